@@ -1,0 +1,2 @@
+// Registers every game type with the engine's type registry.
+void RegisterGameTypes() {}

@@ -1,0 +1,1 @@
+// Test world: filled in with the engine core.
