@@ -1,0 +1,8 @@
+#pragma once
+
+namespace eng {
+
+// Registers every engine type; the engine calls it when it starts.
+void RegisterEngineTypes();
+
+} // namespace eng
