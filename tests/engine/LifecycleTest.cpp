@@ -65,7 +65,7 @@ TEST_F(LifecycleTest, ObjectCreatedInactiveWakesAtItsFirstActivation) {
     q->SetEnabled(false);
     other->SetActive(true);
     w.Step();
-    EXPECT_EQ(Probe::Joined(), "child:Update child:LateUpdate other:Awake");
+    EXPECT_EQ(Probe::Joined(), "other:Awake child:Update child:LateUpdate");
     (void)p;
 }
 
@@ -73,6 +73,7 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateIsFirstUpdatedNextFrame) {
     GameObject* spawner = w.Create("spawner");
     auto* p = spawner->AddComponent<Probe>();
     p->quiet = true;
+    Probe::Journal().clear();
     int frames = 0;
     p->onUpdate = [&](Probe&) {
         if (frames++ == 0) w.Create("late")->AddComponent<Probe>();

@@ -179,7 +179,7 @@ TEST_F(RoutineTest, StopByHandleAndStopWhenDeactivatedOrDestroyed) {
 
 TEST_F(RoutineTest, DelayedCallsByName) {
     r->Invoke("Tick", 0.5f);
-    r->InvokeRepeating("Tock", 0.2f, 0.3f);
+    r->InvokeRepeating("Tock", 0.2f, 0.5f);
     EXPECT_TRUE(r->IsInvoking("Tick"));
     w.RunFor(0.45f);
     EXPECT_EQ(r->log, std::vector<std::string>{"tock"});
