@@ -90,9 +90,11 @@ void ContentLoader::LoadComponent(GameObject& go, const nlohmann::json& entry, L
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
         ctx.Fail("a component needs a \"type\"");
     const std::string typeName = entry["type"].get<std::string>();
-    FieldScope scope(ctx, typeName);
     const TypeInfo* type = TypeRegistry::Find(typeName);
-    if (!type || type->isStruct) ctx.Fail("unknown type \"" + typeName + "\"");
+    if (!type || type->isStruct) {
+        FieldScope scope(ctx, typeName);
+        ctx.Fail("unknown type \"" + typeName + "\"");
+    }
     if (!type->create) ctx.Fail("type \"" + typeName + "\" cannot be created");
     Component* c = go.AddComponent(*type);
     LoadFields(c, *type, entry, ctx, true);

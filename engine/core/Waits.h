@@ -42,7 +42,10 @@ struct WaitRealSeconds {
     void await_resume() const noexcept {}
 };
 
+// Predicate waits have constructors: the compiler mishandles aggregate temporaries with
+// non-trivial members inside co_await expressions.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> h) const { return RoutineRunner::Suspend(h, WaitState::Until(predicate)); }
@@ -50,6 +53,7 @@ struct WaitUntil {
 };
 
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> h) const {

@@ -124,7 +124,6 @@ void SceneManager::Activate(Load& load) {
     }
     load.op->progress_ = 1.f;
     load.op->done_ = true;
-    Log::Debug("scene loaded: ", load.name);
     auto listeners = listeners_;
     for (auto& [id, fn] : listeners)
         if (fn) fn(active_);
