@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of tankgame.
+struct AppOptions {
+    std::filesystem::path assetsDir;
+    std::filesystem::path dataDir;
+    std::string scene = "Boot";
+    std::string platform = "android";
+    std::optional<std::filesystem::path> script;
+    int frames = 600;
+    float step = 1.f / 60.f;
+    bool help = false;
+
+    // Parses argv; on a bad or unknown option returns nothing and sets `error`.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};

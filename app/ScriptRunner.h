@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Runs a script of steps against the running game, one step at a time between frames.
+// A line is a command and its words; '#' starts a comment. See the README for the commands.
+class ScriptRunner {
+public:
+    using Args = std::vector<std::string>;
+    // A command runs at once; it may ask to wait before the next line, and returns an error
+    // text (empty when it went well).
+    using Command = std::function<std::string(const Args& args, ScriptRunner& runner)>;
+
+    ScriptRunner();
+    bool Load(const std::filesystem::path& file, std::string& error);
+    void LoadText(const std::string& text);
+    void AddCommand(const std::string& name, Command command);
+
+    // Called once per frame before the frame is stepped. False once the script is over.
+    bool Tick(float step);
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    void WaitFrames(int frames) { waitFrames_ = frames; }
+    void WaitSeconds(float seconds) { waitSeconds_ = seconds; }
+    // Waits until the predicate holds; fails the script after `timeout` seconds.
+    void WaitUntil(std::function<bool()> done, float timeout, std::string what);
+
+private:
+    struct Step {
+        int line;
+        Args words;
+    };
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    std::map<std::string, Command> commands_;
+    int waitFrames_ = 0;
+    float waitSeconds_ = 0;
+    std::function<bool()> until_;
+    float untilLeft_ = 0;
+    std::string untilWhat_;
+    std::string error_;
+};

@@ -1,0 +1,88 @@
+#include "app/ScriptRunner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;
+};
+
+// Runs the real program and collects what it printed.
+Result RunTankgame(const std::string& args) {
+    Result r;
+    const std::string cmd = std::string(TANKGAME_BINARY) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+} // namespace
+
+TEST(ProgramTest, BootsTheSceneRunsTheScriptAndTracesEachSceneLoad) {
+    TempDir dir;
+    const auto script = dir.path() / "s.txt";
+    std::ofstream(script) << "# boot, then switch scenes\n"
+                             "expect-scene Test_Plain\n"
+                             "expect-object Menu\n"
+                             "wait 0.5\n"
+                             "load Test_Plain2   # a second scene\n"
+                             "expect-object Gun1/barrel\n";
+    const Result r = RunTankgame("--assets " + Quote(std::string(TANKGAME_TEST_DATA_DIR) + "/assets") +
+                                 " --data-dir " + Quote(dir.path() / "data") + " --scene Test_Plain --script " +
+                                 Quote(script));
+    EXPECT_EQ(r.code, 0) << r.out;
+    const size_t menu = r.out.find("scene   Test_Plain\n");
+    const size_t level = r.out.find("scene   Test_Plain2");
+    EXPECT_NE(menu, std::string::npos) << r.out;
+    EXPECT_NE(level, std::string::npos) << r.out;
+    EXPECT_LT(menu, level);
+    EXPECT_NE(r.out.find("end"), std::string::npos);
+}
+
+TEST(ProgramTest, BadCommandLinesAndFailingScriptsExitNonZero) {
+    TempDir dir;
+    EXPECT_EQ(RunTankgame("--no-such-option").code, 2);
+    EXPECT_NE(RunTankgame("--frames").out.find("usage"), std::string::npos);
+    EXPECT_EQ(RunTankgame("--data-dir " + Quote(dir.path()) + " --scene Nowhere").code, 2);
+    const auto script = dir.path() / "bad.txt";
+    std::ofstream(script) << "wait 0.1\nfly away\n";
+    const Result r = RunTankgame("--data-dir " + Quote(dir.path() / "d") + " --script " + Quote(script));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("line 2: unknown command fly"), std::string::npos) << r.out;
+}
+
+TEST(ScriptRunnerTest, WaitsAndTimeouts) {
+    TestWorldOptions o;
+    o.assetsDir = TANKGAME_TEST_DATA_DIR "/assets";
+    TestWorld w(o);
+    ScriptRunner s;
+    int ticks = 0;
+    s.LoadText("frames 3\nwait 0.5\nexpect-object Nobody\n");
+    while (s.Tick(w.step())) {
+        w.Step();
+        ++ticks;
+    }
+    EXPECT_TRUE(s.failed());
+    EXPECT_NE(s.error().find("line 3: timed out waiting for object Nobody"), std::string::npos) << s.error();
+    // 3 frames, 30 frames of waiting, then about 600 frames of timeout.
+    EXPECT_GT(ticks, 3 + 30 + 590);
+    ScriptRunner bad;
+    bad.LoadText("wait soon\n");
+    EXPECT_FALSE(bad.Tick(w.step()));
+    EXPECT_EQ(bad.error(), "line 1: wait takes a number of seconds");
+}
