@@ -1,2 +1,6 @@
+#include "game/core/CoreGameTypes.h"
+
 // Registers every game type with the engine's type registry.
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    RegisterCoreGameTypes();
+}

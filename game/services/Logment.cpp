@@ -1,0 +1,21 @@
+#include "game/services/Logment.h"
+
+#include "engine/core/Log.h"
+#include "game/core/InitSet.h"
+
+using namespace eng;
+
+Logment* Logment::self = nullptr;
+
+void Logment::Awake() {
+    self = this;
+}
+
+void Logment::OnDestroy() {
+    if (self == this) self = nullptr;
+}
+
+void Logment::setConsumeLog(ConsumeLog log) {
+    if (InitSet::self && InitSet::self->showLog) Log::Debug(log.ToString());
+    consumeLogs.push_back(std::move(log));
+}
