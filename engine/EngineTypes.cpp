@@ -4,6 +4,8 @@
 
 namespace eng {
 
-void RegisterEngineTypes() { RegisterCoreTypes(); }
+void RegisterEngineTypes() {
+    RegisterCoreTypes();
+}
 
 } // namespace eng

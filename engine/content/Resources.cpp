@@ -76,9 +76,13 @@ void Resources::SetAssetsDir(const std::filesystem::path& dir) {
     UnloadAll();
 }
 
-const std::filesystem::path& Resources::AssetsDir() { return S().assets; }
+const std::filesystem::path& Resources::AssetsDir() {
+    return S().assets;
+}
 
-void Resources::UnloadAll() { S().cache.clear(); }
+void Resources::UnloadAll() {
+    S().cache.clear();
+}
 
 std::optional<std::filesystem::path> Resources::FindFile(const std::string& path,
                                                          std::initializer_list<const char*> extensions) {

@@ -21,9 +21,8 @@ public:
 
     template <class T> using Loader = std::function<std::shared_ptr<T>(const std::string& path)>;
     template <class T> static void RegisterLoader(Loader<T> loader) {
-        SetLoader(typeid(T), [loader = std::move(loader)](const std::string& p) -> std::shared_ptr<void> {
-            return loader(p);
-        });
+        SetLoader(typeid(T),
+                  [loader = std::move(loader)](const std::string& p) -> std::shared_ptr<void> { return loader(p); });
     }
     // The asset at `path` (no extension), or null with a logged error.
     template <class T> static std::shared_ptr<T> Load(const std::string& path) {
