@@ -1,11 +1,13 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/core/CoreTypes.h"
+#include "engine/device/DeviceTypes.h"
 
 namespace eng {
 
 void RegisterEngineTypes() {
     RegisterCoreTypes();
+    RegisterDeviceTypes();
 }
 
 } // namespace eng
