@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/device/DeviceTypes.h"
 
@@ -8,6 +9,7 @@ namespace eng {
 void RegisterEngineTypes() {
     RegisterCoreTypes();
     RegisterDeviceTypes();
+    RegisterAnimationTypes();
 }
 
 } // namespace eng
