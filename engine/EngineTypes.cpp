@@ -1,9 +1,17 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
+#include "engine/particles/ParticleTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace eng {
 
-void RegisterEngineTypes() { RegisterCoreTypes(); }
+void RegisterEngineTypes() {
+    RegisterCoreTypes();
+    RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterParticleTypes();
+}
 
 } // namespace eng
