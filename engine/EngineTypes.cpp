@@ -3,6 +3,10 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/device/DeviceTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/CoreTypes.h"
+#include "engine/particles/ParticleTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace eng {
 
@@ -10,6 +14,9 @@ void RegisterEngineTypes() {
     RegisterCoreTypes();
     RegisterDeviceTypes();
     RegisterAnimationTypes();
+    RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterParticleTypes();
 }
 
 } // namespace eng
