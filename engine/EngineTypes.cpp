@@ -1,9 +1,13 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/core/CoreTypes.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace eng {
 
-void RegisterEngineTypes() { RegisterCoreTypes(); }
+void RegisterEngineTypes() {
+    RegisterCoreTypes();
+    RegisterTweenTypes();
+}
 
 } // namespace eng
