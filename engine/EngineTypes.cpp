@@ -7,6 +7,7 @@
 #include "engine/core/CoreTypes.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace eng {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterParticleTypes();
+    RegisterTweenTypes();
 }
 
 } // namespace eng
