@@ -72,7 +72,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromResources(const std::string& path)
         if (dir.empty() || dir == dir.parent_path()) break;
         dir = dir.parent_path();
     }
-    Log::Error("Resources: no audio clip \"", path, "\"");
+    Resources::ReportMissing("audio clip", path);
     return nullptr;
 }
 

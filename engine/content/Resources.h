@@ -33,6 +33,8 @@ public:
         return std::static_pointer_cast<T>(LoadErased(typeid(T), path, false));
     }
     static void UnloadAll();
+    // For loaders: logs a missing asset unless the load in progress is a TryLoad.
+    static void ReportMissing(const char* kind, const std::string& path);
 
     // The first of `path` + each extension that exists under the resource folder.
     static std::optional<std::filesystem::path> FindFile(const std::string& path,

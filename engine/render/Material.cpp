@@ -171,7 +171,7 @@ void Material::Read(Material& m, const nlohmann::json& j, LoadContext& ctx) {
 std::shared_ptr<Material> Material::LoadFromResources(const std::string& path) {
     auto file = Resources::FindFile(path, {".json"});
     if (!file) {
-        Log::Error("Resources: no material \"", path, "\"");
+        Resources::ReportMissing("material", path);
         return nullptr;
     }
     auto text = Resources::ReadFile(*file);

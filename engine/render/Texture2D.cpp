@@ -76,7 +76,7 @@ std::shared_ptr<Texture2D> Texture2D::Create(std::string name, int width, int he
 std::shared_ptr<Texture2D> Texture2D::LoadFromResources(const std::string& path) {
     if (auto stub = Resources::FindFile(path, {".json"})) return FromStub(*stub, path);
     if (auto png = Resources::FindFile(path, {".png"})) return FromPng(*png, path);
-    Log::Error("Resources: no texture \"", path, "\"");
+    Resources::ReportMissing("texture", path);
     return nullptr;
 }
 
