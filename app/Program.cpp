@@ -4,6 +4,7 @@
 #include "app/Trace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -16,6 +17,13 @@ int Program::Run() {
     config.assetsDir = options_.assetsDir;
     config.dataDir = options_.dataDir;
     eng::Engine engine(config);
+    // The game runs as the phone build against the simulated device unless asked otherwise.
+    if (options_.platform == "editor")
+        eng::Application::SetPlatform(eng::RuntimePlatform::Editor);
+    else if (options_.platform == "desktop")
+        eng::Application::SetPlatform(eng::RuntimePlatform::LinuxPlayer);
+    else
+        eng::Application::SetPlatform(eng::RuntimePlatform::Android);
     RegisterGameTypes();
 
     ScriptRunner script;
@@ -43,8 +51,9 @@ int Program::Run() {
         }
         engine.Step(options_.step);
         ++frame;
+        if (eng::Application::quitRequested()) break;
     }
-    engine.SendApplicationQuit();
+    if (!eng::Application::quitRequested()) eng::Application::Quit();
     eng::PlayerPrefs::Save();
     if (script.failed()) {
         Trace::Line("fail", script.error());

@@ -49,7 +49,9 @@ ScriptRunner::ScriptRunner() {
     });
 }
 
-void ScriptRunner::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+void ScriptRunner::AddCommand(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
 
 bool ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file);
@@ -74,7 +76,8 @@ void ScriptRunner::LoadText(const std::string& text) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
         Args args;
-        for (std::string w; words >> w;) args.push_back(w);
+        for (std::string w; words >> w;)
+            args.push_back(w);
         if (!args.empty()) steps_.push_back({number, std::move(args)});
     }
 }

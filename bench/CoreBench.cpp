@@ -41,7 +41,8 @@ std::filesystem::path BenchAssets() {
     out << R"({"name": "Root", "children": [)";
     for (int i = 0; i < 4; ++i) {
         out << (i ? "," : "") << R"({"name": "branch)" << i << R"(", "pos": [0, 1, 0], "children": [)";
-        for (int j = 0; j < 4; ++j) out << (j ? "," : "") << R"({"name": "leaf)" << j << R"(", "rot": [0, 90, 0]})";
+        for (int j = 0; j < 4; ++j)
+            out << (j ? "," : "") << R"({"name": "leaf)" << j << R"(", "rot": [0, 90, 0]})";
         out << "]}";
     }
     out << "]}";
@@ -57,9 +58,11 @@ eng::EngineConfig Config() {
 
 void BM_FrameOf10000EmptyBehaviours(benchmark::State& state) {
     eng::Engine engine(Config());
-    for (int i = 0; i < 10000; ++i) eng::GameObject::Create("b")->AddComponent<Empty>();
+    for (int i = 0; i < 10000; ++i)
+        eng::GameObject::Create("b")->AddComponent<Empty>();
     engine.Step(1.f / 60.f);
-    for (auto _ : state) engine.Step(1.f / 60.f);
+    for (auto _ : state)
+        engine.Step(1.f / 60.f);
 }
 BENCHMARK(BM_FrameOf10000EmptyBehaviours);
 

@@ -1,9 +1,23 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
+#include "engine/device/DeviceTypes.h"
+#include "engine/particles/ParticleTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace eng {
 
-void RegisterEngineTypes() { RegisterCoreTypes(); }
+void RegisterEngineTypes() {
+    RegisterCoreTypes();
+    RegisterDeviceTypes();
+    RegisterAnimationTypes();
+    RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterParticleTypes();
+    RegisterTweenTypes();
+}
 
 } // namespace eng

@@ -21,7 +21,9 @@ std::map<std::string, ContentLoader::Section>& Sections() {
     return s;
 }
 
-bool IsRect(const Transform* t) { return dynamic_cast<const RectTransform*>(t) != nullptr; }
+bool IsRect(const Transform* t) {
+    return dynamic_cast<const RectTransform*>(t) != nullptr;
+}
 
 Vector3 ReadVec3(const nlohmann::json& j, LoadContext& ctx) {
     Vector3 v;
@@ -32,6 +34,20 @@ Vector2 ReadVec2(const nlohmann::json& j, LoadContext& ctx) {
     Vector2 v;
     FieldIO<Vector2>::Load(v, j, ctx);
     return v;
+}
+
+// Fails on a key of a node that is not one of `known`.
+template <size_t N>
+void CheckKeys(const nlohmann::json& node, const char* const (&known)[N], LoadContext& ctx, const char* what) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        bool ok = false;
+        for (const char* k : known)
+            ok = ok || it.key() == k;
+        if (!ok) {
+            FieldScope s(ctx, it.key());
+            ctx.Fail(std::string("unknown key of ") + what);
+        }
+    }
 }
 
 // The objects built by the outermost load in progress, so a failed load removes exactly
@@ -180,16 +196,9 @@ void ContentLoader::ApplyCommon(GameObject& go, const nlohmann::json& node, Load
 GameObject* ContentLoader::BuildNode(const nlohmann::json& node, Transform* parent, LoadContext& ctx) {
     if (!node.is_object()) ctx.Fail("expected an object node");
     if (node.contains("template")) return BuildTemplateNode(node, parent, ctx);
-    static const char* known[] = {"name", "active", "tag",   "layer",    "pos",
-                                  "rot",  "scale",  "rect",  "components", "children"};
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        bool ok = false;
-        for (const char* k : known) ok = ok || it.key() == k;
-        if (!ok) {
-            FieldScope s(ctx, it.key());
-            ctx.Fail("unknown key of an object");
-        }
-    }
+    static const char* const known[] = {"name", "active", "tag",  "layer",      "pos",
+                                        "rot",  "scale",  "rect", "components", "children"};
+    CheckKeys(node, known, ctx, "an object");
     Engine* e = Engine::Current();
     const bool rect = node.contains("rect") || IsRect(parent);
     std::unique_ptr<GameObject> owned(new GameObject(node.value("name", std::string("GameObject")), rect));
@@ -203,12 +212,14 @@ GameObject* ContentLoader::BuildNode(const nlohmann::json& node, Transform* pare
     if (node.contains("components")) {
         const auto& comps = node["components"];
         if (!comps.is_array()) ctx.Fail("\"components\" must be a list");
-        for (const auto& c : comps) LoadComponent(*go, c, ctx);
+        for (const auto& c : comps)
+            LoadComponent(*go, c, ctx);
     }
     if (node.contains("children")) {
         const auto& kids = node["children"];
         if (!kids.is_array()) ctx.Fail("\"children\" must be a list");
-        for (const auto& k : kids) BuildNode(k, &go->transform(), ctx);
+        for (const auto& k : kids)
+            BuildNode(k, &go->transform(), ctx);
     }
     return go;
 }
@@ -222,16 +233,9 @@ GameObject* ContentLoader::BuildTree(const Prefab& prefab, Transform* parent) {
 }
 
 GameObject* ContentLoader::BuildTemplateNode(const nlohmann::json& node, Transform* parent, LoadContext& ctx) {
-    static const char* known[] = {"template", "name", "active", "tag", "layer", "pos",
-                                  "rot",      "scale", "rect",  "set", "children"};
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        bool ok = false;
-        for (const char* k : known) ok = ok || it.key() == k;
-        if (!ok) {
-            FieldScope s(ctx, it.key());
-            ctx.Fail("unknown key of a template instance");
-        }
-    }
+    static const char* const known[] = {"template", "name",  "active", "tag", "layer",   "pos",
+                                        "rot",      "scale", "rect",   "set", "children"};
+    CheckKeys(node, known, ctx, "a template instance");
     if (!node["template"].is_string()) ctx.Fail("\"template\" must be a path");
     const std::string path = node["template"].get<std::string>();
     auto prefab = Resources::Load<Prefab>(path);
@@ -262,7 +266,8 @@ GameObject* ContentLoader::BuildTemplateNode(const nlohmann::json& node, Transfo
     if (node.contains("children")) {
         const auto& kids = node["children"];
         if (!kids.is_array()) ctx.Fail("\"children\" must be a list");
-        for (const auto& k : kids) BuildNode(k, &root->transform(), ctx);
+        for (const auto& k : kids)
+            BuildNode(k, &root->transform(), ctx);
     }
     return root;
 }
@@ -304,8 +309,7 @@ GameObject* ContentLoader::Clone(const GameObject& original, const Vector3* pos,
     };
     std::vector<Pair> pairs;
     // First the objects and their components, so references can be remapped into the copy.
-    std::function<GameObject*(const GameObject&, Transform*)> copyTree = [&](const GameObject& src,
-                                                                           Transform* under) {
+    std::function<GameObject*(const GameObject&, Transform*)> copyTree = [&](const GameObject& src, Transform* under) {
         const auto* srcRect = dynamic_cast<const RectTransform*>(&src.transform());
         std::unique_ptr<GameObject> owned(new GameObject(src.name(), srcRect != nullptr));
         GameObject* go = owned.get();
@@ -340,12 +344,14 @@ GameObject* ContentLoader::Clone(const GameObject& original, const Vector3* pos,
             ctx.Map(c, copy);
             pairs.push_back({c, copy});
         }
-        for (Transform* child : src.transform().children()) copyTree(child->gameObject(), &t);
+        for (Transform* child : src.transform().children())
+            copyTree(child->gameObject(), &t);
         return go;
     };
     // The copies start out not alive; their callbacks wait for GoLive.
     GameObject* root = copyTree(original, nullptr);
-    for (auto& p : pairs) p.src->type().CopyFields(p.src, p.dst, ctx);
+    for (auto& p : pairs)
+        p.src->type().CopyFields(p.src, p.dst, ctx);
     root->SetName(original.name() + kCloneSuffix);
     Place(*root, pos, rot, parent);
     e->GoLive(*root);
@@ -382,7 +388,8 @@ bool ContentLoader::LoadScene(const nlohmann::json& doc, const std::string& file
         return false;
     }
     guard.Release();
-    for (GameObject* r : roots) e->GoLive(*r);
+    for (GameObject* r : roots)
+        e->GoLive(*r);
     return true;
 }
 

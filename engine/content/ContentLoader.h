@@ -19,10 +19,8 @@ struct Quaternion;
 class ContentLoader {
 public:
     // A copy of the template; null (with a logged error naming the file and field) on a fault.
-    static GameObject* Instantiate(const Prefab& prefab, const Vector3* pos, const Quaternion* rot,
-                                   Transform* parent);
-    static GameObject* Clone(const GameObject& original, const Vector3* pos, const Quaternion* rot,
-                             Transform* parent);
+    static GameObject* Instantiate(const Prefab& prefab, const Vector3* pos, const Quaternion* rot, Transform* parent);
+    static GameObject* Clone(const GameObject& original, const Vector3* pos, const Quaternion* rot, Transform* parent);
     // Builds a scene's objects into the active scene; false (logged) on a fault, leaving nothing.
     static bool LoadScene(const nlohmann::json& doc, const std::string& file);
 
@@ -38,8 +36,8 @@ private:
     static GameObject* BuildTree(const Prefab& prefab, Transform* parent);
     static void ApplyCommon(GameObject& go, const nlohmann::json& node, LoadContext& ctx);
     static void LoadComponent(GameObject& go, const nlohmann::json& entry, LoadContext& ctx);
-    static void LoadFields(void* target, const struct TypeInfo& type, const nlohmann::json& fields,
-                           LoadContext& ctx, bool skipType);
+    static void LoadFields(void* target, const struct TypeInfo& type, const nlohmann::json& fields, LoadContext& ctx,
+                           bool skipType);
     static void Place(GameObject& root, const Vector3* pos, const Quaternion* rot, Transform* parent);
 };
 

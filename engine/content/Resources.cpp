@@ -32,7 +32,7 @@ bool Required(bool set = false, bool value = true) {
 std::shared_ptr<Prefab> LoadPrefab(const std::string& path) {
     auto file = Resources::FindFile(path, {".json"});
     if (!file) {
-        if (Required()) Log::Error("Resources: no template \"", path, "\"");
+        Resources::ReportMissing("template", path);
         return nullptr;
     }
     auto text = Resources::ReadFile(*file);
@@ -51,7 +51,7 @@ std::shared_ptr<Prefab> LoadPrefab(const std::string& path) {
 std::shared_ptr<TextAsset> LoadText(const std::string& path) {
     auto file = Resources::FindFile(path, {"", ".xml", ".txt", ".json", ".bytes", ".csv"});
     if (!file) {
-        if (Required()) Log::Error("Resources: no text asset \"", path, "\"");
+        Resources::ReportMissing("text asset", path);
         return nullptr;
     }
     auto text = Resources::ReadFile(*file);
@@ -76,9 +76,15 @@ void Resources::SetAssetsDir(const std::filesystem::path& dir) {
     UnloadAll();
 }
 
-const std::filesystem::path& Resources::AssetsDir() { return S().assets; }
+const std::filesystem::path& Resources::AssetsDir() {
+    return S().assets;
+}
 
 void Resources::UnloadAll() { S().cache.clear(); }
+
+void Resources::ReportMissing(const char* kind, const std::string& path) {
+    if (Required()) Log::Error("Resources: no ", kind, " \"", path, "\"");
+}
 
 std::optional<std::filesystem::path> Resources::FindFile(const std::string& path,
                                                          std::initializer_list<const char*> extensions) {

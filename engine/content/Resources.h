@@ -21,9 +21,8 @@ public:
 
     template <class T> using Loader = std::function<std::shared_ptr<T>(const std::string& path)>;
     template <class T> static void RegisterLoader(Loader<T> loader) {
-        SetLoader(typeid(T), [loader = std::move(loader)](const std::string& p) -> std::shared_ptr<void> {
-            return loader(p);
-        });
+        SetLoader(typeid(T),
+                  [loader = std::move(loader)](const std::string& p) -> std::shared_ptr<void> { return loader(p); });
     }
     // The asset at `path` (no extension), or null with a logged error.
     template <class T> static std::shared_ptr<T> Load(const std::string& path) {
@@ -34,6 +33,8 @@ public:
         return std::static_pointer_cast<T>(LoadErased(typeid(T), path, false));
     }
     static void UnloadAll();
+    // For loaders: logs a missing asset unless the load in progress is a TryLoad.
+    static void ReportMissing(const char* kind, const std::string& path);
 
     // The first of `path` + each extension that exists under the resource folder.
     static std::optional<std::filesystem::path> FindFile(const std::string& path,

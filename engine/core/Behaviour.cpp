@@ -30,7 +30,9 @@ void Behaviour::SetEnabled(bool enabled) {
         enabled_ = enabled;
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     Engine* e = Engine::Current();

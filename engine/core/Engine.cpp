@@ -21,7 +21,9 @@ Engine* gCurrent = nullptr;
 constexpr int kUpdate = 0, kLate = 1, kFixed = 2;
 } // namespace
 
-Engine* Engine::Current() { return gCurrent; }
+Engine* Engine::Current() {
+    return gCurrent;
+}
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)), routines_(std::make_unique<RoutineRunner>()),
@@ -56,7 +58,8 @@ Engine::~Engine() {
     routines_->Clear();
     delayedCalls_->Clear();
     scenes_.reset();
-    while (!modules_.empty()) modules_.pop_back();
+    while (!modules_.empty())
+        modules_.pop_back();
     if (config_.openStore) PlayerPrefs::Close();
     Resources::UnloadAll();
     gCurrent = previous_;
@@ -139,7 +142,8 @@ void Engine::MergePending() {
         merged.reserve(list.size() + incoming.size());
         std::merge(list.begin(), list.end(), incoming.begin(), incoming.end(), std::back_inserter(merged), less);
         list = std::move(merged);
-        for (size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[l] = static_cast<int>(i);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->listIndex_[l] = static_cast<int>(i);
     }
 }
 
@@ -168,7 +172,8 @@ void Engine::DropFromList(Behaviour& b, int l) {
 }
 
 void Engine::Forget(Behaviour& b) {
-    for (int l = 0; l < 3; ++l) DropFromList(b, l);
+    for (int l = 0; l < 3; ++l)
+        DropFromList(b, l);
     std::erase(pending_, &b);
 }
 
@@ -178,7 +183,8 @@ void Engine::Compact() {
     for (int l = 0; l < 3; ++l) {
         auto& list = lists_[l];
         std::erase(list, nullptr);
-        for (size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[l] = static_cast<int>(i);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->listIndex_[l] = static_cast<int>(i);
     }
 }
 
@@ -241,7 +247,8 @@ void Engine::SetActive(GameObject& go, bool active) {
     std::vector<GameObject*> raw;
     CollectChange(go, now, raw);
     if (!go.live_) return;
-    for (GameObject* g : raw) changed.emplace_back(g);
+    for (GameObject* g : raw)
+        changed.emplace_back(g);
     for (auto& ref : changed) {
         GameObject* g = ref.get();
         if (!g || g->activeInHierarchy_ != now) continue; // a callback changed it again
@@ -314,7 +321,8 @@ void Engine::GoLive(GameObject& root) {
         g->live_ = true;
         order.emplace_back(g);
         auto& kids = g->transform().children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
     }
     for (auto& ref : order)
         if (GameObject* g = ref.get(); g && g->activeInHierarchy_) RunEnable(*g);
@@ -331,7 +339,8 @@ void Engine::OnReparented(GameObject& go) {
             GameObject* g = stack.back();
             stack.pop_back();
             g->scene_ = parent->gameObject().scene_;
-            for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
+            for (Transform* c : g->transform().children())
+                stack.push_back(&c->gameObject());
         }
     }
     if (now == go.activeInHierarchy_) return;
@@ -418,7 +427,8 @@ void Engine::DestroyObjectTree(GameObject& root) {
         g->dying_ = true;
         tree.push_back(g);
         auto& kids = g->transform().children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
     }
     // Disable first, as deactivation would, then the destroy callbacks.
     for (GameObject* g : tree)
@@ -437,7 +447,8 @@ void Engine::DestroyObjectTree(GameObject& root) {
         }
     }
     root.transform().Unlink();
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) Delete(**it);
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it)
+        Delete(**it);
 }
 
 void Engine::Delete(GameObject& go) {
@@ -468,7 +479,8 @@ void Engine::KeepAcrossLoads(Object* obj) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->scene_ = SceneManager::kKeptScene;
-        for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
+        for (Transform* c : g->transform().children())
+            stack.push_back(&c->gameObject());
     }
 }
 
@@ -481,7 +493,8 @@ void Engine::DestroyScene(int scene) {
         if (GameObject* g = r.get(); g && g->live_ && g->activeInHierarchy_) {
             std::vector<GameObject*> raw;
             CollectChange(*g, false, raw);
-            for (GameObject* x : raw) RunDisable(*x);
+            for (GameObject* x : raw)
+                RunDisable(*x);
         }
     for (auto& r : roots)
         if (GameObject* g = r.get()) DestroyNow(g);
@@ -490,27 +503,27 @@ void Engine::DestroyScene(int scene) {
 std::vector<GameObject*> Engine::AllObjects() const {
     std::vector<GameObject*> out;
     out.reserve(objects_.size());
-    for (auto& o : objects_) out.push_back(o.get());
+    for (auto& o : objects_)
+        out.push_back(o.get());
     return out;
 }
 
-void Engine::SendApplicationPause(bool paused) {
+std::vector<Ref<Behaviour>> Engine::ActiveBehaviours() const {
     std::vector<Ref<Behaviour>> targets;
     for (auto& o : objects_)
         if (o->activeInHierarchy_)
             for (auto& c : o->components_)
                 if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled_) targets.emplace_back(b);
-    for (auto& r : targets)
+    return targets;
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    for (auto& r : ActiveBehaviours())
         if (Behaviour* b = r.get()) b->OnApplicationPause(paused);
 }
 
 void Engine::SendApplicationQuit() {
-    std::vector<Ref<Behaviour>> targets;
-    for (auto& o : objects_)
-        if (o->activeInHierarchy_)
-            for (auto& c : o->components_)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled_) targets.emplace_back(b);
-    for (auto& r : targets)
+    for (auto& r : ActiveBehaviours())
         if (Behaviour* b = r.get()) b->OnApplicationQuit();
 }
 

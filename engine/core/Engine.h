@@ -79,6 +79,7 @@ private:
         double at;
     };
     void RunHooks(FramePhase phase);
+    std::vector<Ref<Behaviour>> ActiveBehaviours() const;
     void MergePending();
     void RunList(int list);
     void RunStarts();

@@ -59,7 +59,8 @@ inline std::vector<float> Floats(const nlohmann::json& j, LoadContext& ctx, size
         ctx.Fail("expected an array of " + std::to_string(minN) +
                  (minN == maxN ? std::string() : " to " + std::to_string(maxN)) + " numbers");
     std::vector<float> out;
-    for (auto& e : j) out.push_back(static_cast<float>(Number(e, ctx)));
+    for (auto& e : j)
+        out.push_back(static_cast<float>(Number(e, ctx)));
     return out;
 }
 // Dependent on G so GameObject need only be complete where a field is registered.
@@ -201,7 +202,8 @@ template <class V> struct FieldIO<std::vector<V>> {
     static void Copy(const std::vector<V>& s, std::vector<V>& d, CopyContext& ctx) {
         d.clear();
         d.resize(s.size());
-        for (size_t i = 0; i < s.size(); ++i) FieldIO<V>::Copy(s[i], d[i], ctx);
+        for (size_t i = 0; i < s.size(); ++i)
+            FieldIO<V>::Copy(s[i], d[i], ctx);
     }
 };
 

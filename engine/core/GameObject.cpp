@@ -63,7 +63,8 @@ void GameObject::EnsureRectTransform() {
     rect->localRotation_ = old->localRotation_;
     rect->localScale_ = old->localScale_;
     rect->children_ = old->children_;
-    for (Transform* c : rect->children_) c->parent_ = rect.get();
+    for (Transform* c : rect->children_)
+        c->parent_ = rect.get();
     old->children_.clear();
     old->Unlink();
     transform_ = rect.get();
@@ -128,7 +129,8 @@ void GameObject::BroadcastMessage(std::string_view method, const Value& arg) {
         if (!g->activeInHierarchy_) continue;
         for (auto& c : g->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->type().FindMethod(method)) targets.emplace_back(b);
-        for (Transform* t : g->transform_->children()) stack.push_back(&t->gameObject());
+        for (Transform* t : g->transform_->children())
+            stack.push_back(&t->gameObject());
     }
     if (targets.empty()) {
         ReportNoReceiver(method);

@@ -17,7 +17,9 @@ std::string LoadContext::Where() const {
     return s;
 }
 
-void LoadContext::Fail(const std::string& message) const { throw ContentError(Where() + ": " + message); }
+void LoadContext::Fail(const std::string& message) const {
+    throw ContentError(Where() + ": " + message);
+}
 
 GameObject* LoadContext::FindPath(const std::string& path) const {
     if (templateRoot_) {

@@ -20,7 +20,9 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-RoutineRunner::~RoutineRunner() { Clear(); }
+RoutineRunner::~RoutineRunner() {
+    Clear();
+}
 
 uint64_t RoutineRunner::Start(Behaviour* owner, Routine routine) {
     if (!routine.valid() || routine.done()) return 0;
@@ -74,7 +76,8 @@ bool RoutineRunner::IsRunning(uint64_t id) const {
 
 size_t RoutineRunner::Count() const {
     size_t n = 0;
-    for (auto& e : entries_) n += e->dead ? 0 : 1;
+    for (auto& e : entries_)
+        n += e->dead ? 0 : 1;
     return n;
 }
 
@@ -87,9 +90,14 @@ bool RoutineRunner::Suspend(std::coroutine_handle<> at, WaitState wait) {
     e->resumeAt = at;
     e->waitFrame = Time::frameCount();
     switch (wait.kind) {
-    case WaitState::Kind::Seconds: e->waitUntil = Time::timeAsDouble() + wait.seconds; break;
-    case WaitState::Kind::RealSeconds: e->waitUntil = Time::realtimeAsDouble() + wait.seconds; break;
-    default: break;
+    case WaitState::Kind::Seconds:
+        e->waitUntil = Time::timeAsDouble() + wait.seconds;
+        break;
+    case WaitState::Kind::RealSeconds:
+        e->waitUntil = Time::realtimeAsDouble() + wait.seconds;
+        break;
+    default:
+        break;
     }
     e->wait = std::move(wait);
     return true;
@@ -97,13 +105,18 @@ bool RoutineRunner::Suspend(std::coroutine_handle<> at, WaitState wait) {
 
 bool RoutineRunner::Ready(const Entry& e) const {
     switch (e.wait.kind) {
-    case WaitState::Kind::None: return Time::frameCount() > e.waitFrame;
-    case WaitState::Kind::Frames: return Time::frameCount() >= e.waitFrame + e.wait.frames;
-    case WaitState::Kind::Seconds: return Time::frameCount() > e.waitFrame && Time::timeAsDouble() >= e.waitUntil;
+    case WaitState::Kind::None:
+        return Time::frameCount() > e.waitFrame;
+    case WaitState::Kind::Frames:
+        return Time::frameCount() >= e.waitFrame + e.wait.frames;
+    case WaitState::Kind::Seconds:
+        return Time::frameCount() > e.waitFrame && Time::timeAsDouble() >= e.waitUntil;
     case WaitState::Kind::RealSeconds:
         return Time::frameCount() > e.waitFrame && Time::realtimeAsDouble() >= e.waitUntil;
-    case WaitState::Kind::Until: return Time::frameCount() > e.waitFrame && (!e.wait.predicate || e.wait.predicate());
-    case WaitState::Kind::EndOfFrame: return false;
+    case WaitState::Kind::Until:
+        return Time::frameCount() > e.waitFrame && (!e.wait.predicate || e.wait.predicate());
+    case WaitState::Kind::EndOfFrame:
+        return false;
     }
     return false;
 }
@@ -168,7 +181,8 @@ void RoutineRunner::Sweep() {
 }
 
 void RoutineRunner::Clear() {
-    for (auto& e : entries_) Kill(*e);
+    for (auto& e : entries_)
+        Kill(*e);
     auto all = std::move(entries_);
     entries_.clear();
     all.clear();

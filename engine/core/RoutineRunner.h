@@ -44,8 +44,8 @@ private:
         Routine root;
         std::coroutine_handle<> resumeAt;
         WaitState wait;
-        int64_t waitFrame = 0;   // frame count the wait started at
-        double waitUntil = 0;    // time the wait ends at, for the timed waits
+        int64_t waitFrame = 0; // frame count the wait started at
+        double waitUntil = 0;  // time the wait ends at, for the timed waits
         bool running = false;
         bool dead = false;
     };

@@ -41,14 +41,14 @@ public:
 
     template <class V, class C> TypeBuilder& field(std::string name, V C::*member) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>, "field of another type");
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            [member](void* o, const nlohmann::json& j, LoadContext& ctx) {
-                FieldIO<V>::Load(static_cast<C&>(*Self(o)).*member, j, ctx);
-            },
-            [member](const void* s, void* d, CopyContext& ctx) {
-                FieldIO<V>::Copy(static_cast<const C&>(*Self(s)).*member, static_cast<C&>(*Self(d)).*member, ctx);
-            }});
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         [member](void* o, const nlohmann::json& j, LoadContext& ctx) {
+                                             FieldIO<V>::Load(static_cast<C&>(*Self(o)).*member, j, ctx);
+                                         },
+                                         [member](const void* s, void* d, CopyContext& ctx) {
+                                             FieldIO<V>::Copy(static_cast<const C&>(*Self(s)).*member,
+                                                              static_cast<C&>(*Self(d)).*member, ctx);
+                                         }});
         return *this;
     }
 

@@ -24,7 +24,8 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
 
 void TypeInfo::CopyFields(const void* src, void* dst, CopyContext& ctx) const {
     for (const TypeInfo* t = this; t; t = t->base)
-        for (const FieldInfo& f : t->fields) f.copy(src, dst, ctx);
+        for (const FieldInfo& f : t->fields)
+            f.copy(src, dst, ctx);
 }
 
 } // namespace eng

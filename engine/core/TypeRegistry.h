@@ -44,8 +44,7 @@ template <class T> TypeInfo& TypeRegistry::Of() {
     if (info.name.empty()) {
         info.name = typeid(T).name();
         info.isStruct = !std::is_base_of_v<Component, T>;
-        if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
-                      !std::is_abstract_v<T>) {
+        if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.create = [] { return static_cast<Component*>(new T()); };
         }
     }
@@ -64,7 +63,7 @@ template <class T> bool TypeRegistry::Begin(std::string& name, TypeInfo*& info) 
 template <class T> void TypeRegistry::Register(std::string name) {
     TypeInfo* info = nullptr;
     if (!Begin<T>(name, info)) return;
-    if constexpr (requires(TypeBuilder<T>& b) { T::Register(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::Register(b); }) {
         TypeBuilder<T> b(*info);
         T::Register(b);
     }

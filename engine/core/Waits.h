@@ -28,7 +28,9 @@ struct WaitFrames {
 struct WaitSeconds {
     float seconds = 0.f;
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> h) const { return RoutineRunner::Suspend(h, WaitState::Seconds(seconds)); }
+    bool await_suspend(std::coroutine_handle<> h) const {
+        return RoutineRunner::Suspend(h, WaitState::Seconds(seconds));
+    }
     void await_resume() const noexcept {}
 };
 
@@ -48,7 +50,9 @@ struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> h) const { return RoutineRunner::Suspend(h, WaitState::Until(predicate)); }
+    bool await_suspend(std::coroutine_handle<> h) const {
+        return RoutineRunner::Suspend(h, WaitState::Until(predicate));
+    }
     void await_resume() const noexcept {}
 };
 

@@ -19,7 +19,9 @@ bool SafeName(const std::string& name) {
 }
 } // namespace
 
-SceneManager::SceneManager(Engine& engine) : engine_(engine) { active_ = Scene{1, ""}; }
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {
+    active_ = Scene{1, ""};
+}
 
 SceneManager* SceneManager::Self() {
     Engine* e = Engine::Current();
@@ -76,8 +78,7 @@ int SceneManager::AddSceneLoadedListener(std::function<void(const Scene&)> fn) {
 }
 
 void SceneManager::RemoveSceneLoadedListener(int id) {
-    if (SceneManager* s = Self())
-        std::erase_if(s->listeners_, [id](const auto& l) { return l.first == id; });
+    if (SceneManager* s = Self()) std::erase_if(s->listeners_, [id](const auto& l) { return l.first == id; });
 }
 
 bool SceneManager::Parse(Load& load) {

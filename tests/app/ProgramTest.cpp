@@ -23,13 +23,16 @@ Result RunTankgame(const std::string& args) {
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    while (fgets(buf.data(), buf.size(), p))
+        r.out += buf.data();
     const int status = pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
 
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quote(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 } // namespace
 
@@ -42,9 +45,8 @@ TEST(ProgramTest, BootsTheSceneRunsTheScriptAndTracesEachSceneLoad) {
                              "wait 0.5\n"
                              "load Test_Plain2   # a second scene\n"
                              "expect-object Gun1/barrel\n";
-    const Result r = RunTankgame("--assets " + Quote(std::string(TANKGAME_TEST_DATA_DIR) + "/assets") +
-                                 " --data-dir " + Quote(dir.path() / "data") + " --scene Test_Plain --script " +
-                                 Quote(script));
+    const Result r = RunTankgame("--assets " + Quote(std::string(TANKGAME_TEST_DATA_DIR) + "/assets") + " --data-dir " +
+                                 Quote(dir.path() / "data") + " --scene Test_Plain --script " + Quote(script));
     EXPECT_EQ(r.code, 0) << r.out;
     const size_t menu = r.out.find("scene   Test_Plain\n");
     const size_t level = r.out.find("scene   Test_Plain2");
@@ -67,9 +69,7 @@ TEST(ProgramTest, BadCommandLinesAndFailingScriptsExitNonZero) {
 }
 
 TEST(ScriptRunnerTest, WaitsAndTimeouts) {
-    TestWorldOptions o;
-    o.assetsDir = TANKGAME_TEST_DATA_DIR "/assets";
-    TestWorld w(o);
+    TestWorld w(TestWorldOptions::Fixtures());
     ScriptRunner s;
     int ticks = 0;
     s.LoadText("frames 3\nwait 0.5\nexpect-object Nobody\n");

@@ -13,19 +13,13 @@ using namespace eng;
 
 namespace {
 
-TestWorldOptions FixtureAssets() {
-    TestWorldOptions o;
-    o.assetsDir = TANKGAME_TEST_DATA_DIR "/assets";
-    return o;
-}
-
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterProbe();
         Probe::Journal().clear();
     }
-    TestWorld w{FixtureAssets()};
+    TestWorld w{TestWorldOptions::Fixtures()};
 };
 
 } // namespace
@@ -106,14 +100,14 @@ TEST_F(ContentTest, SceneWithATemplateAndOverrides) {
     GameObject* gun = GameObject::Find("Gun1");
     ASSERT_NE(gun, nullptr);
     auto* gp = gun->GetComponent<Probe>();
-    EXPECT_EQ(gp->value, 40);                              // overridden
-    EXPECT_EQ(gp->label, "turret");                        // kept from the template
+    EXPECT_EQ(gp->value, 40);       // overridden
+    EXPECT_EQ(gp->label, "turret"); // kept from the template
     EXPECT_EQ(gun->transform().position(), Vector3(0, 0, 18));
     EXPECT_EQ(gun->transform().Find("barrel")->gameObject().GetComponent<Probe>()->label, "inner");
     EXPECT_NE(gun->transform().Find("extra"), nullptr);
     EXPECT_EQ(gp->target.get(), gun->transform().Find("barrel/muzzle")); // template's own reference
     GameObject* boss = GameObject::Find("Boss");
-    EXPECT_EQ(gp->buddy.get(), boss->GetComponent<Probe>());               // override into the scene
+    EXPECT_EQ(gp->buddy.get(), boss->GetComponent<Probe>()); // override into the scene
     EXPECT_EQ(boss->GetComponent<Probe>()->buddy.get(), gp);
     EXPECT_EQ(boss->GetComponent<Probe>()->target.get(), &GameObject::Find("StartPoint")->transform());
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Test_Level");

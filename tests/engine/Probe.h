@@ -21,7 +21,8 @@ public:
     }
     static std::string Joined() {
         std::string s;
-        for (auto& e : Journal()) s += (s.empty() ? "" : " ") + e;
+        for (auto& e : Journal())
+            s += (s.empty() ? "" : " ") + e;
         return s;
     }
 
@@ -73,4 +74,6 @@ public:
     bool quiet = false;
 };
 
-inline void RegisterProbe() { eng::TypeRegistry::Register<Probe>("Probe"); }
+inline void RegisterProbe() {
+    eng::TypeRegistry::Register<Probe>("Probe");
+}

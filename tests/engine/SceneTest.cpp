@@ -7,17 +7,9 @@
 
 using namespace eng;
 
-namespace {
-TestWorldOptions FixtureAssets() {
-    TestWorldOptions o;
-    o.assetsDir = TANKGAME_TEST_DATA_DIR "/assets";
-    return o;
-}
-} // namespace
-
 TEST(SceneTest, AsyncLoadKeepsKeptObjectsAndDestroysTheRest) {
     RegisterProbe();
-    TestWorld w(FixtureAssets());
+    TestWorld w(TestWorldOptions::Fixtures());
     ASSERT_TRUE(w.LoadScene("Test_Menu"));
     GameObject* kept = w.Create("Kept");
     kept->AddComponent<Probe>();
@@ -59,7 +51,7 @@ TEST(SceneTest, AsyncLoadKeepsKeptObjectsAndDestroysTheRest) {
 
 TEST(SceneTest, RoutineCanAwaitASceneLoad) {
     RegisterProbe();
-    TestWorld w(FixtureAssets());
+    TestWorld w(TestWorldOptions::Fixtures());
     struct Loader : Behaviour {
         bool loaded = false;
         float seen = 0;

@@ -6,22 +6,27 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { eng::Log::SetSink(previous_); }
+LogCapture::~LogCapture() {
+    eng::Log::SetSink(previous_);
+}
 
 int LogCapture::Count(std::string_view needle) const {
     int n = 0;
-    for (auto& l : lines_) n += l.text.find(needle) != std::string::npos ? 1 : 0;
+    for (auto& l : lines_)
+        n += l.text.find(needle) != std::string::npos ? 1 : 0;
     return n;
 }
 
 int LogCapture::Count(eng::LogLevel level, std::string_view needle) const {
     int n = 0;
-    for (auto& l : lines_) n += l.level == level && l.text.find(needle) != std::string::npos ? 1 : 0;
+    for (auto& l : lines_)
+        n += l.level == level && l.text.find(needle) != std::string::npos ? 1 : 0;
     return n;
 }
 
 std::string LogCapture::Dump() const {
     std::string s;
-    for (auto& l : lines_) s += std::string("[") + eng::Log::LevelName(l.level) + "] " + l.text + "\n";
+    for (auto& l : lines_)
+        s += std::string("[") + eng::Log::LevelName(l.level) + "] " + l.text + "\n";
     return s;
 }

@@ -15,6 +15,13 @@ struct TestWorldOptions {
     float step = 1.f / 60.f;
     uint32_t seed = 12345;
     eng::DateTime now = eng::DateTime(2026, 3, 14, 10, 0, 0);
+
+    // The engine's own test assets (tests/data/assets) instead of the game's.
+    static TestWorldOptions Fixtures() {
+        TestWorldOptions o;
+        o.assetsDir = TANKGAME_TEST_DATA_DIR "/assets";
+        return o;
+    }
 };
 
 // An engine with a fixed step, a fake clock, a seeded random source, a temporary store and

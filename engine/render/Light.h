@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/math/Color.h"
+
+namespace eng {
+
+enum class LightType { Spot = 0, Directional = 1, Point = 2, Area = 3 };
+enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
+
+// A light's settings; nothing is lit. In content the type is "lightType", as "type" names the component.
+class Light : public Behaviour {
+public:
+    LightType type = LightType::Point;
+    Color color = Color::white();
+    float intensity = 1.f;
+    float range = 10.f;
+    float spotAngle = 30.f;
+    LightShadows shadows = LightShadows::None;
+    LayerMask cullingMask{-1};
+
+    static void Register(TypeBuilder<Light>& t) {
+        t.field("lightType", &Light::type)
+            .field("color", &Light::color)
+            .field("intensity", &Light::intensity)
+            .field("range", &Light::range)
+            .field("spotAngle", &Light::spotAngle)
+            .field("shadows", &Light::shadows)
+            .field("cullingMask", &Light::cullingMask);
+    }
+};
+
+} // namespace eng
