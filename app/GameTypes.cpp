@@ -1,2 +1,8 @@
+#include "game/core/CoreGameTypes.h"
+#include "game/services/ServicesTypes.h"
+
 // Registers every game type with the engine's type registry.
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    RegisterCoreGameTypes();
+    RegisterServicesTypes();
+}

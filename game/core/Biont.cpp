@@ -1,0 +1,3 @@
+#include "game/core/Biont.h"
+
+void Biont::SetReceiveAttack(int, eng::Vector3) {}

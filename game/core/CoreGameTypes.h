@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the game-state types of the core folder.
+void RegisterCoreGameTypes();
