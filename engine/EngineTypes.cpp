@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace eng {
 
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterParticleTypes();
     RegisterTweenTypes();
+    RegisterPhysicsTypes();
 }
 
 } // namespace eng
