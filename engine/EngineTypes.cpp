@@ -4,10 +4,12 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/device/DeviceTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace eng {
 
@@ -20,6 +22,8 @@ void RegisterEngineTypes() {
     RegisterParticleTypes();
     RegisterTweenTypes();
     RegisterPhysicsTypes();
+    RegisterInputTypes();
+    RegisterUiTypes();
 }
 
 } // namespace eng
