@@ -1,6 +1,8 @@
 #include "app/ScriptRunner.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiPointer.h"
 #include "engine/scene/SceneManager.h"
 
 #include <fstream>
@@ -39,6 +41,19 @@ ScriptRunner::ScriptRunner() {
         if (a.size() != 1) return "expect-scene takes a scene name";
         const std::string name = a[0];
         r.WaitUntil([name] { return eng::SceneManager::GetActiveScene().name == name; }, 10.f, "scene " + name);
+        return {};
+    });
+    AddCommand("tap", [](const Args& a, ScriptRunner& r) -> std::string {
+        if (a.size() != 1) return "tap takes an object path";
+        if (!eng::UiPointer::TapPath(a[0])) return "nothing to tap at " + a[0];
+        r.WaitFrames(2); // down, then up
+        return {};
+    });
+    AddCommand("back", [](const Args& a, ScriptRunner& r) -> std::string {
+        if (!a.empty()) return "back takes no words";
+        eng::Input::Feed().KeyDown(eng::KeyCode::Escape);
+        eng::Input::Feed().KeyUp(eng::KeyCode::Escape);
+        r.WaitFrames(2);
         return {};
     });
     AddCommand("expect-object", [](const Args& a, ScriptRunner& r) -> std::string {

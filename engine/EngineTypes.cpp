@@ -4,9 +4,12 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/device/DeviceTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace eng {
 
@@ -18,6 +21,9 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterParticleTypes();
     RegisterTweenTypes();
+    RegisterPhysicsTypes();
+    RegisterInputTypes();
+    RegisterUiTypes();
 }
 
 } // namespace eng

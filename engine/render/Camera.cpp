@@ -7,19 +7,13 @@
 #include "engine/render/RenderModule.h"
 
 #include <algorithm>
+#include "engine/input/Screen.h"
+
 #include <cmath>
 
 namespace eng {
 
 namespace {
-struct ScreenSize {
-    int width = Camera::kDefaultScreenWidth;
-    int height = Camera::kDefaultScreenHeight;
-};
-ScreenSize& Screen() {
-    static ScreenSize s;
-    return s;
-}
 // Keeps divisions finite for points on the camera's plane.
 constexpr float kTiny = 1e-7f;
 float NonZero(float v) {
@@ -37,16 +31,11 @@ Camera::~Camera() {
 }
 
 void Camera::SetScreenSize(int width, int height) {
-    Screen().width = std::max(width, 1);
-    Screen().height = std::max(height, 1);
+    Screen::SetResolution(std::max(width, 1), std::max(height, 1), Screen::fullScreen());
 }
 
-int Camera::screenWidth() {
-    return Screen().width;
-}
-int Camera::screenHeight() {
-    return Screen().height;
-}
+int Camera::screenWidth() { return std::max(Screen::width(), 1); }
+int Camera::screenHeight() { return std::max(Screen::height(), 1); }
 
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(screenWidth()), h = static_cast<float>(screenHeight());

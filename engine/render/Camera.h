@@ -22,8 +22,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 // camera's rect, and the z of either is the distance in front of the camera. Projections use
 // the transform whether or not the camera is active or enabled.
 //
-// The screen size is held here (960x540 for each new engine) until the screen module feeds
-// it through SetScreenSize.
+// The screen size is the engine's Screen (960x540 for each new engine).
 class Camera : public Behaviour {
 public:
     bool orthographic = false;

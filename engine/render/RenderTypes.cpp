@@ -44,7 +44,6 @@ void RegisterRenderTypes() {
 
     RenderSettings::Reset();
     LightmapSettings::Reset();
-    Camera::ResetScreenSize();
 }
 
 } // namespace eng

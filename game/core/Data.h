@@ -2,11 +2,16 @@
 #include "engine/content/AssetRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/math/Vector4.h"
+#include "game/core/Constant.h"
 #include "game/core/GameMode.h"
 #include "game/core/RoleType.h"
+#include "game/garage/Role.h"
+#include "game/services/LogmentItemEnum.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,8 +26,8 @@ class MonsterSnowBall;
 class Data : public eng::Behaviour {
 public:
     static Data* self;
-    static const int MaxPlayer = 7;
-    static const int MaxFollowC = 6;
+    static constexpr int MaxPlayer = 7;
+    static constexpr int MaxFollowC = 6;
 
     // One saved tank or plane. level 0 means not owned; Hp 0 means broken.
     struct SavePlayer {
@@ -150,9 +155,59 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Saved state.
+    // Queries and run state.
+    int GetChapterLv();
+    // Lowest and highest index of an owned tank or plane; 0 when none is owned.
+    int GetRoleILock(RoleType roleType) const;
+    int GetBestRole(RoleType roleType) const;
+    Role getSettlePushRole(int index) const;
+    void setFlagMonster(Enemy* enemy);
+    Enemy* getFlagMonster(int wave) const;
+    void ClearFlagMonsterDir();
+    void setAllEnemyDead();
+    void UpdateGamePlayRoleHp();
+    void creatnewplane(int id);
+    // Waits game seconds, or real seconds when the game is paused as it starts.
+    eng::Routine GameDelayTime(float seconds);
+    // The global click debounce: false for a click within 0.5 s of real time after the last accepted one.
+    bool beCanClick();
+
+    // Saved state: every key of the central state, with the loaders and savers of the other owners.
     void SetLoadData();
     void SetSaveData();
 
+    // Balances, items and role purchases.
+    void upateGameSaveData(LogmentItemEnum id, int num);
+    void upateGameSaveData(Constant::T_IitemType kind, int num);
+    bool costMenoyEnough(Constant::T_IitemType kind, int amount) const;
+    bool costMenoyEnough(LogmentItemEnum id, int amount) const;
+    void UpRoleLv(RoleType roleType, int roleI, int lv);
+    void unLockGameRoleBuy(RoleType roleType, int roleI, std::function<void()> successAction,
+                           std::function<void()> failAction);
+    void upLVGameRoleBuy(RoleType roleType, int roleI, bool beFree, std::function<void()> successAction,
+                         std::function<void()> failAction);
+    void maxLVGameRoleBuy(RoleType roleType, int roleI, std::function<void()> successAction,
+                          std::function<void()> failAction);
+    // Applies one server reward entry (kind, id, count) and names what it gave; empty when nothing.
+    std::string ShowKeyAchieve(const std::vector<std::string>& data);
+    std::string GetPlayerHasItems(bool belevel) const;
+
+    // The record and base numbers of one role; null past the end of the tables.
+    SavePlayer* GetSavePlayer(RoleType roleType, int roleI);
+    const PlayerProperty* GetPlayerProperty(RoleType roleType, int roleI) const;
+
     static void Register(eng::TypeBuilder<Data>& t);
+
+private:
+    eng::Routine ReopenClick(float since);
+    int LoadInt(const std::string& key, int def, int lo, int hi);
+    bool LoadFlag(const std::string& key, bool exactlyOne);
+    void LoadRole(const std::string& prefix, int index, SavePlayer& rec, const PlayerProperty* prop, bool owned,
+                  bool trial);
+    int MaxRoleLevel() const;
+    void RedrawRoleScreens();
+    void PayAndUnlock(RoleType roleType, int roleI, Constant::T_IitemType costType, int costNum,
+                      const std::function<void()>& success);
+    std::string ApplyChapterUnlock(int id, int count);
+    std::string GrantReward(int id, int count);
 };

@@ -35,8 +35,8 @@ Routine ParticleAutoRecycleOrDestroy::CheckIfAlive() {
 }
 
 void ParticleAutoRecycleOrDestroy::Register(TypeBuilder<ParticleAutoRecycleOrDestroy>& t) {
-    t.field("TargetObj", &ParticleAutoRecycleOrDestroy::TargetObj).field("isOnlyHide",
-                                                                        &ParticleAutoRecycleOrDestroy::isOnlyHide);
+    t.field("TargetObj", &ParticleAutoRecycleOrDestroy::TargetObj)
+        .field("isOnlyHide", &ParticleAutoRecycleOrDestroy::isOnlyHide);
 }
 
 } // namespace Quenby::Pooling

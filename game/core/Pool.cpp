@@ -72,8 +72,8 @@ GameObject* Pool::Target::SetFindHideObj(bool isRTF) {
     return copy;
 }
 
-GameObject* Pool::Target::SetSpawn(const Vector3& position, const Quaternion& rotation, Transform* parentTF,
-                                   bool isRTF, bool isAutoShow) {
+GameObject* Pool::Target::SetSpawn(const Vector3& position, const Quaternion& rotation, Transform* parentTF, bool isRTF,
+                                   bool isAutoShow) {
     GameObject* copy = SetFindHideObj(isRTF);
     if (!copy) return nullptr;
     Transform& tf = copy->transform();

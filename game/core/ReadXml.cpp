@@ -69,8 +69,8 @@ public:
         if (!text) throw TableError{"table \"" + path_ + "\" is missing"};
         const pugi::xml_parse_result parsed = doc_.load_buffer(text->text.data(), text->text.size());
         if (!parsed)
-            throw TableError{"table \"" + path_ + "\" is not well-formed XML: " + parsed.description() +
-                             " at offset " + std::to_string(parsed.offset)};
+            throw TableError{"table \"" + path_ + "\" is not well-formed XML: " + parsed.description() + " at offset " +
+                             std::to_string(parsed.offset)};
         root_ = doc_.document_element();
         if (!root_) throw TableError{"table \"" + path_ + "\" has no document element"};
     }
@@ -98,7 +98,8 @@ public:
 private:
     TableError Bad(const char* attr, std::string_view text, const char* kind, int level) const {
         std::string where = level < 0 ? "the document element" : "level " + std::to_string(level + 1);
-        std::string why = text.empty() ? "is missing" : "is not " + std::string(kind) + " (\"" + std::string(text) + "\")";
+        std::string why =
+            text.empty() ? "is missing" : "is not " + std::string(kind) + " (\"" + std::string(text) + "\")";
         return TableError{"table \"" + path_ + "\": attribute " + attr + " of " + where + " " + why};
     }
 

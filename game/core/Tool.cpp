@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Waits.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Camera.h"
 #include "game/core/Data.h"
@@ -97,8 +98,8 @@ float Tool::GetRadianToAngle(float radian) {
 }
 
 float Tool::GetScreen() {
-    const int h = Camera::screenHeight();
-    return h != 0 ? static_cast<float>(Camera::screenWidth()) / static_cast<float>(h) : 0.f;
+    const int h = Screen::height();
+    return h != 0 ? static_cast<float>(Screen::width()) / static_cast<float>(h) : 0.f;
 }
 
 float Tool::GetDistanceDisBody(const Vector3& targetV3, const Vector3& selfV3, float targetBodyRadius,

@@ -1,6 +1,8 @@
 #include "game/services/ConsumeLog.h"
 
+#include "engine/core/GameObject.h"
 #include "game/core/Data.h"
+#include "game/ui/GamePanel.h"
 
 ConsumeLog::ConsumeLog(LogmentItemEnum ItemId, CostTypeEnum consumeCardNum, int ConsumeNum, ItemTypeEnum ConsumeType,
                        int ConsumeItemLevel) {
@@ -18,8 +20,11 @@ void ConsumeLog::Fill(int itemId, CostTypeEnum card, int num, ItemTypeEnum type,
     consumeType = type;
     consumeItemLevel = level;
     int tankLevel = 0;
+    // Outside a level there is no chapter level; the endless wave is not known here yet.
+    const bool inLevel = GamePanel::self && GamePanel::self->gameObject().activeInHierarchy();
+    capterLevel = -9999;
     if (Data* d = Data::self) {
-        capterLevel = d->selectChapterI + 1;
+        if (inLevel) capterLevel = d->curGameMode == GameMode::普通模式 ? d->selectChapterI + 1 : 0;
         capterMaxLevel = d->savePassChapterI + 2;
         if (d->curPlayerI >= 0 && d->curPlayerI < static_cast<int>(d->_savePlayers.size()))
             tankLevel = d->_savePlayers[d->curPlayerI].level;

@@ -1,5 +1,6 @@
 #include "game/services/Logment.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/InitSet.h"
 
@@ -9,6 +10,7 @@ Logment* Logment::self = nullptr;
 
 void Logment::Awake() {
     self = this;
+    Object::DontDestroyOnLoad(&gameObject());
 }
 
 void Logment::OnDestroy() {
@@ -18,4 +20,10 @@ void Logment::OnDestroy() {
 void Logment::setConsumeLog(ConsumeLog log) {
     if (InitSet::self && InitSet::self->showLog) Log::Debug(log.ToString());
     consumeLogs.push_back(std::move(log));
+}
+
+void Logment::setCharge(ChargeLog log) {
+    if (InitSet::self && InitSet::self->showLog)
+        Log::Debug("ChargeLog sdkId=", log.sdkId, " level=", log.level, " item=", static_cast<int>(log.itemEnum));
+    chargeLogs.push_back(log);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/services/ChargeLog.h"
 #include "game/services/ConsumeLog.h"
 
 #include <vector>
@@ -15,8 +16,10 @@ public:
     void OnDestroy() override;
 
     void setConsumeLog(ConsumeLog log);
+    void setCharge(ChargeLog log);
 
     std::vector<ConsumeLog> consumeLogs;
+    std::vector<ChargeLog> chargeLogs;
 
     static void Register(eng::TypeBuilder<Logment>&) {}
 };

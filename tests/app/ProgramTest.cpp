@@ -68,6 +68,21 @@ TEST(ProgramTest, BadCommandLinesAndFailingScriptsExitNonZero) {
     EXPECT_NE(r.out.find("line 2: unknown command fly"), std::string::npos) << r.out;
 }
 
+TEST(ProgramTest, ScriptsTapPathsAndPressBack) {
+    TempDir dir;
+    const auto script = dir.path() / "ui.txt";
+    std::ofstream(script) << "expect-object Canvas/Panel/Play\n"
+                             "tap Canvas/Panel/Play\n"
+                             "back\n"
+                             "tap Canvas/Panel/Missing\n";
+    const Result r = RunTankgame("--assets " + Quote(std::string(TANKGAME_TEST_DATA_DIR) + "/assets") +
+                                 " --data-dir " + Quote(dir.path() / "data") + " --scene Test_UiMenu --script " +
+                                 Quote(script));
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("line 4: nothing to tap at Canvas/Panel/Missing"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("line 2"), std::string::npos) << r.out;
+}
+
 TEST(ScriptRunnerTest, WaitsAndTimeouts) {
     TestWorld w(TestWorldOptions::Fixtures());
     ScriptRunner s;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng {
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+} // namespace eng

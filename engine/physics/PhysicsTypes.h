@@ -1,0 +1,8 @@
+#pragma once
+
+namespace eng {
+
+// Registers the colliders and the rigid body with their content fields.
+void RegisterPhysicsTypes();
+
+} // namespace eng

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+} // namespace eng

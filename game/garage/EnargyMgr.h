@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+// The energy counter. Only the current value and the grant are here so far.
+class EnargyMgr : public eng::Behaviour {
+public:
+    static EnargyMgr* self;
+
+    int curEnargy = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Adds without capping at the maximum.
+    void AddEnargy(int num);
+};

@@ -1,0 +1,17 @@
+#include "game/garage/PanelGameSuccess.h"
+
+#include "engine/core/GameObject.h"
+
+PanelGameSuccess* PanelGameSuccess::self = nullptr;
+
+void PanelGameSuccess::Awake() {
+    self = this;
+}
+
+void PanelGameSuccess::OnDestroy() {
+    if (self == this) self = nullptr;
+}
+
+bool PanelGameSuccess::bePanelActive() {
+    return self && self->gameObject().activeInHierarchy();
+}

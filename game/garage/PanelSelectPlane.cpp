@@ -1,0 +1,17 @@
+#include "game/garage/PanelSelectPlane.h"
+
+#include "engine/core/GameObject.h"
+
+PanelSelectPlane* PanelSelectPlane::self = nullptr;
+
+void PanelSelectPlane::Awake() {
+    self = this;
+}
+
+void PanelSelectPlane::OnDestroy() {
+    if (self == this) self = nullptr;
+}
+
+bool PanelSelectPlane::bePanelActive() {
+    return self && self->gameObject().activeInHierarchy();
+}

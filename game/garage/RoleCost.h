@@ -1,0 +1,7 @@
+#pragma once
+#include "game/shop/CostDatas.h"
+
+// The unlock price of one role.
+struct RoleCost {
+    CostDatas buyRoleCost;
+};

@@ -1,0 +1,17 @@
+#include "game/modes/PanelBattleSettle.h"
+
+#include "engine/core/GameObject.h"
+
+PanelBattleSettle* PanelBattleSettle::self = nullptr;
+
+void PanelBattleSettle::Awake() {
+    self = this;
+}
+
+void PanelBattleSettle::OnDestroy() {
+    if (self == this) self = nullptr;
+}
+
+bool PanelBattleSettle::bePanelActive() {
+    return self && self->gameObject().activeInHierarchy();
+}

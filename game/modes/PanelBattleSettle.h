@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/garage/SettleBtnContrl.h"
+
+// The PK result screen. Only its role buttons are here so far.
+class PanelBattleSettle : public eng::Behaviour {
+public:
+    static PanelBattleSettle* self;
+    eng::Ref<SettleBtnContrl> settleBtnContrl;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static bool bePanelActive();
+};

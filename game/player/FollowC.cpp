@@ -1,0 +1,11 @@
+#include "game/player/FollowC.h"
+
+FollowC* FollowC::self = nullptr;
+
+void FollowC::Awake() {
+    self = this;
+}
+
+void FollowC::OnDestroy() {
+    if (self == this) self = nullptr;
+}

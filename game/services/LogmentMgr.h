@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeBuilder.h"
+#include "game/core/RoleType.h"
+#include "game/services/LogmentItemEnum.h"
+
+// The analytics tables. Only the role-to-item mapping is here so far.
+class LogmentMgr : public eng::Behaviour {
+public:
+    enum class RoleLogmentType {
+        Buy = 0,
+        Relive = 1,
+        Repair = 2,
+        MaxLv = 3,
+        UpLv = 4,
+    };
+
+    static LogmentMgr* self;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The item id of a role or of its revive, repair, maximum-level and level-up items.
+    static LogmentItemEnum GetRoleEnumType(RoleType roleType, int roleI, RoleLogmentType kind);
+
+    static void Register(eng::TypeBuilder<LogmentMgr>&) {}
+};

@@ -1,0 +1,16 @@
+#include "game/services/ServicesTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/services/Logment.h"
+#include "game/services/LogmentMgr.h"
+#include "game/services/Payment.h"
+#include "game/services/TarvicManager.h"
+
+using namespace eng;
+
+void RegisterServicesTypes() {
+    TypeRegistry::Register<TarvicManager>("TarvicManager");
+    TypeRegistry::Register<Payment>("Payment");
+    TypeRegistry::Register<Logment>("Logment");
+    TypeRegistry::Register<LogmentMgr>("LogmentMgr");
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the platform-service types placed in scenes.
+void RegisterServicesTypes();

@@ -1,0 +1,17 @@
+#include "game/shop/PanelGameShop.h"
+
+#include "engine/core/GameObject.h"
+
+PanelGameShop* PanelGameShop::self = nullptr;
+
+void PanelGameShop::Awake() {
+    self = this;
+}
+
+void PanelGameShop::OnDestroy() {
+    if (self == this) self = nullptr;
+}
+
+bool PanelGameShop::bePanelActive() {
+    return self && self->gameObject().activeInHierarchy();
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+// The shop. Redraws of its gift tab are counted until the shop itself is in.
+class PanelGameShop : public eng::Behaviour {
+public:
+    static PanelGameShop* self;
+    int showGiftScrollViewCalls = 0;
+    void ShowGiftScrollView() { ++showGiftScrollViewCalls; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static bool bePanelActive();
+};

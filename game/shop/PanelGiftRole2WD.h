@@ -1,0 +1,9 @@
+#pragma once
+
+// The planes pack. Only its grant is here so far; grants are counted.
+class PanelGiftRole2WD {
+public:
+    static int buyBackCalls;
+
+    static void BuyBack();
+};

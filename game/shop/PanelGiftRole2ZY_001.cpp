@@ -1,0 +1,7 @@
+#include "game/shop/PanelGiftRole2ZY_001.h"
+
+int PanelGiftRole2ZY_001::buyBackCalls = 0;
+
+void PanelGiftRole2ZY_001::BuyBack() {
+    ++buyBackCalls;
+}
