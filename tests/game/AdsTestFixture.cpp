@@ -48,7 +48,8 @@ void AdsTest::Start() {
 }
 
 void AdsTest::StartWith(const nlohmann::json& config) {
-    UseDevice(config.dump());
+    if (!peer) UseDevice("");
+    peer->settings().config = config.dump();
     Start();
     ASSERT_TRUE(StepUntil([] { return PushDataManager::HasData(); })) << w.log().Dump();
 }

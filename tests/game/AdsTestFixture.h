@@ -25,7 +25,8 @@ public:
     static eng::AdApiPeer::Settings BaseSettings();
     // Starts the module as the SDK facade does.
     void Start();
-    // Starts it on the phone with this configuration and runs until its pools are set up.
+    // Starts it on the phone with this configuration (the device and its settings as they are, when
+    // already in use) and runs until its pools are set up.
     void StartWith(const nlohmann::json& config);
     // A module restart with what is on the device kept: the state file and the preferences store.
     void Restart();
