@@ -41,7 +41,7 @@ int Code(AdStatus s) {
     return static_cast<int>(s);
 }
 
-std::vector<std::string> Parts(const std::string& text) {
+std::vector<std::string> Pieces(const std::string& text) {
     std::vector<std::string> out;
     size_t start = 0;
     for (;;) {
@@ -203,8 +203,8 @@ std::string __InternalHelper::getDisplayPosInfo(AdType type) {
         if (filter.empty()) {
             list.push_back(0);
         } else {
-            for (const std::string& part : Parts(filter)) {
-                int v = JsonExtension::ParseInt(part).value_or(0);
+            for (const std::string& piece : Pieces(filter)) {
+                int v = JsonExtension::ParseInt(piece).value_or(0);
                 list.push_back(v > 0 ? -v : v);
             }
         }
@@ -218,8 +218,8 @@ bool __InternalHelper::checkCanShowAdEnter(AdType type, int pos) {
     const std::string filter = PushDataManager::getPosStr(type);
     if (filter.empty() || filter == "all") return true;
     if (filter == "none") return false;
-    for (const std::string& part : Parts(filter))
-        if (JsonExtension::ParseInt(part) == pos) return true;
+    for (const std::string& piece : Pieces(filter))
+        if (JsonExtension::ParseInt(piece) == pos) return true;
     return false;
 }
 

@@ -1,19 +1,24 @@
 #include "tests/game/AdsTestFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/device/JavaPeerRegistry.h"
 #include "engine/device/MainThreadQueue.h"
 #include "engine/device/peers/ShowInfoDialogPeer.h"
+#include "engine/device/peers/SimulatedDevice.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "game/sdk/ADStringCallback.h"
+#include "game/sdk/AdHelper.h"
 #include "game/sdk/GHandler.h"
 #include "game/sdk/Handler.h"
 #include "game/sdk/LAdsAPI.h"
 #include "game/sdk/LoadEvents.h"
 #include "game/sdk/LoaderManager.h"
 #include "game/sdk/Loader_ECPM.h"
+#include "game/sdk/ModuleEvent.h"
+#include "game/sdk/PushDataManager.h"
 #include "game/sdk/__InternalHelper.h"
 
 #include <chrono>
@@ -196,6 +201,56 @@ TEST_F(AdsTest, InformationDialogGetsTheOutcomeOfItsVideo) {
     eng::ShowInfoDialogPeer::RequestVideo();
     ASSERT_TRUE(StepUntil([&] { return dialog->CallCount("showError") == 1; }));
     EXPECT_EQ(dialog->CallCount("showSuccess"), 1);
+}
+
+TEST_F(AdsTest, HandlersAddedFromManyThreadsAreAllKeptInOrderOfAdding) {
+    ModuleEvent<int> event;
+    std::vector<std::thread> threads;
+    std::vector<int> ids[4];
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i)
+                ids[t].push_back(event.Add([](int) {}));
+        });
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(event.count(), 800);
+    for (int i = 0; i < 100; ++i)
+        event.Remove(ids[0][i]);
+    EXPECT_EQ(event.count(), 700);
+
+    std::vector<int> order;
+    ModuleEvent<int> ordered;
+    ordered.Add([&](int v) { order.push_back(v * 10 + 1); });
+    const int second = ordered.Add([&](int v) { order.push_back(v * 10 + 2); });
+    ordered.Add([&](int v) { order.push_back(v * 10 + 3); });
+    ordered.Invoke(1);
+    ordered.Remove(second);
+    ordered.Invoke(2);
+    EXPECT_EQ(order, (std::vector<int>{11, 12, 13, 21, 23}));
+}
+
+TEST_F(AdsTest, ShippedDeviceConfigurationIsTakenWhole) {
+    eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+    eng::RegisterSimulatedDevice(); // with the settings of assets/device/ads.json
+    peer = eng::AdApiPeer::Current();
+    Start();
+    ASSERT_TRUE(StepUntil([] { return PushDataManager::HasData(); })) << w.log().Dump();
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Warning), 0) << w.log().Dump();
+    EXPECT_EQ(PushDataManager::pool(AdType::Video)->size(), 4u);
+    EXPECT_EQ(PushDataManager::pool(AdType::AD)->size(), 3u);
+    EXPECT_EQ(PushDataManager::pool(AdType::Banner)->size(), 2u);
+    EXPECT_EQ(PushDataManager::pool(AdType::FloatIcon)->size(), 1u);
+    ASSERT_TRUE(StepUntil([] { return LAdsAPI::hasReadyAd(-1, AdType::Video); }));
+
+    // The packaged default stands in when the server and the cache have nothing.
+    Restart();
+    PlayerPrefs::DeleteKey(AdHelper::kCacheKey);
+    peer->settings().config = "";
+    Start();
+    ASSERT_TRUE(StepUntil([] { return PushDataManager::HasData(); })) << w.log().Dump();
+    EXPECT_EQ(PushDataManager::pool(AdType::Video)->size(), 2u);
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Warning), 0) << w.log().Dump();
 }
 
 } // namespace

@@ -52,7 +52,6 @@ TEST_F(AdsLoaderTest, BatchTakesTheBestPricedUnitsUpToItsSize) {
                                {Entry("pa", "u5", 1, 5, 5), Entry("pa", "u50", 1, 5, 50), Entry("pb", "u20", 1, 5, 20),
                                 Entry("pb", "u40", 1, 5, 40), Entry("pa", "u10", 1, 5, 10)},
                                c.batch, c.cache)}));
-        peer->settings().answerLoads = false;
         ASSERT_EQ(LoadRequests(1).size(), 1u);
         EXPECT_EQ(LoadRequests(1)[0], c.first);
         EXPECT_EQ(Ids(L().loadings(AdType::Video)), c.first);

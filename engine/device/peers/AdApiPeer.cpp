@@ -86,6 +86,8 @@ std::shared_ptr<AdApiPeer> AdApiPeer::Register() {
 }
 
 std::shared_ptr<AdApiPeer> AdApiPeer::Register(Settings settings) {
+    // A peer replaced in the same engine answers nothing more.
+    if (auto old = CurrentPeer().lock()) old->pending_.clear();
     auto peer = std::make_shared<AdApiPeer>(std::move(settings));
     peer->Define();
     JavaPeerRegistry::Register(peer->class_);
