@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
+#include "game/sdk/AdsTypes.h"
 #include "game/services/ServicesTypes.h"
 
 // Registers every game type with the engine's type registry.
@@ -7,4 +8,5 @@ void RegisterGameTypes() {
     RegisterCoreGameTypes();
     RegisterCoreUtilTypes();
     RegisterServicesTypes();
+    RegisterAdsTypes();
 }
