@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/device/peers/SimulatedDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -22,8 +23,10 @@ int Program::Run() {
         eng::Application::SetPlatform(eng::RuntimePlatform::Editor);
     else if (options_.platform == "desktop")
         eng::Application::SetPlatform(eng::RuntimePlatform::LinuxPlayer);
-    else
+    else {
         eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+        eng::RegisterSimulatedDevice();
+    }
     RegisterGameTypes();
 
     ScriptRunner script;
