@@ -44,7 +44,9 @@ void LCommonAPI::OpenBeianWebPage(std::function<void()> closeCB) {
         LSDKInterface_StringCallback::createCallback("OpenWebPage", [closeCB = std::move(closeCB)](const std::string&) {
             if (closeCB) closeCB();
         });
-    impl->OpenWebPagePort(SdkSettings::beianUrl(), receiver->gameObject().name(), StringResultReceiver::METHOD);
+    // A page that did not open will never be closed; its receiver goes now.
+    if (!impl->OpenWebPagePort(SdkSettings::beianUrl(), receiver->gameObject().name(), StringResultReceiver::METHOD))
+        eng::Object::Destroy(&receiver->gameObject());
 }
 
 std::string LCommonAPI::GetGameLicense() {
