@@ -1,6 +1,6 @@
 #include "tests/game/SdkFixture.h"
 
-#include "engine/device/peers/ActivityPeer.h"
+#include "engine/device/JavaBridge.h"
 #include "engine/device/peers/GameCenterPeer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Clock.h"
@@ -71,7 +71,7 @@ TEST_F(SdkFacadeTest, InitStartsTheUserModuleThenLogThenAdsOnAndroid) {
     const std::vector<eng::JavaCall> calls = center->calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].method, "initAPIT");
-    EXPECT_EQ(calls[0].args.at(0), eng::JavaValue(eng::ActivityPeer::Current()->activity()));
+    EXPECT_EQ(calls[0].args.at(0), eng::JavaValue(eng::JavaBridge::CurrentActivity()));
     EXPECT_EQ(calls[0].args.at(1), eng::JavaValue(100100));
     EXPECT_EQ(calls[0].args.at(2), eng::JavaValue(""));
     EXPECT_EQ(calls[1].method, "doInit");

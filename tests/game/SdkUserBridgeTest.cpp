@@ -1,7 +1,7 @@
 #include "tests/game/SdkFixture.h"
 
 #include "engine/device/JavaBridge.h"
-#include "engine/device/peers/ActivityPeer.h"
+#include "engine/device/peers/LocalePeer.h"
 #include "engine/time/Clock.h"
 #include "game/sdk/OnShareResult.h"
 #include "game/sdk/OnStringResult.h"
@@ -63,7 +63,7 @@ TEST_F(SdkUserBridgeTest, CountryAndLanguageComeFromTheDeviceLocale) {
     UseAndroid();
     EXPECT_EQ(VelkorSDK::getCountryCode(), "CN");
     EXPECT_EQ(VelkorSDK::getLanguage(), "zh");
-    eng::ActivityPeer::Current()->SetLocale("TW", "zh");
+    eng::LocalePeer::Current()->SetLocale("TW", "zh");
     EXPECT_EQ(VelkorSDK::getCountryCode(), "TW");
 }
 

@@ -17,11 +17,11 @@ GameCenterPeer::Settings GameCenterPeer::LoadSettings() {
     return s;
 }
 
-std::shared_ptr<GameCenterPeer> GameCenterPeer::Install() {
-    return Install(LoadSettings());
+std::shared_ptr<GameCenterPeer> GameCenterPeer::Register() {
+    return Register(LoadSettings());
 }
 
-std::shared_ptr<GameCenterPeer> GameCenterPeer::Install(Settings settings) {
+std::shared_ptr<GameCenterPeer> GameCenterPeer::Register(Settings settings) {
     auto peer = std::make_shared<GameCenterPeer>();
     peer->settings_ = std::move(settings);
     auto c = peer->DefineClass(kClassName);

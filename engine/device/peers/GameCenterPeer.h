@@ -34,8 +34,8 @@ public:
     };
 
     static Settings LoadSettings();
-    static std::shared_ptr<GameCenterPeer> Install();
-    static std::shared_ptr<GameCenterPeer> Install(Settings settings);
+    static std::shared_ptr<GameCenterPeer> Register();
+    static std::shared_ptr<GameCenterPeer> Register(Settings settings);
 
     Settings settings() const;
     void SetSettings(Settings settings);

@@ -11,11 +11,11 @@ GpSdkPeer::Settings GpSdkPeer::LoadSettings() {
     return s;
 }
 
-std::shared_ptr<GpSdkPeer> GpSdkPeer::Install() {
-    return Install(LoadSettings());
+std::shared_ptr<GpSdkPeer> GpSdkPeer::Register() {
+    return Register(LoadSettings());
 }
 
-std::shared_ptr<GpSdkPeer> GpSdkPeer::Install(Settings settings) {
+std::shared_ptr<GpSdkPeer> GpSdkPeer::Register(Settings settings) {
     auto peer = std::make_shared<GpSdkPeer>();
     peer->settings_ = std::move(settings);
     peer->DefineClass(kClassName)->StaticMethod("getChannelId", [peer] { return peer->channelId(); });

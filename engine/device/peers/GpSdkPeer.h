@@ -17,8 +17,8 @@ public:
     };
 
     static Settings LoadSettings();
-    static std::shared_ptr<GpSdkPeer> Install();
-    static std::shared_ptr<GpSdkPeer> Install(Settings settings);
+    static std::shared_ptr<GpSdkPeer> Register();
+    static std::shared_ptr<GpSdkPeer> Register(Settings settings);
 
     std::string channelId() const;
     void SetChannelId(std::string channelId);

@@ -26,7 +26,7 @@ JavaValue LogApiPeer::Record::Field(const std::string& setter) const {
     return {};
 }
 
-std::shared_ptr<LogApiPeer> LogApiPeer::Install() {
+std::shared_ptr<LogApiPeer> LogApiPeer::Register() {
     auto peer = std::make_shared<LogApiPeer>();
     auto c = peer->DefineClass(kClassName);
     c->StaticMethod("initLogT", [peer](int type) {

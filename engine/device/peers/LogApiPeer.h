@@ -24,7 +24,7 @@ public:
         JavaValue Field(const std::string& setter) const;
     };
 
-    static std::shared_ptr<LogApiPeer> Install();
+    static std::shared_ptr<LogApiPeer> Register();
 
     std::vector<Record> records() const;
     void ClearRecords();

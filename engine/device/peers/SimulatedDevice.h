@@ -2,9 +2,9 @@
 
 namespace eng {
 
-// Registers the simulated Android side with the running engine's Java bridge: the activity and the makers'
-// SDK peers, each configured from its file under Application::streamingAssetsPath(). The program calls it when
-// it runs as the Android platform; tests call it themselves (after the engine has started).
+// Registers the simulated device side for the running engine: the current activity and the
+// maker's Java SDK classes, as the phone would have them. Call it once the engine runs (the
+// registry starts empty with every engine).
 void RegisterSimulatedDevice();
 
 } // namespace eng

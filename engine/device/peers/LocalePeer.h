@@ -1,21 +1,21 @@
 #pragma once
-#include "engine/device/JavaValue.h"
 #include "engine/device/peers/SimulatedPeer.h"
 
 #include <string>
 
 namespace eng {
 
-// The program's Android activity, made current on the bridge, with the part of the platform it leads to:
-// getResources() -> getConfiguration() -> field "locale" -> getCountry() / getLanguage().
-// Configured by activity.json: {"country": "CN", "language": "zh"}.
-class ActivityPeer : public SimulatedPeer<ActivityPeer> {
+// The device locale as the activity reaches it: getResources() -> getConfiguration() -> field "locale" ->
+// getCountry() / getLanguage(). It extends the registered activity class "android.app.Activity" (and makes
+// that class and a current activity when there are none), so it registers after the activity.
+// Configured by locale.json: {"country": "CN", "language": "zh"}.
+class LocalePeer : public SimulatedPeer<LocalePeer> {
 public:
     static constexpr const char* kActivityClass = "android.app.Activity";
     static constexpr const char* kResourcesClass = "android.content.res.Resources";
     static constexpr const char* kConfigurationClass = "android.content.res.Configuration";
     static constexpr const char* kLocaleClass = "java.util.Locale";
-    static constexpr const char* kSettingsFile = "activity.json";
+    static constexpr const char* kSettingsFile = "locale.json";
 
     struct Settings {
         std::string country = "CN";
@@ -23,15 +23,13 @@ public:
     };
 
     static Settings LoadSettings();
-    static std::shared_ptr<ActivityPeer> Install();
-    static std::shared_ptr<ActivityPeer> Install(Settings settings);
+    static std::shared_ptr<LocalePeer> Register();
+    static std::shared_ptr<LocalePeer> Register(Settings settings);
 
-    const JavaObjectPtr& activity() const { return activity_; }
     void SetLocale(std::string country, std::string language);
 
 private:
     Settings settings_;
-    JavaObjectPtr activity_;
 };
 
 } // namespace eng

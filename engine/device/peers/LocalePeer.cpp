@@ -1,4 +1,4 @@
-#include "engine/device/peers/ActivityPeer.h"
+#include "engine/device/peers/LocalePeer.h"
 
 #include "engine/device/JavaBridge.h"
 #include "engine/device/JavaObject.h"
@@ -6,7 +6,7 @@
 
 namespace eng {
 
-ActivityPeer::Settings ActivityPeer::LoadSettings() {
+LocalePeer::Settings LocalePeer::LoadSettings() {
     const nlohmann::json doc = PeerSettings::Load(kSettingsFile);
     Settings s;
     s.country = PeerSettings::Get<std::string>(doc, "country", s.country);
@@ -14,12 +14,12 @@ ActivityPeer::Settings ActivityPeer::LoadSettings() {
     return s;
 }
 
-std::shared_ptr<ActivityPeer> ActivityPeer::Install() {
-    return Install(LoadSettings());
+std::shared_ptr<LocalePeer> LocalePeer::Register() {
+    return Register(LoadSettings());
 }
 
-std::shared_ptr<ActivityPeer> ActivityPeer::Install(Settings settings) {
-    auto peer = std::make_shared<ActivityPeer>();
+std::shared_ptr<LocalePeer> LocalePeer::Register(Settings settings) {
+    auto peer = std::make_shared<LocalePeer>();
     peer->settings_ = std::move(settings);
 
     auto locale = peer->DefineClass(kLocaleClass);
@@ -31,25 +31,24 @@ std::shared_ptr<ActivityPeer> ActivityPeer::Install(Settings settings) {
         std::lock_guard lock(peer->mutex_);
         return peer->settings_.language;
     });
-    JavaObjectPtr localeObject = locale->Instantiate();
 
     auto configuration = peer->DefineClass(kConfigurationClass);
-    configuration->Field("locale", JavaValue(localeObject));
+    configuration->Field("locale", JavaValue(locale->Instantiate()));
     JavaObjectPtr configurationObject = configuration->Instantiate();
 
     auto resources = peer->DefineClass(kResourcesClass);
     resources->Method("getConfiguration", [configurationObject](JavaObject&) { return configurationObject; });
     JavaObjectPtr resourcesObject = resources->Instantiate();
 
-    auto activity = peer->DefineClass(kActivityClass);
+    std::shared_ptr<JavaPeerClass> activity = JavaPeerRegistry::Find(kActivityClass);
+    if (!activity) activity = JavaPeerRegistry::Define(kActivityClass);
     activity->Method("getResources", [resourcesObject](JavaObject&) { return resourcesObject; });
-    peer->activity_ = activity->Instantiate();
-    JavaBridge::SetCurrentActivity(peer->activity_);
+    if (!JavaBridge::CurrentActivity()) JavaBridge::SetCurrentActivity(activity->Instantiate());
     MakeCurrent(peer);
     return peer;
 }
 
-void ActivityPeer::SetLocale(std::string country, std::string language) {
+void LocalePeer::SetLocale(std::string country, std::string language) {
     std::lock_guard lock(mutex_);
     settings_.country = std::move(country);
     settings_.language = std::move(language);
