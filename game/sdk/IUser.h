@@ -31,8 +31,8 @@ public:
     virtual void getMailList(const SdkTextAction& cb) = 0;
     // Asks to delete mails; the answer goes as `methodName` to the scene object `objectName`. False when
     // the request was refused and no answer will come.
-    virtual bool delMail(const std::string& mailIds, const std::string& objectName, const std::string& methodName) {
-        (void)mailIds, (void)objectName, (void)methodName;
+    virtual bool delMail(const std::string& /*mailIds*/, const std::string& /*objectName*/,
+                         const std::string& /*methodName*/) {
         return false;
     }
     virtual std::string getHelp() = 0;

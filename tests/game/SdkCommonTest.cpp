@@ -5,6 +5,7 @@
 #include "engine/device/peers/GameCenterPeer.h"
 #include "engine/device/peers/SimulatedDevice.h"
 #include "game/sdk/LCommonAPI.h"
+#include "game/sdk/LSDKInterface_StringCallback.h"
 #include "game/sdk/SarnPing.h"
 #include "game/sdk/SdkSettings.h"
 #include "game/sdk/UserJumpAPI.h"
@@ -203,4 +204,25 @@ TEST_F(SarnPingTest, NothingRunsBeforeTheStartOrAfterTheResult) {
     EXPECT_FALSE(ping->PingObj);
     const auto got = Run(30);
     EXPECT_EQ(got, std::vector<std::string>{"70002-2"});
+}
+
+namespace {
+struct Permit : IResult {
+    std::string number = "none";
+    void Parse(const nlohmann::ordered_json& dict) override { number = dict.value("number", ""); }
+};
+} // namespace
+
+TEST_F(SdkCommonTest, TypedReceiversTurnTheAnswerIntoARecord) {
+    UseEditor();
+    std::vector<std::string> got;
+    auto* a = LSDKInterface_StringCallback::createCallback<Permit>(
+        "Permit", std::function<void(Permit&)>([&](Permit& p) { got.push_back(p.number); }));
+    a->OnResult(R"({"number":"42"})");
+    auto* b = LSDKInterface_StringCallback::createCallback<Permit>(
+        "Permit", std::function<void(Permit&)>([&](Permit& p) { got.push_back(p.number); }));
+    b->OnResult("[]");
+    EXPECT_EQ(got, (std::vector<std::string>{"42", "none"}));
+    w.Step();
+    EXPECT_EQ(Receivers("Permit"), 0);
 }

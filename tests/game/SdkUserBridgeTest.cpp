@@ -335,3 +335,33 @@ TEST_F(SdkUserBridgeTest, ThirdPartyAccountsParseWithDefaults) {
     EXPECT_EQ(ThirdUser::Parse(&scored)->score, 17);
     EXPECT_FALSE(ThirdUser::Parse(nullptr));
 }
+
+TEST_F(SdkUserBridgeTest, GiftCodeAnswersBecomeItemsOrNothing) {
+    UseEditor();
+    IUser& impl = VelkorControl::getUserImpl();
+    struct Got {
+        std::optional<std::string> data;
+        std::optional<size_t> items;
+    };
+    std::vector<Got> got;
+    const SdkRewardAction record = [&](const std::optional<std::string>& data, const std::vector<GRewardItem>* items) {
+        got.push_back({data, items ? std::optional(items->size()) : std::nullopt});
+    };
+    const std::string grant = R"({"status":1,"data":["1_101_5","2_3_1"]})";
+    for (const std::string& answer : {std::string(), std::string("oops"), std::string(R"({"status":"0"})"),
+                                      std::string(R"({"status":1,"data":"none"})"), grant}) {
+        SCOPED_TRACE(answer);
+        got.clear();
+        impl.callCDKeyCallback(answer, record);
+        ASSERT_EQ(got.size(), 1u);
+        if (answer == grant) {
+            EXPECT_EQ(got[0].data, grant);
+            EXPECT_EQ(got[0].items, std::optional<size_t>(2));
+        } else {
+            EXPECT_FALSE(got[0].data);
+            EXPECT_FALSE(got[0].items);
+        }
+    }
+    EXPECT_EQ(w.log().Count(LogLevel::Error, "解析出来的数据 = "), 1);
+    EXPECT_EQ(w.log().Count(LogLevel::Error, "getCDKeyWithCallback>>> status==0"), 1);
+}
