@@ -1,6 +1,7 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
 #include "game/sdk/AdsTypes.h"
+#include "game/sdk/SdkTypes.h"
 #include "game/services/ServicesTypes.h"
 
 // Registers every game type with the engine's type registry.
@@ -9,4 +10,5 @@ void RegisterGameTypes() {
     RegisterCoreUtilTypes();
     RegisterServicesTypes();
     RegisterAdsTypes();
+    RegisterSdkTypes();
 }

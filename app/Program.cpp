@@ -23,9 +23,10 @@ int Program::Run() {
         eng::Application::SetPlatform(eng::RuntimePlatform::Editor);
     else if (options_.platform == "desktop")
         eng::Application::SetPlatform(eng::RuntimePlatform::LinuxPlayer);
-    else
+    else {
         eng::Application::SetPlatform(eng::RuntimePlatform::Android);
-    eng::RegisterSimulatedDevice();
+        eng::RegisterSimulatedDevice();
+    }
     RegisterGameTypes();
 
     ScriptRunner script;

@@ -1,0 +1,33 @@
+#include "engine/device/peers/PeerSettings.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+nlohmann::json PeerSettings::Load(const std::string& fileName) {
+    const std::filesystem::path file = std::filesystem::path(Application::streamingAssetsPath()) / fileName;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Warning("Simulated device: no ", file.string(), "; using the defaults");
+        return nlohmann::json::object();
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error("Simulated device: ", file.string(), " is not a JSON object; using the defaults");
+        return nlohmann::json::object();
+    }
+    return doc;
+}
+
+void PeerSettings::Wrong(const char* key) {
+    Log::Error("Simulated device: setting \"", key, "\" has the wrong type; using the default");
+}
+
+} // namespace eng

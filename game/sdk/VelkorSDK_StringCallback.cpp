@@ -1,0 +1,10 @@
+#include "game/sdk/VelkorSDK_StringCallback.h"
+
+VelkorSDK_StringCallback* VelkorSDK_StringCallback::createCallback(const std::string& tag, SdkTextAction cb) {
+    return Create<VelkorSDK_StringCallback>(tag, std::move(cb), true);
+}
+
+VelkorSDK_StringCallback* VelkorSDK_StringCallback::createCallbackWithoutNoDestory(const std::string& tag,
+                                                                                   SdkTextAction cb) {
+    return Create<VelkorSDK_StringCallback>(tag, std::move(cb), false);
+}
