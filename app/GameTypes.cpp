@@ -1,8 +1,10 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/ui/UiGameTypes.h"
 
 // Registers every game type with the engine's type registry.
 void RegisterGameTypes() {
     RegisterCoreGameTypes();
     RegisterServicesTypes();
+    RegisterUiGameTypes();
 }
