@@ -1,10 +1,12 @@
 #include "game/core/CoreGameTypes.h"
+#include "game/core/CoreUtilTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/UiGameTypes.h"
 
 // Registers every game type with the engine's type registry.
 void RegisterGameTypes() {
     RegisterCoreGameTypes();
+    RegisterCoreUtilTypes();
     RegisterServicesTypes();
     RegisterUiGameTypes();
 }

@@ -1,0 +1,3 @@
+#include "game/core/LockDoor.h"
+
+void LockDoor::Register(eng::TypeBuilder<LockDoor>&) {}

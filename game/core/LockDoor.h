@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeBuilder.h"
+
+// Marks an arena door in the scenes; the doors' limits are read by the camera, not by this component.
+class LockDoor : public eng::Behaviour {
+public:
+    static void Register(eng::TypeBuilder<LockDoor>& t);
+};

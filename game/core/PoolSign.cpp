@@ -1,0 +1,15 @@
+#include "game/core/PoolSign.h"
+
+#include "engine/core/GameObject.h"
+
+using namespace eng;
+
+void PoolSign::Awake() {
+    localScale = transform().localScale();
+}
+
+void PoolSign::OnDisable() {
+    transform().SetLocalScale(localScale);
+}
+
+void PoolSign::Register(TypeBuilder<PoolSign>&) {}
