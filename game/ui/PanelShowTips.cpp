@@ -27,7 +27,7 @@ void PanelShowTips::Update() {
 GameObject* PanelShowTips::SpawnItem(const PrefabRef& prefab) {
     Pool* pool = Data::self ? Data::self->uiPool.get() : nullptr;
     if (!pool) {
-        Log::Warning("PanelShowTips: no UI pool to take a toast from");
+        Log::Debug("PanelShowTips: no UI pool to take a toast from");
         return nullptr;
     }
     GameObject* item = pool->SetSpawn(prefab, Vector3::zero(), Quaternion::identity(), &transform(), true);
