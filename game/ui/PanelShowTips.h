@@ -2,8 +2,8 @@
 #include "engine/content/AssetRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
 
 #include <string>

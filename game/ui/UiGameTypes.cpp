@@ -44,17 +44,12 @@ void RegisterEnums() {
                                  {"Right_Bottom", 8}});
     EnumTable<UiMgr::DialogueType>::Set({{"Player", 0}, {"FollowT", 1}, {"FollowC", 2}, {"Enemy", 3}});
     EnumTable<UiMgr::DialogueEnum>::Set({{"StartDia", 0}, {"EndDia", 1}, {"BossDia", 2}, {"TriggerDia", 3}});
-    EnumTable<UiMgr::NumSpriteEnum>::Set({{"Yellow", 0},        {"Red", 1},
-                                          {"White", 2},         {"Green", 3},
-                                          {"CoinsNum", 4},      {"RMBNum", 5},
-                                          {"LevelNum", 6},      {"LvNum", 7},
-                                          {"HurtNum", 8},       {"PowerNum", 9},
-                                          {"RMB_YellowNum", 10}, {"HeartNum", 11},
-                                          {"BossHp", 12},       {"WaveNum", 13},
-                                          {"HitNum", 14},       {"TargetNum", 15},
-                                          {"ChapterNum", 16},   {"RMB_Blue", 17},
-                                          {"DistanceNum", 18},  {"EndLessWaveNum", 19},
-                                          {"EndLessWaveNum1", 20}, {"PKDownCount", 21}});
+    EnumTable<UiMgr::NumSpriteEnum>::Set(
+        {{"Yellow", 0},           {"Red", 1},         {"White", 2},     {"Green", 3},        {"CoinsNum", 4},
+         {"RMBNum", 5},           {"LevelNum", 6},    {"LvNum", 7},     {"HurtNum", 8},      {"PowerNum", 9},
+         {"RMB_YellowNum", 10},   {"HeartNum", 11},   {"BossHp", 12},   {"WaveNum", 13},     {"HitNum", 14},
+         {"TargetNum", 15},       {"ChapterNum", 16}, {"RMB_Blue", 17}, {"DistanceNum", 18}, {"EndLessWaveNum", 19},
+         {"EndLessWaveNum1", 20}, {"PKDownCount", 21}});
     EnumTable<LogmentPathEnum>::Set({{"NONE", 0},
                                      {"Path_MainMenu", 1},
                                      {"Path_SelectTank", 2},

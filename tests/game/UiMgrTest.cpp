@@ -190,10 +190,8 @@ TEST_F(UiMgrTest, GoingToTheBackgroundPausesARunningLevelAndTheStoreIsFlushedAlw
         int stops;
     };
     const std::vector<Case> cases = {
-        {"running level", true, true, 1.f, false, 1},
-        {"resume", false, true, 1.f, false, 0},
-        {"win screen up", true, true, 1.f, true, 0},
-        {"already paused", true, true, 0.f, false, 0},
+        {"running level", true, true, 1.f, false, 1}, {"resume", false, true, 1.f, false, 0},
+        {"win screen up", true, true, 1.f, true, 0},  {"already paused", true, true, 0.f, false, 0},
         {"no level", true, false, 1.f, false, 0},
     };
     int probe = 0;
@@ -224,8 +222,8 @@ TEST_F(UiMgrTest, SetPosInCanvasAddsTheAnchorsCornerToTheCanvasPosition) {
     EXPECT_FLOAT_EQ(hw, 480.f); // the 960-wide reference
     const Vector3 base = canvas->anchoredPosition3D() + Vector3(10, 20, 0);
     const std::vector<std::pair<int, Vector3>> cases = {
-        {0, {0, 0, 0}},    {1, {0, hh, 0}},   {2, {0, -hh, 0}},   {3, {-hw, hh, 0}},  {4, {-hw, 0, 0}},
-        {5, {-hw, -hh, 0}}, {6, {hw, hh, 0}}, {7, {hw, 0, 0}},    {8, {hw, -hh, 0}}, {9, {0, 0, 0}},
+        {0, {0, 0, 0}},     {1, {0, hh, 0}},  {2, {0, -hh, 0}}, {3, {-hw, hh, 0}}, {4, {-hw, 0, 0}},
+        {5, {-hw, -hh, 0}}, {6, {hw, hh, 0}}, {7, {hw, 0, 0}},  {8, {hw, -hh, 0}}, {9, {0, 0, 0}},
     };
     for (const auto& [setIn, corner] : cases) {
         SCOPED_TRACE(setIn);
