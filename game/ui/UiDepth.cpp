@@ -38,10 +38,12 @@ void UiDepth::SetPanelDepthOrder(GameObject* obj) {
         canvas->overrideSorting = true;
         canvas->sortingOrder = order;
     }
-    for (Renderer* r : obj->GetComponentsInChildren<Renderer>(true)) {
+    const auto renderers = obj->GetComponentsInChildren<Renderer>(true);
+    for (Renderer* r : renderers)
         r->sortingOrder = order + 1;
+    // Then the layer rules, so the renderers below a rule keep the order it gives them.
+    for (Renderer* r : renderers)
         if (SetOrderLayer* layer = r->gameObject().GetComponent<SetOrderLayer>()) layer->SetOrderInLayer();
-    }
 }
 
 void UiDepth::DepthPanel(bool beChildren) {
