@@ -72,10 +72,8 @@ TEST_F(PanelDepthTest, OrderLayerRules) {
         int want; // -1: nothing changes
     };
     const std::vector<Case> cases = {
-        {"fixed renderer", true, false, false, true, 5},
-        {"fixed canvas", true, false, true, false, 5},
-        {"relative wins over fixed", true, true, false, true, 17},
-        {"relative canvas", false, true, true, true, 17},
+        {"fixed renderer", true, false, false, true, 5},           {"fixed canvas", true, false, true, false, 5},
+        {"relative wins over fixed", true, true, false, true, 17}, {"relative canvas", false, true, true, true, 17},
         {"neither component", true, true, false, false, -1},
     };
     for (const auto& c : cases) {
