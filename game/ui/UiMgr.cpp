@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/Data.h"
 #include "game/core/Pool.h"
@@ -156,12 +157,14 @@ void UiMgr::loadGameData(bool beShowGoal, bool beShowEndlessGoal) {
 }
 
 Routine UiMgr::loadChapterScene(std::string str_name) {
-    PanelLoading* loading = panelLoading.get();
-    if (!loading) co_return;
-    loading->openPanel();
-    // Assets are shared by their users and freed with the last of them: nothing to release here.
-    co_await loading->StartLoadScene(str_name);
-    if (PanelLoading* still = panelLoading.get()) still->gameObject().SetActive(false);
+    // Assets are shared by their users and freed with the last of them: there is no unused memory to release.
+    if (PanelLoading* loading = panelLoading.get()) {
+        loading->openPanel();
+        co_await loading->StartLoadScene(str_name);
+    } else {
+        co_await SceneManager::LoadSceneAsync(str_name);
+    }
+    if (PanelLoading* loading = panelLoading.get()) loading->gameObject().SetActive(false);
 }
 
 Routine UiMgr::LoadDataScene() {
