@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
+#include "game/sdk/AdsTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/UiGameTypes.h"
 
@@ -8,5 +9,6 @@ void RegisterGameTypes() {
     RegisterCoreGameTypes();
     RegisterCoreUtilTypes();
     RegisterServicesTypes();
+    RegisterAdsTypes();
     RegisterUiGameTypes();
 }

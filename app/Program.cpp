@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/device/peers/SimulatedDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -24,6 +25,7 @@ int Program::Run() {
         eng::Application::SetPlatform(eng::RuntimePlatform::LinuxPlayer);
     else
         eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+    eng::RegisterSimulatedDevice();
     RegisterGameTypes();
 
     ScriptRunner script;

@@ -1,6 +1,7 @@
 #include "game/core/CoreGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/core/CommonObj.h"
 #include "game/core/Constant.h"
 #include "game/core/Data.h"
 #include "game/core/InitSet.h"
@@ -64,4 +65,5 @@ void RegisterCoreGameTypes() {
     TypeRegistry::Register<InitSet>("InitSet");
     TypeRegistry::Register<Data>("Data");
     TypeRegistry::Register<Constant>("Constant");
+    TypeRegistry::Register<CommonObj>("CommonObj");
 }

@@ -50,6 +50,10 @@ public:
     bool UseItem(LogmentItemEnum id, int count, std::optional<LogData> logData = std::nullopt) {
         return UseItem(static_cast<int>(id), count, std::move(logData));
     }
+    // The same, for callers that hold the record by pointer (null: no record).
+    bool UseItem(int id, int count, const LogData* logData) {
+        return UseItem(id, count, logData ? std::optional<LogData>(*logData) : std::nullopt);
+    }
     void AddItemLevel(int itemId, int level);
     void AddItemLevelTo(int itemId, int level);
     bool BeHasItem(int itemId);

@@ -8,6 +8,8 @@ using namespace eng;
 
 void ToolUpdate::Awake() {
     if (isDontDestroyOnLoad) Object::DontDestroyOnLoad(&gameObject());
+    // Readers between the wake and the first update see this engine's clock, not whatever the cache held.
+    Update();
 }
 
 void ToolUpdate::Update() {

@@ -1,6 +1,7 @@
 #include "game/core/Pool.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/PoolSign.h"
 #include "tests/support/TestWorld.h"
@@ -291,4 +292,62 @@ TEST_F(PoolTest, DuplicateOrEmptyEditorEntriesAreReportedAndSkipped) {
     EXPECT_EQ(pool->targets[0].spawnObjs.size(), 2u);
     EXPECT_EQ(pool->targets[1].spawnObjs.size(), 0u);
     EXPECT_EQ(pool->targetDic.at("Test/Bullet"), 0);
+}
+
+TEST_F(PoolTest, ATimedCopyComesBackByItselfInGameTime) {
+    auto p = std::make_shared<Prefab>();
+    p->path = "Test/Flash";
+    p->doc = nlohmann::json::parse(
+        R"({"name": "Flash", "components": [{"type": "DelayRecycleOrDestroy", "delayTime": 0.5}]})");
+    PrefabRef flash(p);
+    Pool* pool = MakePool({{flash, 1}});
+    PreSpawn(pool);
+    GameObject* holder = w.Create("holder");
+    GameObject* copy = pool->SetSpawn(flash, Vector3::zero(), Quaternion::identity(), &holder->transform());
+    w.RunFor(0.3f);
+    Time::SetTimeScale(0.f);
+    w.RunFor(2.f);
+    EXPECT_TRUE(copy->activeSelf());
+    Time::SetTimeScale(1.f);
+    w.RunFor(0.3f);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(copy->transform().parent(), pool->transform().Find("Flash"));
+    // Each showing starts its own count.
+    EXPECT_EQ(pool->SetSpawn(flash, Vector3::zero()), copy);
+    w.RunFor(0.4f);
+    EXPECT_TRUE(copy->activeSelf());
+    w.RunFor(0.2f);
+    EXPECT_FALSE(copy->activeSelf());
+}
+
+TEST_F(PoolTest, AParticleEffectGoesBackWhenItsParticlesAreGoneOrOnlyHides) {
+    for (bool onlyHide : {false, true}) {
+        auto p = std::make_shared<Prefab>();
+        p->path = onlyHide ? "Test/Smoke" : "Test/Hit";
+        p->doc = {{"name", onlyHide ? "Smoke" : "Hit"},
+                  {"components",
+                   {{{"type", "ParticleSystem"},
+                     {"duration", 0.2},
+                     {"loop", false},
+                     {"startLifetime", 0.3},
+                     {"emissionRate", 20}},
+                    {{"type", "ParticleAutoRecycleOrDestroy"}, {"isOnlyHide", onlyHide}}}}};
+        PrefabRef fx(p);
+        Pool* pool = MakePool({{fx, 1}});
+        PreSpawn(pool);
+        GameObject* holder = w.Create("holder");
+        for (int round = 0; round < 2; ++round) {
+            GameObject* copy = pool->SetSpawn(fx, Vector3::zero(), Quaternion::identity(), &holder->transform());
+            ASSERT_EQ(copy, At(pool, 0, 0));
+            w.RunFor(0.3f);
+            EXPECT_TRUE(copy->activeSelf()) << "only hide " << onlyHide << ", round " << round;
+            w.RunFor(0.5f);
+            EXPECT_FALSE(copy->activeSelf()) << "only hide " << onlyHide << ", round " << round;
+            EXPECT_EQ(copy->transform().parent() == &holder->transform(), onlyHide)
+                << "only hide " << onlyHide << ", round " << round;
+        }
+        Object::Destroy(&pool->gameObject());
+        Object::Destroy(holder);
+        w.Step();
+    }
 }

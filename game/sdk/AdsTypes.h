@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the ad module's components and ties its state to the running engine.
+void RegisterAdsTypes();
