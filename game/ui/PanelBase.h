@@ -7,7 +7,6 @@
 #include "game/ui/UiMgr.h"
 
 #include <string>
-
 #include <vector>
 
 // The base of every panel. A concrete panel adds a static `self` and template name, a static bePanelActive()
