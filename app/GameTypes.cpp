@@ -3,6 +3,7 @@
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/ui/UiGameTypes.h"
 
 // Registers every game type with the engine's type registry.
 void RegisterGameTypes() {
@@ -11,4 +12,5 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterAdsTypes();
     RegisterSdkTypes();
+    RegisterUiGameTypes();
 }

@@ -28,3 +28,11 @@ LogmentItemEnum LogmentMgr::GetRoleEnumType(RoleType roleType, int roleI, RoleLo
     }
     return static_cast<LogmentItemEnum>(id);
 }
+
+void LogmentMgr::changeUIPath(LogmentPathEnum path, bool add) {
+    if (!self) return;
+    if (add)
+        self->uiPathList.push_back(path);
+    else if (!self->uiPathList.empty())
+        self->uiPathList.pop_back();
+}

@@ -22,3 +22,7 @@ void Payment::SetBuy(int index, std::function<void()> succeedAction) {
     self->isPaying = true;
     self->requests.push_back({index, std::move(succeedAction)});
 }
+
+bool Payment::GetIsMusicOn() {
+    return self ? self->channelMusicOn : true;
+}

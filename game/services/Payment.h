@@ -17,6 +17,8 @@ public:
     static Payment* self;
 
     bool isPaying = false;
+    // The store channel's music switch, until the channel is wired.
+    bool channelMusicOn = true;
     std::vector<Request> requests;
 
     void Awake() override;
@@ -24,6 +26,9 @@ public:
 
     // The action runs once after a completed purchase, never on failure or cancel.
     static void SetBuy(int index, std::function<void()> succeedAction);
+
+    // The store channel's music switch; true without a payment object.
+    static bool GetIsMusicOn();
 
     static void Register(eng::TypeBuilder<Payment>&) {}
 };

@@ -1,5 +1,7 @@
 #include "game/ui/GamePanel.h"
 
+#include "engine/core/GameObject.h"
+
 GamePanel* GamePanel::self = nullptr;
 
 void GamePanel::Awake() {
@@ -8,4 +10,8 @@ void GamePanel::Awake() {
 
 void GamePanel::OnDestroy() {
     if (self == this) self = nullptr;
+}
+
+bool GamePanel::bePanelActive() {
+    return self && self->gameObject().activeInHierarchy();
 }

@@ -1,0 +1,16 @@
+#include "game/garage/PanelSelectChapter.h"
+
+PanelSelectChapter* PanelSelectChapter::self = nullptr;
+std::vector<PanelSelectChapter::OpenCall> PanelSelectChapter::openCalls;
+
+void PanelSelectChapter::Awake() {
+    self = this;
+}
+
+void PanelSelectChapter::OnDestroy() {
+    if (self == this) self = nullptr;
+}
+
+void PanelSelectChapter::OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal) {
+    openCalls.push_back({beShowGoal, beShowEndlessGoal, beShowPkGoal});
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeBuilder.h"
+
+#include <vector>
+
+// The chapter map. Only its opening is here so far; openings are recorded.
+class PanelSelectChapter : public eng::Behaviour {
+public:
+    struct OpenCall {
+        bool beShowGoal = false;
+        bool beShowEndlessGoal = false;
+        bool beShowPkGoal = false;
+    };
+
+    static PanelSelectChapter* self;
+    static std::vector<OpenCall> openCalls;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal);
+
+    static void Register(eng::TypeBuilder<PanelSelectChapter>&) {}
+};

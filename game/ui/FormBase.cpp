@@ -1,0 +1,22 @@
+#include "game/ui/FormBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/ui/UIMgrControl.h"
+
+using namespace eng;
+
+void FormBase::DoInit() {
+    UIMgrControl* control = GetComponent<UIMgrControl>();
+    if (!control) return;
+    Ref<FormBase> me(this);
+    control->SetBtnBack([me] {
+        if (FormBase* form = me.get()) form->BtnBack();
+    });
+}
+
+bool FormBase::DestroyClose() {
+    if (!BeDestroyClose) return false;
+    Object::Destroy(&gameObject());
+    return true;
+}

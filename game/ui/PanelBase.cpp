@@ -1,0 +1,49 @@
+#include "game/ui/PanelBase.h"
+
+#include "game/core/SoundEffectMgr.h"
+#include "game/ui/EventTriggerListener.h"
+
+using namespace eng;
+
+void PanelBase::AddEventListener(const std::vector<GameObject*>& btns) {
+    Ref<PanelBase> me(this);
+    for (GameObject* btn : btns) {
+        EventTriggerListener* listener = EventTriggerListener::Get(btn);
+        if (!listener) continue;
+        listener->onClick = [me](GameObject* go) {
+            if (PanelBase* panel = me.get()) panel->HandleClick(go);
+        };
+    }
+}
+
+void PanelBase::AddEventListener(const std::vector<Ref<GameObject>>& btns) {
+    std::vector<GameObject*> objs;
+    objs.reserve(btns.size());
+    for (const auto& b : btns)
+        objs.push_back(b.get());
+    AddEventListener(objs);
+}
+
+void PanelBase::SetControlPhoneBack() {
+    if (!uiMgrControl) uiMgrControl = GetComponent<UIMgrControl>();
+    UIMgrControl* control = uiMgrControl.get();
+    if (!control) return;
+    Ref<PanelBase> me(this);
+    control->SetBtnBack([me] {
+        if (PanelBase* panel = me.get()) panel->BtnBack();
+    });
+}
+
+void PanelBase::HandleClick(GameObject* go) {
+    // Every handler refuses input while the entrance animation plays; refuse it here once for all.
+    if (!canClick) return;
+    OnButtonClick(go);
+}
+
+void PanelBase::PlayBtnBackSound() {
+    if (SoundEffectMgr* sound = SoundEffectMgr::self) sound->SetPlayEffectAC(sound->E_Btn_Back);
+}
+
+void PanelBase::PlayBtnClickSound() {
+    if (SoundEffectMgr* sound = SoundEffectMgr::self) sound->SetPlayEffectAC(sound->E_Btn_Click);
+}

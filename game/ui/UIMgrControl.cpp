@@ -1,0 +1,37 @@
+#include "game/ui/UIMgrControl.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/services/LogmentMgr.h"
+#include "game/ui/UiDepth.h"
+#include "game/ui/UiMgr.h"
+
+using namespace eng;
+
+void UIMgrControl::SetBtnBack(std::function<void()> back) {
+    btnBackCall = std::move(back);
+}
+
+void UIMgrControl::BtnBack() {
+    if (!btnBackCall) return;
+    auto call = btnBackCall;
+    call();
+}
+
+void UIMgrControl::OnEnable() {
+    if (beSetDepth && UiDepth::self) UiDepth::self->SetPanelDepthOrder(&gameObject());
+    if (pathEnum != LogmentPathEnum::NONE) LogmentMgr::changeUIPath(pathEnum, true);
+    if (UiMgr::self) {
+        Ref<UIMgrControl> me(this);
+        UiMgr::self->PanelAction.push_back([me] {
+            if (UIMgrControl* c = me.get()) c->BtnBack();
+        });
+    }
+}
+
+void UIMgrControl::OnDisable() {
+    if (beSetDepth && UiDepth::self) UiDepth::self->PanelDepthOrder -= 1;
+    if (pathEnum != LogmentPathEnum::NONE) LogmentMgr::changeUIPath(pathEnum, false);
+    if (UiMgr::self && !UiMgr::self->PanelAction.empty()) UiMgr::self->PanelAction.pop_back();
+    if (beCloseDeatroy) Object::Destroy(&gameObject());
+}

@@ -1,0 +1,130 @@
+#include "game/ui/UiGameTypes.h"
+
+#include "engine/core/EnumTable.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/garage/PanelSelectChapter.h"
+#include "game/garage/ShowTips.h"
+#include "game/level/PanelTeach.h"
+#include "game/services/LogmentPathEnum.h"
+#include "game/services/PanelUserPrivacy.h"
+#include "game/ui/EventContrl.h"
+#include "game/ui/EventTriggerListener.h"
+#include "game/ui/FormBase.h"
+#include "game/ui/GamePanel.h"
+#include "game/ui/PanelBase.h"
+#include "game/ui/PanelLoading.h"
+#include "game/ui/PanelMainMenu.h"
+#include "game/ui/PanelShowTips.h"
+#include "game/ui/SetFormOrderLayer.h"
+#include "game/ui/SetOrderLayer.h"
+#include "game/ui/ShowWordTips.h"
+#include "game/ui/UIMgrControl.h"
+#include "game/ui/UiDepth.h"
+#include "game/ui/UiMgr.h"
+
+using namespace eng;
+
+namespace {
+
+void RegisterEnums() {
+    EnumTable<GameStateEnum>::Set({{"ST_GamePanel", 0},
+                                   {"ST_MainMenu", 1},
+                                   {"ST_SelectTank", 2},
+                                   {"ST_SelectPlane", 3},
+                                   {"ST_SelectChapter", 4},
+                                   {"ST_Shop", 5}});
+    EnumTable<SetInCanvas>::Set({{"Center", 0},
+                                 {"Top_Center", 1},
+                                 {"Bottom_Center", 2},
+                                 {"Left_Top", 3},
+                                 {"Left_Center", 4},
+                                 {"Left_Bottom", 5},
+                                 {"Right_Top", 6},
+                                 {"Right_Center", 7},
+                                 {"Right_Bottom", 8}});
+    EnumTable<UiMgr::DialogueType>::Set({{"Player", 0}, {"FollowT", 1}, {"FollowC", 2}, {"Enemy", 3}});
+    EnumTable<UiMgr::DialogueEnum>::Set({{"StartDia", 0}, {"EndDia", 1}, {"BossDia", 2}, {"TriggerDia", 3}});
+    EnumTable<UiMgr::NumSpriteEnum>::Set(
+        {{"Yellow", 0},           {"Red", 1},         {"White", 2},     {"Green", 3},        {"CoinsNum", 4},
+         {"RMBNum", 5},           {"LevelNum", 6},    {"LvNum", 7},     {"HurtNum", 8},      {"PowerNum", 9},
+         {"RMB_YellowNum", 10},   {"HeartNum", 11},   {"BossHp", 12},   {"WaveNum", 13},     {"HitNum", 14},
+         {"TargetNum", 15},       {"ChapterNum", 16}, {"RMB_Blue", 17}, {"DistanceNum", 18}, {"EndLessWaveNum", 19},
+         {"EndLessWaveNum1", 20}, {"PKDownCount", 21}});
+    EnumTable<LogmentPathEnum>::Set({{"NONE", 0},
+                                     {"Path_MainMenu", 1},
+                                     {"Path_SelectTank", 2},
+                                     {"Path_SelectPlane", 3},
+                                     {"Path_SelectChapter", 4},
+                                     {"Path_TankUpdate", 5},
+                                     {"Path_PlaneUpdate", 6},
+                                     {"Path_GamePanel", 7},
+                                     {"Path_ChapteLogal", 8},
+                                     {"Path_Update", 9},
+                                     {"Path_Vip", 10},
+                                     {"Path_Shop", 11},
+                                     {"Path_Lucky", 12},
+                                     {"Path_LuckyGet", 13},
+                                     {"Path_BuyEnergy", 14},
+                                     {"Path_Success", 15},
+                                     {"Path_Fail", 16},
+                                     {"Path_GameRelive", 17},
+                                     {"Path_RepairTip", 18},
+                                     {"Path_Repair", 19},
+                                     {"Path_SevenLogin", 20},
+                                     {"Path_BuyRole", 21},
+                                     {"Path_Vip1", 22},
+                                     {"Path_Vip2", 23},
+                                     {"Path_CJHT", 24},
+                                     {"Path_WDTMB", 25},
+                                     {"Path_VSTLW", 26},
+                                     {"Path_TryRole", 27},
+                                     {"Path_YSQ", 28},
+                                     {"Path_Vip3", 29},
+                                     {"Path_Vip3_CZ", 30},
+                                     {"Path_Month", 31},
+                                     {"Path_Lottery", 32},
+                                     {"Path_NewYear", 33},
+                                     {"Path_EndLessGoal", 34},
+                                     {"Path_EndLessSettle", 35},
+                                     {"Path_EndLessSupply", 36},
+                                     {"小红花兑换界面", 37},
+                                     {"黄金荣耀降临礼包", 38},
+                                     {"Tumbry支援礼包001", 39},
+                                     {"匹配对手界面", 41},
+                                     {"对战模式结算界面", 42},
+                                     {"对战模式排行榜界面", 43},
+                                     {"对战模式准备界面", 44},
+                                     {"对战模式修复界面", 45}});
+}
+
+} // namespace
+
+void RegisterUiGameTypes() {
+    RegisterEnums();
+    TypeRegistry::Register<UiMgr::SkillAudio>("UiMgr.SkillAudio", [](TypeBuilder<UiMgr::SkillAudio>& t) {
+        t.field("audioClips", &UiMgr::SkillAudio::audioClips);
+    });
+    TypeRegistry::Register<UiMgr::DialogueOfRole>("UiMgr.DialogueOfRole", [](TypeBuilder<UiMgr::DialogueOfRole>& t) {
+        t.field("speaker", &UiMgr::DialogueOfRole::speaker).field("word", &UiMgr::DialogueOfRole::word);
+    });
+    TypeRegistry::Register<UiMgr>("UiMgr");
+    TypeRegistry::Register<PanelBase>("PanelBase");
+    TypeRegistry::Register<UIMgrControl>("UIMgrControl");
+    TypeRegistry::Register<EventTriggerListener>("EventTriggerListener");
+    TypeRegistry::Register<FormBase>("FormBase");
+    TypeRegistry::Register<EventContrl>("EventContrl");
+    TypeRegistry::Register<UiDepth>("UiDepth");
+    TypeRegistry::Register<SetOrderLayer>("SetOrderLayer");
+    TypeRegistry::Register<SetFormOrderLayer>("SetFormOrderLayer");
+    TypeRegistry::Register<PanelShowTips>("PanelShowTips");
+    TypeRegistry::Register<ShowWordTips>("ShowWordTips");
+    TypeRegistry::Register<PanelLoading>("PanelLoading");
+    TypeRegistry::Register<PanelMainMenu>("PanelMainMenu");
+    TypeRegistry::Register<GamePanel>("GamePanel");
+
+    // Neighbours the UI content and its callers name.
+    TypeRegistry::Register<ShowTips>("ShowTips");
+    TypeRegistry::Register<PanelTeach>("PanelTeach");
+    TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
+    TypeRegistry::Register<PanelSelectChapter>("PanelSelectChapter");
+}
