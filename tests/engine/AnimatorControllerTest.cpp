@@ -11,15 +11,9 @@ using namespace eng;
 
 namespace {
 
-TestWorldOptions Fixtures() {
-    TestWorldOptions o;
-    o.assetsDir = TANKGAME_TEST_DATA_DIR "/assets";
-    return o;
-}
-
 class AnimatorControllerTest : public ::testing::Test {
 protected:
-    TestWorld w{Fixtures()};
+    TestWorld w{TestWorldOptions::Fixtures()};
 };
 
 } // namespace

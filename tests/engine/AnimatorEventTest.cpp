@@ -94,12 +94,6 @@ public:
     int swaps = 0;
 };
 
-TestWorldOptions Fixtures() {
-    TestWorldOptions o;
-    o.assetsDir = TANKGAME_TEST_DATA_DIR "/assets";
-    return o;
-}
-
 class AnimatorEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -120,7 +114,7 @@ protected:
     }
     static std::string State(const Animator* a) { return a->GetCurrentAnimatorStateInfo(0).name; }
 
-    TestWorld w{Fixtures()};
+    TestWorld w{TestWorldOptions::Fixtures()};
     EventSink* sink = nullptr;
 };
 

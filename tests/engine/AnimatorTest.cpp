@@ -11,12 +11,6 @@ using namespace eng;
 
 namespace {
 
-TestWorldOptions Fixtures() {
-    TestWorldOptions o;
-    o.assetsDir = TANKGAME_TEST_DATA_DIR "/assets";
-    return o;
-}
-
 class AnimatorTest : public ::testing::Test {
 protected:
     // An animator whose controller is set after it was added, as game code does.
@@ -30,7 +24,7 @@ protected:
     static float Time(const Animator* a, int layer = 0) { return a->GetCurrentAnimatorStateInfo(layer).normalizedTime; }
     int Warnings(std::string_view text) { return w.log().Count(LogLevel::Warning, text); }
 
-    TestWorld w{Fixtures()};
+    TestWorld w{TestWorldOptions::Fixtures()};
 };
 
 } // namespace

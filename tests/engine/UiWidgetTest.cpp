@@ -33,12 +33,6 @@ using namespace eng;
 
 namespace {
 
-TestWorldOptions Fixtures() {
-    TestWorldOptions o;
-    o.assetsDir = TANKGAME_TEST_DATA_DIR "/assets";
-    return o;
-}
-
 class UiWidgetTest : public ::testing::Test {
 protected:
     GameObject* MakeCanvas() {
@@ -57,7 +51,7 @@ protected:
     }
     static RectTransform& Rect(GameObject* go) { return static_cast<RectTransform&>(go->transform()); }
 
-    TestWorld w{Fixtures()};
+    TestWorld w{TestWorldOptions::Fixtures()};
 };
 
 } // namespace
