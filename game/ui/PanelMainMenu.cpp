@@ -12,6 +12,7 @@
 #include "game/ui/MainMenuInitAni.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/UiMgr.h"
+#include "game/ui/UiPanelEvents.h"
 
 using namespace eng;
 
@@ -113,6 +114,7 @@ void PanelMainMenu::openPanel() {
     if (Sound()) Sound()->SetPlayEffectAC(Sound()->E_logo);
     initMainMenu();
     checkShowSpeicalGift = false;
+    UiPanelEvents::PanelShown(gameObject());
 }
 
 void PanelMainMenu::initMainMenu() {
@@ -127,6 +129,7 @@ void PanelMainMenu::initMainMenu() {
 
 void PanelMainMenu::exitPanel() {
     ++exitPanelCalls;
+    UiPanelEvents::PanelHidden(gameObject());
     // Only moved out of sight: its per-frame work goes on.
     transform().SetPosition(initPos + Vector3(1000, 0, 0));
     if (UiMgr::self && !UiMgr::self->PanelAction.empty()) UiMgr::self->PanelAction.pop_back();
