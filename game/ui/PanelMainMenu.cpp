@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "engine/device/Application.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/core/InitSet.h"
@@ -9,6 +10,7 @@
 #include "game/garage/PanelSelectTank.h"
 #include "game/services/PanelAge.h"
 #include "game/services/PanelBanHao.h"
+#include "game/shop/PanelOnlineReward.h"
 #include "game/ui/MainMenuInitAni.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/UiMgr.h"
@@ -161,6 +163,10 @@ Routine PanelMainMenu::StartAniBlink() {
 Routine PanelMainMenu::FirstShowChain() {
     PanelBanHao::OpenPanel();
     co_await WaitWhile([] { return PanelBanHao::bePanelActive(); });
+    if (Application::internetReachability() == NetworkReachability::NotReachable) {
+        PanelOnlineReward::OpenPanel();
+        co_await WaitWhile([] { return PanelOnlineReward::bePanelActive(); });
+    }
     co_await NextFrame{};
 }
 

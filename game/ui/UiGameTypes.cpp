@@ -8,6 +8,7 @@
 #include "game/level/PanelTeach.h"
 #include "game/services/LogmentPathEnum.h"
 #include "game/services/PanelUserPrivacy.h"
+#include "game/shop/PanelOnlineReward.h"
 #include "game/ui/EventContrl.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/FormBase.h"
@@ -130,5 +131,6 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
     TypeRegistry::Register<PanelSelectChapter>("PanelSelectChapter");
     TypeRegistry::Register<PanelSelectTank>("PanelSelectTank");
+    TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");
     TypeRegistry::Register<MainMenuInitAni>("MainMenuInitAni");
 }

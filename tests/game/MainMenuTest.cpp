@@ -1,8 +1,10 @@
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/services/PanelAge.h"
 #include "game/services/PanelBanHao.h"
+#include "game/shop/PanelOnlineReward.h"
 #include "game/ui/MainMenuInitAni.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/ShowWordTips.h"
@@ -121,4 +123,21 @@ TEST_F(MainMenuTest, TheChainStartsWithTheNoticeOnceAndReturningSkipsTheIntro) {
     EXPECT_FALSE(PanelBanHao::bePanelActive());
     menu->OnClickAge();
     EXPECT_TRUE(PanelAge::bePanelActive());
+}
+
+// The chain: the notice first; only an offline device gets the online reward after it.
+TEST(MainMenuChainTest, TheOnlineRewardFollowsTheNoticeOnlyWhenOffline) {
+    for (bool offline : {false, true}) {
+        SCOPED_TRACE(offline);
+        TestWorld world;
+        Application::SetInternetReachability(offline ? NetworkReachability::NotReachable
+                                                     : NetworkReachability::ReachableViaLocalAreaNetwork);
+        ASSERT_TRUE(world.LoadScene("Boot"));
+        ASSERT_TRUE(world.RunUntil([] { return PanelBanHao::bePanelActive(); }, 1500));
+        EXPECT_FALSE(PanelOnlineReward::bePanelActive());
+        PanelBanHao::self->exitPanel();
+        world.Step(2);
+        EXPECT_EQ(PanelOnlineReward::bePanelActive(), offline);
+    }
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
 }
