@@ -8,6 +8,7 @@
 #include "engine/device/peers/SimulatedDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/ui/UiPanelEvents.h"
 
 #include <cstdio>
 
@@ -39,6 +40,7 @@ int Program::Run() {
     }
 
     eng::SceneManager::AddSceneLoadedListener([](const eng::Scene& s) { Trace::Line("scene", s.name); });
+    UiPanelEvents::SetListener([](const std::string& kind, const std::string& text) { Trace::Line(kind, text); });
     if (!eng::SceneManager::LoadScene(options_.scene)) {
         std::fprintf(stderr, "tankgame: no scene %s under %s\n", options_.scene.c_str(),
                      (options_.assetsDir / "scenes").string().c_str());

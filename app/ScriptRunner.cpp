@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UiPointer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiPointer.h"
+#include "game/ui/UiPanelEvents.h"
 
 #include <fstream>
 #include <sstream>
@@ -54,6 +55,27 @@ ScriptRunner::ScriptRunner() {
         eng::Input::Feed().KeyDown(eng::KeyCode::Escape);
         eng::Input::Feed().KeyUp(eng::KeyCode::Escape);
         r.WaitFrames(2);
+        return {};
+    });
+    AddCommand("expect-panel", [](const Args& a, ScriptRunner& r) -> std::string {
+        if (a.size() != 1) return "expect-panel takes a panel name";
+        const std::string name = a[0];
+        r.WaitUntil([name] { return UiPanelEvents::IsShown(name); }, 10.f, "panel " + name);
+        return {};
+    });
+    AddCommand("expect-toast", [](const Args& a, ScriptRunner& r) -> std::string {
+        if (a.empty()) return "expect-toast takes the toast's text";
+        std::string text = a[0];
+        for (size_t i = 1; i < a.size(); ++i)
+            text += " " + a[i];
+        // Toasts seen while waiting are used up, so the same text must show again for the next expectation.
+        r.WaitUntil(
+            [text] {
+                for (const std::string& t : UiPanelEvents::TakeToasts())
+                    if (t == text) return true;
+                return false;
+            },
+            10.f, "toast " + text);
         return {};
     });
     AddCommand("expect-object", [](const Args& a, ScriptRunner& r) -> std::string {

@@ -4,7 +4,13 @@
 #include "game/core/CommonObj.h"
 #include "game/core/Constant.h"
 #include "game/core/Data.h"
+#include "game/core/DontDestroyObj.h"
+#include "game/core/GamePlayers.h"
+#include "game/core/GameUI.h"
+#include "game/core/InitGame.h"
 #include "game/core/InitSet.h"
+#include "game/core/LoadPrefabs.h"
+#include "game/core/SetDontDestroyOnLoad.h"
 
 using namespace eng;
 
@@ -66,4 +72,10 @@ void RegisterCoreGameTypes() {
     TypeRegistry::Register<Data>("Data");
     TypeRegistry::Register<Constant>("Constant");
     TypeRegistry::Register<CommonObj>("CommonObj");
+    TypeRegistry::Register<InitGame>("InitGame");
+    TypeRegistry::Register<GamePlayers>("GamePlayers");
+    TypeRegistry::Register<DontDestroyObj>("DontDestroyObj");
+    TypeRegistry::Register<SetDontDestroyOnLoad>("SetDontDestroyOnLoad");
+    TypeRegistry::Register<GameUI>("GameUI");
+    TypeRegistry::Register<LoadPrefabs>("LoadPrefabs");
 }

@@ -1,11 +1,16 @@
 #include "game/garage/PanelSelectTank.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ui/PanelMainMenu.h"
+#include "game/ui/UiMgr.h"
 
 PanelSelectTank* PanelSelectTank::self = nullptr;
 
 void PanelSelectTank::Awake() {
     self = this;
+    // The button is a child: it goes with this object, so the listener never outlives it.
+    if (btnBack)
+        if (auto* button = btnBack->GetComponent<eng::Button>()) button->onClick.AddListener([this] { BtnBack(); });
 }
 
 void PanelSelectTank::OnDestroy() {
@@ -14,4 +19,24 @@ void PanelSelectTank::OnDestroy() {
 
 bool PanelSelectTank::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
+}
+
+void PanelSelectTank::OpenPanel(bool showGoal, bool showEndlessGoal, bool showPkGoal) {
+    if (!self && UiMgr::self)
+        if (eng::Transform* t = UiMgr::self->GetPanel(panelName))
+            self = t->gameObject().GetComponent<PanelSelectTank>();
+    if (!self) return;
+    self->beShowGoal = showGoal;
+    self->beShowEndlessGoal = showEndlessGoal;
+    self->beShowPkGoal = showPkGoal;
+    self->gameObject().SetActive(true);
+}
+
+void PanelSelectTank::exitPanel() {
+    gameObject().SetActive(false);
+}
+
+void PanelSelectTank::BtnBack() {
+    exitPanel();
+    PanelMainMenu::OpenPanel();
 }

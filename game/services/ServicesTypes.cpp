@@ -3,6 +3,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/services/Logment.h"
 #include "game/services/LogmentMgr.h"
+#include "game/services/PanelAge.h"
+#include "game/services/PanelBanHao.h"
 #include "game/services/Payment.h"
 #include "game/services/TarvicManager.h"
 
@@ -13,4 +15,6 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<Payment>("Payment");
     TypeRegistry::Register<Logment>("Logment");
     TypeRegistry::Register<LogmentMgr>("LogmentMgr");
+    TypeRegistry::Register<PanelBanHao>("PanelBanHao");
+    TypeRegistry::Register<PanelAge>("PanelAge");
 }

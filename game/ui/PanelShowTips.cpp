@@ -8,6 +8,7 @@
 #include "game/core/SoundEffectMgr.h"
 #include "game/garage/ShowTips.h"
 #include "game/ui/ShowWordTips.h"
+#include "game/ui/UiPanelEvents.h"
 
 #include <algorithm>
 
@@ -48,6 +49,7 @@ void PanelShowTips::Release(const Ref<GameObject>& item) {
 }
 
 void PanelShowTips::ShowWordTips(const std::string& word) {
+    UiPanelEvents::ToastShown(word);
     GameObject* item = SpawnItem(showWordTips);
     if (!item) return;
     auto* tip = item->GetComponent<::ShowWordTips>();

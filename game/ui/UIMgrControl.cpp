@@ -5,6 +5,7 @@
 #include "game/services/LogmentMgr.h"
 #include "game/ui/UiDepth.h"
 #include "game/ui/UiMgr.h"
+#include "game/ui/UiPanelEvents.h"
 
 using namespace eng;
 
@@ -19,6 +20,7 @@ void UIMgrControl::BtnBack() {
 }
 
 void UIMgrControl::OnEnable() {
+    UiPanelEvents::PanelShown(gameObject());
     if (beSetDepth && UiDepth::self) UiDepth::self->SetPanelDepthOrder(&gameObject());
     if (pathEnum != LogmentPathEnum::NONE) LogmentMgr::changeUIPath(pathEnum, true);
     if (UiMgr::self) {
@@ -30,6 +32,7 @@ void UIMgrControl::OnEnable() {
 }
 
 void UIMgrControl::OnDisable() {
+    UiPanelEvents::PanelHidden(gameObject());
     if (beSetDepth && UiDepth::self) UiDepth::self->PanelDepthOrder -= 1;
     if (pathEnum != LogmentPathEnum::NONE) LogmentMgr::changeUIPath(pathEnum, false);
     if (UiMgr::self && !UiMgr::self->PanelAction.empty()) UiMgr::self->PanelAction.pop_back();

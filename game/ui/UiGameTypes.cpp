@@ -3,14 +3,17 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/PanelSelectChapter.h"
+#include "game/garage/PanelSelectTank.h"
 #include "game/garage/ShowTips.h"
 #include "game/level/PanelTeach.h"
 #include "game/services/LogmentPathEnum.h"
 #include "game/services/PanelUserPrivacy.h"
+#include "game/shop/PanelOnlineReward.h"
 #include "game/ui/EventContrl.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/FormBase.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/MainMenuInitAni.h"
 #include "game/ui/PanelBase.h"
 #include "game/ui/PanelLoading.h"
 #include "game/ui/PanelMainMenu.h"
@@ -127,4 +130,7 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<PanelTeach>("PanelTeach");
     TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
     TypeRegistry::Register<PanelSelectChapter>("PanelSelectChapter");
+    TypeRegistry::Register<PanelSelectTank>("PanelSelectTank");
+    TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");
+    TypeRegistry::Register<MainMenuInitAni>("MainMenuInitAni");
 }

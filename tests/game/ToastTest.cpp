@@ -27,13 +27,19 @@ using namespace eng;
 
 namespace {
 
-// The game's UI scene with the central state and the sound manager, the UI pool bound and put under the
+// The game's UI root and UI scene with the central state and the sound manager, the UI pool bound and put under the
 // canvas as the start-up loader does, and its copies made.
 class ToastTest : public ::testing::Test {
 protected:
     ToastTest() {
         data = w.Create("Data")->AddComponent<Data>();
         w.Instantiate("Managers/SoundEffectMgr");
+        w.Instantiate("UI/GameUI");
+        w.Step();
+        // The start-up loader would load scenes of its own; these tests need only the root.
+        if (UiMgr::self)
+            if (Transform* init = UiMgr::self->uiCanvas->transform().Find("InitGame"))
+                init->gameObject().SetActive(false);
         EXPECT_TRUE(w.LoadScene("UIScene"));
         ui = UiMgr::self;
         tips = ui ? ui->panelShowTips.get() : nullptr;

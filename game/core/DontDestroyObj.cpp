@@ -1,0 +1,7 @@
+#include "game/core/DontDestroyObj.h"
+
+#include "engine/core/GameObject.h"
+
+void DontDestroyObj::Awake() {
+    eng::Object::DontDestroyOnLoad(&gameObject());
+}

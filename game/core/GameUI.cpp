@@ -1,0 +1,7 @@
+#include "game/core/GameUI.h"
+
+#include "engine/core/GameObject.h"
+
+void GameUI::Awake() {
+    eng::Object::DontDestroyOnLoad(&gameObject());
+}

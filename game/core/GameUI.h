@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeBuilder.h"
+
+// Keeps its object across scene loads.
+class GameUI : public eng::Behaviour {
+public:
+    void Awake() override;
+
+    static void Register(eng::TypeBuilder<GameUI>&) {}
+};

@@ -1,0 +1,80 @@
+#pragma once
+#include "engine/animation/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+
+// The start-up loader under the UI canvas: plays the intro once per installation, fills its bar while it loads
+// "UIScene" and then "Clear", binds the pools and the tutorial panel, opens the title screen and goes away.
+class InitGame : public eng::Behaviour {
+public:
+    eng::Ref<eng::Transform> animation1TF;
+    eng::Ref<eng::Transform> animation2TF;
+    eng::Ref<eng::Animator> animation1;
+    eng::Ref<eng::Animator> animation2;
+    eng::Ref<eng::Transform> progress;
+    eng::Ref<eng::Image> progaressIma;
+    eng::Ref<eng::Text> ProgressText;
+    eng::Ref<eng::Transform> particle_load;
+    eng::Ref<eng::Transform> particle_end;
+    eng::Ref<eng::Transform> progressparticle;
+    eng::Ref<eng::Transform> btnBack;
+    bool ShowAniAgain = false;
+    bool skipShowAnim = false;
+
+    bool beCanClick = false;
+    int loadState = 0;
+    bool beShowAnimation = false;
+    eng::Vector3 initPoint;
+    eng::Vector3 disPoint;
+    std::shared_ptr<eng::AsyncOperation> SceneAsyncOperation;
+    bool beUpdateLoad = false;
+    bool beStartLoadUiScene = false;
+    bool beLoadUiScene = false;
+    bool beStartLoadClear = false;
+    bool beLoadClear = false;
+    float DisplayProgress = 0.05f;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+    // The skip button.
+    void BtnBack();
+
+    static void Register(eng::TypeBuilder<InitGame>& t) {
+        t.field("animation1TF", &InitGame::animation1TF)
+            .field("animation2TF", &InitGame::animation2TF)
+            .field("animation1", &InitGame::animation1)
+            .field("animation2", &InitGame::animation2)
+            .field("progress", &InitGame::progress)
+            .field("progaressIma", &InitGame::progaressIma)
+            .field("ProgressText", &InitGame::ProgressText)
+            .field("particle_load", &InitGame::particle_load)
+            .field("particle_end", &InitGame::particle_end)
+            .field("progressparticle", &InitGame::progressparticle)
+            .field("btnBack", &InitGame::btnBack)
+            .field("ShowAniAgain", &InitGame::ShowAniAgain)
+            .field("skipShowAnim", &InitGame::skipShowAnim)
+            .method("BtnBack", &InitGame::BtnBack);
+    }
+
+private:
+    eng::Routine EnableClickLater();
+    eng::Routine EnableLoadLater();
+    eng::Routine LoadScene(std::string name);
+    void AdvanceLoad();
+    void FinishLoad();
+    void ShowProgress();
+    static void SetShown(const eng::Ref<eng::Transform>& t, bool shown);
+    static bool PartOver(const eng::Ref<eng::Animator>& a);
+};

@@ -1,0 +1,7 @@
+#include "game/core/SetDontDestroyOnLoad.h"
+
+#include "engine/core/GameObject.h"
+
+void SetDontDestroyOnLoad::Awake() {
+    eng::Object::DontDestroyOnLoad(&gameObject());
+}
