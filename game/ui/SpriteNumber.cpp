@@ -20,7 +20,8 @@ void SpriteNumber::Awake() {
 }
 
 void SpriteNumber::Update() {
-    if (NumImage.empty() || nums == curnums) return;
+    // Without a bank the number waits, so the first frame that finds one draws it.
+    if (NumImage.empty() || nums == curnums || !SpriterNumberMgr::self) return;
     curnums = nums;
     Draw();
 }
