@@ -158,3 +158,29 @@ TEST_F(WidgetItemTest, APriceShowsOnlyTheGroupOfItsKind) {
     EXPECT_EQ(btn->costRMBNum->NumImage[1]->sprite.path().back(), '8');
     EXPECT_FALSE(btn->costRMBNum->NumImage[2]->gameObject().activeSelf());
 }
+
+TEST_F(WidgetItemTest, TheGameTemplatesShowItemsAndPrices) {
+    GameObject* itemObj = w.Instantiate("UI/Widgets/UIGameItemObj");
+    GameObject* btnObj = w.Instantiate("UI/Widgets/ShowCostBtn");
+    ASSERT_NE(itemObj, nullptr);
+    ASSERT_NE(btnObj, nullptr);
+    EXPECT_EQ(w.log().Count(LogLevel::Error), 0);
+
+    auto* item = itemObj->GetComponent<UIGameItemObj>();
+    item->Init(static_cast<int>(LogmentItemEnum::Item_Diamond), 250);
+    EXPECT_EQ(item->itemIconImg->sprite.path(), "Icons/Diamond");
+    EXPECT_EQ(item->itemNumText->text, "x250");
+    ASSERT_EQ(item->itemNumSprN->NumImage.size(), 5u);
+    EXPECT_EQ(item->itemNumSprN->NumImage[2]->sprite.path(), "UI/Numbers/CoinsNum/0");
+    EXPECT_FALSE(item->itemNumSprN->NumImage[3]->gameObject().activeSelf());
+    EXPECT_TRUE(item->bg->activeSelf());
+
+    auto* btn = btnObj->GetComponent<ShowCostBtn>();
+    btn->setShowBtn(Cost::RMB, 30);
+    EXPECT_TRUE(btn->costRMBTF->gameObject().activeSelf());
+    EXPECT_FALSE(btn->costCoinsTF->gameObject().activeSelf());
+    EXPECT_EQ(btn->costRMBNum->NumImage[0]->sprite.path(), "UI/Numbers/RMB_YellowNum/3");
+    btn->SetCostText("免费");
+    EXPECT_FALSE(btn->costRMBTF->gameObject().activeSelf());
+    EXPECT_EQ(btn->costTX->text, "免费");
+}
