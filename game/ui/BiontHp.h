@@ -15,7 +15,7 @@
 // binding the bar again.
 class BiontHp : public eng::Behaviour {
 public:
-    // The visible part; hidden while the panel manager hides every bar.
+    // What the bar shows; hidden while the panel manager hides every bar.
     eng::Ref<eng::Transform> HpShowTF;
     eng::Ref<eng::Transform> Hp;
     // 0: the normal fill, 1: the warning fill.

@@ -12,7 +12,7 @@
 
 #include <string>
 
-// An item icon with its count, as reward and gift panels list them. Every part is optional.
+// An item icon with its count, as reward and gift panels list them. Each of its widgets is optional.
 class UIGameItemObj : public eng::Behaviour {
 public:
     eng::Ref<eng::GameObject> bg;

@@ -31,14 +31,15 @@ protected:
     BiontHpTest() {
         w.Create("Data")->AddComponent<Data>();
         w.Create("ToolUpdate")->AddComponent<ToolUpdate>();
+        EXPECT_TRUE(w.LoadScene("UIScene"));
+        ui = UiMgr::self;
+        // After the load, which takes the objects of the scene before it away.
         GameObject* cam = w.Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->transform().SetPosition(Vector3(20.f, 3.f, 0.f));
         cam->transform().SetRotation(Quaternion::Euler(0.f, -90.f, 0.f));
         mainCam = cam->AddComponent<Camera>();
         mainCam->fieldOfView = 40.f;
-        EXPECT_TRUE(w.LoadScene("UIScene"));
-        ui = UiMgr::self;
 
         GameObject* body = w.Create("Tank");
         body->transform().SetPosition(Vector3(0.f, 0.f, 2.f));
@@ -55,6 +56,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(ui, nullptr);
         ASSERT_TRUE(ui->UICamera);
+        ASSERT_EQ(Camera::main(), mainCam);
         ASSERT_NE(bar, nullptr);
     }
 
@@ -153,7 +155,7 @@ TEST_F(BiontHpTest, TheTrailingFillFallsAboutAQuarterASecondAndNeverRises) {
     EXPECT_FLOAT_EQ(Fill(), 0.9f);
 }
 
-TEST_F(BiontHpTest, TheManagersFlagHidesTheVisiblePartOnly) {
+TEST_F(BiontHpTest, TheManagersFlagHidesWhatTheBarShowsOnly) {
     Bind();
     ui->isNonShowHpTF = true;
     w.Step(1);

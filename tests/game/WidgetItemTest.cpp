@@ -94,7 +94,7 @@ TEST_F(WidgetItemTest, AnItemShowsIconAndCountAtOnceAndItsBackgroundAfterTheDela
     EXPECT_EQ(text->text, "x4");
 }
 
-TEST_F(WidgetItemTest, AnItemWithoutItsPartsStillInitialises) {
+TEST_F(WidgetItemTest, AnItemWithoutItsWidgetsStillInitialises) {
     GameObject* root = GameObject::Create("Bare", nullptr, true);
     auto* item = root->AddComponent<UIGameItemObj>();
     item->delayShowTM = 1.f;
