@@ -9,18 +9,28 @@
 #include "game/services/LogmentPathEnum.h"
 #include "game/services/PanelUserPrivacy.h"
 #include "game/shop/PanelOnlineReward.h"
+#include "game/ui/BiontHp.h"
 #include "game/ui/EventContrl.h"
 #include "game/ui/EventTriggerListener.h"
+#include "game/ui/FlashHp.h"
 #include "game/ui/FormBase.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/MainMenuInitAni.h"
+#include "game/ui/HeadIma.h"
+#include "game/ui/HitAni.h"
+#include "game/ui/HitAniType.h"
+#include "game/ui/LabelHp.h"
 #include "game/ui/PanelBase.h"
 #include "game/ui/PanelLoading.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/SetFormOrderLayer.h"
 #include "game/ui/SetOrderLayer.h"
+#include "game/ui/ShowCostBtn.h"
 #include "game/ui/ShowWordTips.h"
+#include "game/ui/SpriteNumber.h"
+#include "game/ui/SpriterNumberMgr.h"
+#include "game/ui/UIGameItemObj.h"
 #include "game/ui/UIMgrControl.h"
 #include "game/ui/UiDepth.h"
 #include "game/ui/UiMgr.h"
@@ -133,4 +143,16 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<PanelSelectTank>("PanelSelectTank");
     TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");
     TypeRegistry::Register<MainMenuInitAni>("MainMenuInitAni");
+
+    // Number, item, HP and hit widgets.
+    EnumTable<HitAniType>::Set({{"CZ", 0}, {"GDPL", 1}, {"WRND", 2}, {"ZLH", 3}});
+    TypeRegistry::Register<SpriterNumberMgr>("SpriterNumberMgr");
+    TypeRegistry::Register<SpriteNumber>("SpriteNumber");
+    TypeRegistry::Register<UIGameItemObj>("UIGameItemObj");
+    TypeRegistry::Register<ShowCostBtn>("ShowCostBtn");
+    TypeRegistry::Register<BiontHp>("BiontHp");
+    TypeRegistry::Register<FlashHp>("FlashHp");
+    TypeRegistry::Register<LabelHp>("LabelHp");
+    TypeRegistry::Register<HeadIma>("HeadIma");
+    TypeRegistry::Register<HitAni>("HitAni");
 }
