@@ -16,6 +16,11 @@ void DoParticle::OnEnable() {
 void DoParticle::Update() {
     if (Time::timeScale() != 0.f) return;
     float now = Time::realtimeSinceStartup();
-    if (ParticleSystem* ps = particle.get()) ps->Simulate(now - lasttime, true, false);
+    if (ParticleSystem* ps = particle.get()) {
+        // Simulating leaves the system paused; a playing one must go on by itself once the game resumes.
+        const bool playing = ps->isPlaying();
+        ps->Simulate(now - lasttime, true, false);
+        if (playing) ps->Play();
+    }
     lasttime = now;
 }
