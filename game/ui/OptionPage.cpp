@@ -12,8 +12,7 @@ void OptionPage::BindExit(Behaviour& page, std::function<void()> exit) {
         if (b->gameObject().name() == "BtnExit") b->onClick.AddListener(exit);
 }
 
-void OptionPage::PushBack(Behaviour& page, std::function<void()> exit) {
-    (void)page;
+void OptionPage::PushBack(std::function<void()> exit) {
     if (UiMgr::self) UiMgr::self->PanelAction.push_back(std::move(exit));
 }
 

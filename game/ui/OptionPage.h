@@ -10,7 +10,7 @@ class OptionPage {
 public:
     // Binds the child button "BtnExit" of the page, when there is one.
     static void BindExit(eng::Behaviour& page, std::function<void()> exit);
-    static void PushBack(eng::Behaviour& page, std::function<void()> exit);
+    static void PushBack(std::function<void()> exit);
     static void PopBack();
     static void Close(eng::Behaviour& page, eng::Transform* optionTF);
 };

@@ -23,7 +23,7 @@ void PanelGameAbout::exitPanel() {
 
 void PanelGameAbout::OnEnable() {
     Ref<PanelGameAbout> me(this);
-    OptionPage::PushBack(*this, [me] {
+    OptionPage::PushBack([me] {
         if (PanelGameAbout* page = me.get()) page->exitPanel();
     });
     if (Text* text = aboutText.get()) text->text = Payment::GetAbout();

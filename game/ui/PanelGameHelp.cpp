@@ -23,7 +23,7 @@ void PanelGameHelp::exitPanel() {
 
 void PanelGameHelp::OnEnable() {
     Ref<PanelGameHelp> me(this);
-    OptionPage::PushBack(*this, [me] {
+    OptionPage::PushBack([me] {
         if (PanelGameHelp* page = me.get()) page->exitPanel();
     });
     if (Text* text = helpTF.get()) text->text = Payment::GetHelp();

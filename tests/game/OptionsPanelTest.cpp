@@ -157,6 +157,28 @@ TEST_F(OptionsPanelTest, PrivacyAndAgreementButtonsOpenTheMakersPages) {
     JavaPeerRegistry::Unregister("com.tarvic.gamecenter.sdk.offline.api.SdkAPI");
 }
 
+TEST_F(OptionsPanelTest, OnThePhoneTheChannelSuppliesTextsAndTheMoreGamesPage) {
+    int moreGames = 0;
+    Application::SetPlatform(RuntimePlatform::Android);
+    JavaPeerRegistry::Define(Payment::kChannelPayClass)
+        ->StaticMethod("haveMoreGame", [] { return true; })
+        .StaticMethod("startMoreGame", [&] { ++moreGames; })
+        .StaticMethod("getaboutstr", [] { return std::string("渠道关于"); });
+    PanelGameOption* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Shown(panel->btnMore));
+    Press(panel, "PanelOption/BtnMore");
+    EXPECT_EQ(moreGames, 1);
+    Press(panel, "PanelOption/BtnAbout");
+    EXPECT_EQ(panel->panelAbout->aboutText->text, "渠道关于");
+    // The help call is missing on this channel: logged, and the page stays empty.
+    Press(panel, "PanelAbout/BtnExit");
+    Press(panel, "PanelOption/BtnHelp");
+    EXPECT_EQ(panel->panelHelp->helpTF->text, "");
+    EXPECT_GE(w.log().Count(LogLevel::Error, "gethelpstr"), 1);
+    JavaPeerRegistry::Unregister(Payment::kChannelPayClass);
+}
+
 TEST_F(OptionsPanelTest, RefusedAccountDeletionIsLogged) {
     PanelGameOption* panel = Open();
     ASSERT_NE(panel, nullptr);
