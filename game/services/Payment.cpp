@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/JavaClass.h"
 
 Payment* Payment::self = nullptr;
 
@@ -25,4 +27,39 @@ void Payment::SetBuy(int index, std::function<void()> succeedAction) {
 
 bool Payment::GetIsMusicOn() {
     return self ? self->channelMusicOn : true;
+}
+
+namespace {
+std::string ChannelText(const char* method, const char* editorText) {
+    if (!eng::Application::isMobilePlatform()) return editorText;
+    eng::JavaClass pay = eng::JavaClass::Find(Payment::kChannelPayClass);
+    if (!pay) return {};
+    eng::JavaResult<std::string> r = pay.CallStatic<std::string>(method);
+    if (!r) {
+        eng::Log::Error("Payment: ", method, " failed: ", r.error());
+        return {};
+    }
+    return r.value();
+}
+} // namespace
+
+bool Payment::GetIsMoreGame() {
+    if (!eng::Application::isMobilePlatform()) return false;
+    eng::JavaClass pay = eng::JavaClass::Find(kChannelPayClass);
+    if (!pay) return false;
+    eng::JavaResult<bool> r = pay.CallStatic<bool>("haveMoreGame");
+    return r.ok() && r.value();
+}
+
+void Payment::SetMoreGame() {
+    if (!GetIsMoreGame()) return;
+    if (eng::JavaClass pay = eng::JavaClass::Find(kChannelPayClass)) pay.CallStatic("startMoreGame");
+}
+
+std::string Payment::GetAbout() {
+    return ChannelText("getaboutstr", kEditorAbout);
+}
+
+std::string Payment::GetHelp() {
+    return ChannelText("gethelpstr", kEditorHelp);
 }

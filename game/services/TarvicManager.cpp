@@ -13,10 +13,20 @@ void TarvicManager::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+ChannelID TarvicManager::GetChannelID() {
+    const std::string id = self ? self->channelId : std::string();
+    if (id == "1000000") return ChannelID::移动;
+    if (id == "0002160") return ChannelID::电信;
+    if (id == "2000000") return ChannelID::联通;
+    if (id == "0001582") return ChannelID::移动MM;
+    return ChannelID::通用;
+}
+
 void TarvicManager::Register(eng::TypeBuilder<TarvicManager>& t) {
     t.field("beGetBWC", &TarvicManager::beGetBWC)
         .field("ShowBigGold", &TarvicManager::ShowBigGold)
         .field("bePopRole", &TarvicManager::bePopRole)
         .field("is4399", &TarvicManager::is4399)
+        .field("channelId", &TarvicManager::channelId)
         .order(-1000);
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/services/ChannelID.h"
+
+#include <string>
 
 // The server bridge. Only its switches from the packs-list reply are here so far; they stay off until a
 // reply sets them.
@@ -12,6 +15,11 @@ public:
     bool ShowBigGold = false;
     bool bePopRole = false;
     bool is4399 = false;
+    // The build's channel id text, as the channel SDK last reported it.
+    std::string channelId;
+
+    // The channel family of channelId; 通用 without a bridge or for an unknown id.
+    static ChannelID GetChannelID();
 
     void Awake() override;
     void OnDestroy() override;

@@ -6,10 +6,16 @@
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/ShowTips.h"
 #include "game/level/PanelTeach.h"
+#include "game/services/ChannelID.h"
 #include "game/services/LogmentPathEnum.h"
 #include "game/services/PanelUserPrivacy.h"
 #include "game/shop/PanelOnlineReward.h"
 #include "game/ui/BiontHp.h"
+#include "game/ui/ChangeUIImageTarget.h"
+#include "game/ui/DoParticle.h"
+#include "game/ui/DoRotate.h"
+#include "game/ui/DoScaleControl.h"
+#include "game/ui/DoShowInterval.h"
 #include "game/ui/EventContrl.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/FlashHp.h"
@@ -21,9 +27,16 @@
 #include "game/ui/HitAniType.h"
 #include "game/ui/LabelHp.h"
 #include "game/ui/PanelBase.h"
+#include "game/ui/PanelGameAbout.h"
+#include "game/ui/PanelGameHelp.h"
+#include "game/ui/PanelGameOption.h"
+#include "game/ui/PanelGameRun.h"
+#include "game/ui/PanelInAni.h"
 #include "game/ui/PanelLoading.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/PanelShowTips.h"
+#include "game/ui/SelectButton.h"
+#include "game/ui/SelectPoint.h"
 #include "game/ui/SetFormOrderLayer.h"
 #include "game/ui/SetOrderLayer.h"
 #include "game/ui/ShowCostBtn.h"
@@ -32,8 +45,11 @@
 #include "game/ui/SpriterNumberMgr.h"
 #include "game/ui/UIGameItemObj.h"
 #include "game/ui/UIMgrControl.h"
+#include "game/ui/UIShowOnChannel.h"
 #include "game/ui/UiDepth.h"
 #include "game/ui/UiMgr.h"
+#include "game/ui/UiPanelBase.h"
+#include "game/ui/UiPanelMgr.h"
 
 using namespace eng;
 
@@ -155,4 +171,38 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<LabelHp>("LabelHp");
     TypeRegistry::Register<HeadIma>("HeadIma");
     TypeRegistry::Register<HitAni>("HitAni");
+
+    // UI animation behaviours, tab widgets, the by-name panel framework and the options pages.
+    EnumTable<ChannelID>::Set({{"通用", 0}, {"移动", 1}, {"电信", 2}, {"联通", 3}, {"移动MM", 4}});
+    TypeRegistry::Register<DoScaleControl::ScaleConfig>("DoScaleControl.ScaleConfig",
+                                                        [](TypeBuilder<DoScaleControl::ScaleConfig>& t) {
+                                                            using C = DoScaleControl::ScaleConfig;
+                                                            t.field("endScaleV3", &C::endScaleV3)
+                                                                .field("time", &C::time)
+                                                                .field("delayTime", &C::delayTime)
+                                                                .field("isLoop", &C::isLoop)
+                                                                .field("isUnscaled", &C::isUnscaled)
+                                                                .field("_looptype", &C::_looptype)
+                                                                .field("ease", &C::ease);
+                                                        });
+    TypeRegistry::Register<SelectButton::S_Button>("SelectButton.S_Button", [](TypeBuilder<SelectButton::S_Button>& t) {
+        t.field("btnItem", &SelectButton::S_Button::btnItem)
+            .field("selectObj", &SelectButton::S_Button::selectObj)
+            .field("unSelectObj", &SelectButton::S_Button::unSelectObj);
+    });
+    TypeRegistry::Register<DoRotate>("DoRotate");
+    TypeRegistry::Register<DoScaleControl>("DoScaleControl");
+    TypeRegistry::Register<DoShowInterval>("DoShowInterval");
+    TypeRegistry::Register<DoParticle>("DoParticle");
+    TypeRegistry::Register<PanelInAni>("PanelInAni");
+    TypeRegistry::Register<SelectButton>("SelectButton");
+    TypeRegistry::Register<SelectPoint>("SelectPoint");
+    TypeRegistry::Register<UIShowOnChannel>("UIShowOnChannel");
+    TypeRegistry::Register<ChangeUIImageTarget>("ChangeUIImageTarget");
+    TypeRegistry::Register<UiPanelBase>("UiPanelBase");
+    TypeRegistry::Register<UiPanelMgr>("UiPanelMgr");
+    TypeRegistry::Register<PanelGameRun>("PanelGameRun");
+    TypeRegistry::Register<PanelGameAbout>("PanelGameAbout");
+    TypeRegistry::Register<PanelGameHelp>("PanelGameHelp");
+    TypeRegistry::Register<PanelGameOption>("PanelGameOption");
 }

@@ -1,0 +1,34 @@
+#include "game/ui/PanelGameHelp.h"
+
+#include "engine/core/GameObject.h"
+#include "game/services/Payment.h"
+#include "game/ui/OptionPage.h"
+
+using namespace eng;
+
+void PanelGameHelp::Awake() {
+    Ref<PanelGameHelp> me(this);
+    OptionPage::BindExit(*this, [me] {
+        if (PanelGameHelp* page = me.get()) page->exitPanel();
+    });
+}
+
+void PanelGameHelp::openPanel() {
+    gameObject().SetActive(true);
+}
+
+void PanelGameHelp::exitPanel() {
+    OptionPage::Close(*this, optionTF.get());
+}
+
+void PanelGameHelp::OnEnable() {
+    Ref<PanelGameHelp> me(this);
+    OptionPage::PushBack([me] {
+        if (PanelGameHelp* page = me.get()) page->exitPanel();
+    });
+    if (Text* text = helpTF.get()) text->text = Payment::GetHelp();
+}
+
+void PanelGameHelp::OnDisable() {
+    OptionPage::PopBack();
+}

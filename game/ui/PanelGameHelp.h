@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/ui/Text.h"
+
+// The help page inside the options panel; it takes the back key with its own stack entry while shown.
+class PanelGameHelp : public eng::Behaviour {
+public:
+    eng::Ref<eng::Transform> optionTF;
+    eng::Ref<eng::Text> helpTF;
+
+    void openPanel();
+    void exitPanel();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Register(eng::TypeBuilder<PanelGameHelp>& t) {
+        t.field("optionTF", &PanelGameHelp::optionTF)
+            .field("helpTF", &PanelGameHelp::helpTF)
+            .method("openPanel", &PanelGameHelp::openPanel)
+            .method("exitPanel", &PanelGameHelp::exitPanel);
+    }
+};

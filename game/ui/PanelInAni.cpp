@@ -1,0 +1,8 @@
+#include "game/ui/PanelInAni.h"
+
+void PanelInAni::Update() {
+    eng::Animator* ani = inAni.get();
+    if (!ani) return;
+    ani_stateinfo = ani->GetCurrentAnimatorStateInfo(0);
+    if (ani_stateinfo.normalizedTime >= 1.f && aniOverAction) aniOverAction();
+}

@@ -1,0 +1,13 @@
+#include "game/ui/UIShowOnChannel.h"
+
+#include "game/services/TarvicManager.h"
+
+using namespace eng;
+
+void UIShowOnChannel::Awake() {
+    bool same = TarvicManager::GetChannelID() == channelID;
+    for (const Ref<GameObject>& o : showUIObjList)
+        if (GameObject* go = o.get()) go->SetActive(same);
+    for (const Ref<GameObject>& o : unShowUIObjList)
+        if (GameObject* go = o.get()) go->SetActive(!same);
+}

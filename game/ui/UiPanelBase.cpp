@@ -1,0 +1,53 @@
+#include "game/ui/UiPanelBase.h"
+
+#include "engine/core/Log.h"
+#include "game/ui/EventTriggerListener.h"
+#include "game/ui/UiPanelMgr.h"
+
+#include <algorithm>
+
+using namespace eng;
+
+void UiPanelBase::OpenPanel(const std::vector<std::any>&) {
+    canClick = true;
+    gameObject().SetActive(true);
+}
+
+void UiPanelBase::ExitPanel() {
+    if (UiPanelMgr* mgr = UiPanelMgr::Instance) {
+        auto& list = mgr->panelListMgr;
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const Ref<GameObject>& o) { return o.get() == &gameObject(); });
+        if (it != list.end()) list.erase(it);
+    } else {
+        Log::Warning("UiPanelBase: no panel manager to leave for ", gameObject().name());
+    }
+    gameObject().SetActive(false);
+}
+
+void UiPanelBase::OnButtonClick(GameObject*) {}
+
+void UiPanelBase::BtnBack() {
+    if (canClick) ExitPanel();
+}
+
+void UiPanelBase::AddEventListener(const std::vector<GameObject*>& objs) {
+    Ref<UiPanelBase> me(this);
+    for (GameObject* obj : objs) {
+        EventTriggerListener* listener = EventTriggerListener::Get(obj);
+        if (!listener) continue;
+        listener->onClick = [me](GameObject* go) {
+            if (UiPanelBase* panel = me.get()) panel->UiPanelBase::OnButtonClick(go);
+        };
+    }
+    if (!uiMgrControl) uiMgrControl = GetComponent<UIMgrControl>();
+    if (UIMgrControl* control = uiMgrControl.get()) {
+        control->SetBtnBack([me] {
+            if (UiPanelBase* panel = me.get()) panel->UiPanelBase::BtnBack();
+        });
+    }
+}
+
+void UiPanelBase::OnDisable() {
+    if (BeCloseDestroy) Object::Destroy(&gameObject());
+}
