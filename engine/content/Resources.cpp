@@ -23,11 +23,8 @@ State& S() {
     return s;
 }
 
-bool Required(bool set = false, bool value = true) {
-    static bool required = true;
-    if (set) required = value;
-    return required;
-}
+// False while a TryLoad runs: a missing asset is then no error.
+bool gRequired = true;
 
 std::shared_ptr<Prefab> LoadPrefab(const std::string& path) {
     auto file = Resources::FindFile(path, {".json"});
@@ -80,10 +77,12 @@ const std::filesystem::path& Resources::AssetsDir() {
     return S().assets;
 }
 
-void Resources::UnloadAll() { S().cache.clear(); }
+void Resources::UnloadAll() {
+    S().cache.clear();
+}
 
 void Resources::ReportMissing(const char* kind, const std::string& path) {
-    if (Required()) Log::Error("Resources: no ", kind, " \"", path, "\"");
+    if (gRequired) Log::Error("Resources: no ", kind, " \"", path, "\"");
 }
 
 std::optional<std::filesystem::path> Resources::FindFile(const std::string& path,
@@ -128,10 +127,10 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::str
         Log::Error("Resources: no loader for the asset type of \"", path, "\"");
         return nullptr;
     }
-    const bool old = Required();
-    Required(true, required);
+    const bool old = gRequired;
+    gRequired = required;
     auto asset = lit->second(path);
-    Required(true, old);
+    gRequired = old;
     if (asset) s.cache[key] = asset;
     return asset;
 }

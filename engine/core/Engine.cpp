@@ -239,16 +239,17 @@ void Engine::CollectChange(GameObject& go, bool now, std::vector<GameObject*>& o
 void Engine::SetActive(GameObject& go, bool active) {
     if (go.activeSelf_ == active) return;
     go.activeSelf_ = active;
+    ApplyActivity(go);
+}
+
+void Engine::ApplyActivity(GameObject& go) {
     Transform* parent = go.transform().parent();
-    const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
-    const bool now = active && parentActive;
+    const bool now = go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (now == go.activeInHierarchy_) return;
-    std::vector<Ref<GameObject>> changed;
     std::vector<GameObject*> raw;
     CollectChange(go, now, raw);
     if (!go.live_) return;
-    for (GameObject* g : raw)
-        changed.emplace_back(g);
+    std::vector<Ref<GameObject>> changed(raw.begin(), raw.end());
     for (auto& ref : changed) {
         GameObject* g = ref.get();
         if (!g || g->activeInHierarchy_ != now) continue; // a callback changed it again
@@ -329,32 +330,22 @@ void Engine::GoLive(GameObject& root) {
 }
 
 void Engine::OnReparented(GameObject& go) {
-    Transform* parent = go.transform().parent();
-    const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
-    const bool now = go.activeSelf_ && parentActive;
     // A root moved under another parent takes that parent's scene.
-    if (parent) {
-        std::vector<GameObject*> stack{&go};
-        while (!stack.empty()) {
-            GameObject* g = stack.back();
-            stack.pop_back();
-            g->scene_ = parent->gameObject().scene_;
-            for (Transform* c : g->transform().children())
-                stack.push_back(&c->gameObject());
-        }
+    if (Transform* parent = go.transform().parent()) {
+        const int scene = parent->gameObject().scene_;
+        ForEachInTree(go, [scene](GameObject& g) { g.scene_ = scene; });
     }
-    if (now == go.activeInHierarchy_) return;
-    std::vector<GameObject*> raw;
-    CollectChange(go, now, raw);
-    if (!go.live_) return;
-    std::vector<Ref<GameObject>> changed(raw.begin(), raw.end());
-    for (auto& ref : changed) {
-        GameObject* g = ref.get();
-        if (!g || g->activeInHierarchy_ != now) continue;
-        if (now)
-            RunEnable(*g);
-        else
-            RunDisable(*g);
+    ApplyActivity(go);
+}
+
+void Engine::ForEachInTree(GameObject& root, const std::function<void(GameObject&)>& fn) {
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        fn(*g);
+        for (Transform* c : g->transform().children())
+            stack.push_back(&c->gameObject());
     }
 }
 
@@ -473,15 +464,7 @@ void Engine::KeepAcrossLoads(Object* obj) {
     if (!go)
         if (auto* c = dynamic_cast<Component*>(obj)) go = &c->gameObject();
     if (!go) return;
-    GameObject& root = go->transform().root().gameObject();
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        g->scene_ = SceneManager::kKeptScene;
-        for (Transform* c : g->transform().children())
-            stack.push_back(&c->gameObject());
-    }
+    ForEachInTree(go->transform().root().gameObject(), [](GameObject& g) { g.scene_ = SceneManager::kKeptScene; });
 }
 
 void Engine::DestroyScene(int scene) {

@@ -86,6 +86,9 @@ private:
     void ProcessDestroys();
     void Compact();
     void CollectChange(GameObject& go, bool now, std::vector<GameObject*>& out);
+    // Brings the subtree's active-in-hierarchy flags and callbacks in line with its own flag and parent.
+    void ApplyActivity(GameObject& go);
+    static void ForEachInTree(GameObject& root, const std::function<void(GameObject&)>& fn);
     void RunEnable(GameObject& go);
     void RunDisable(GameObject& go);
     void QueueStart(Behaviour& b);
