@@ -1,6 +1,11 @@
 #include "game/services/ServicesTypes.h"
 
+#include "engine/core/EnumTable.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/garage/GameItemData.h"
+#include "game/services/ADControl.h"
+#include "game/services/AniShowADEvent.h"
+#include "game/services/AniSoundEvent.h"
 #include "game/services/Logment.h"
 #include "game/services/LogmentMgr.h"
 #include "game/services/PanelAge.h"
@@ -17,4 +22,12 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<LogmentMgr>("LogmentMgr");
     TypeRegistry::Register<PanelBanHao>("PanelBanHao");
     TypeRegistry::Register<PanelAge>("PanelAge");
+    EnumTable<WatchVideoType>::Set(WatchVideoTypeNames());
+    EnumTable<WatchVideoSite>::Set(WatchVideoSiteNames());
+    TypeRegistry::Register<GameItemData>("GameItemData");
+    TypeRegistry::Register<ADControl::WatchVideoConfig>("ADControl.WatchVideoConfig");
+    TypeRegistry::Register<ADControl::WatchVideoGetRole>("ADControl.WatchVideoGetRole");
+    TypeRegistry::Register<ADControl>("ADControl");
+    TypeRegistry::Register<AniShowADEvent>("AniShowADEvent");
+    TypeRegistry::Register<AniSoundEvent>("AniSoundEvent");
 }

@@ -13,6 +13,10 @@ void TarvicManager::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+std::string TarvicManager::getChannelID() {
+    return channelId;
+}
+
 ChannelID TarvicManager::GetChannelID() {
     const std::string id = self ? self->channelId : std::string();
     if (id == "1000000") return ChannelID::移动;

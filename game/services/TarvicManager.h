@@ -18,6 +18,7 @@ public:
     // The build's channel id text, as the channel SDK last reported it.
     std::string channelId;
 
+    std::string getChannelID();
     // The channel family of channelId; 通用 without a bridge or for an unknown id.
     static ChannelID GetChannelID();
 

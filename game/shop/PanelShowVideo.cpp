@@ -1,0 +1,3 @@
+#include "game/shop/PanelShowVideo.h"
+
+int PanelShowVideo::VideoGiftShowTime = 0;
