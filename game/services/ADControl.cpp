@@ -561,7 +561,8 @@ Routine ADControl::ShowPromotion(GameShowData data, int posId, PromotionShow sho
     auto answer = std::make_shared<std::optional<HttpResponse>>();
     HttpClient::DownloadImage(data.icon, [answer](const HttpResponse& response) { *answer = response; });
     // Checked once per frame, so it also ends while the game is paused.
-    co_await WaitUntil([answer] { return answer->has_value(); });
+    // By reference: a capturing copy inside the awaited expression does not survive the suspension intact.
+    co_await WaitUntil([&answer] { return answer->has_value(); });
 
     std::shared_ptr<Texture2D> picture;
     if ((*answer)->ok) {
