@@ -145,6 +145,8 @@ std::string ADControl::DoubleRewardKey(int levelIndex) {
 
 void ADControl::Awake() {
     instance = this;
+    // Every scene's panels ask for videos; the controller lives with the boot managers.
+    Object::DontDestroyOnLoad(&gameObject());
     checkNextDay = true;
 
     dateKnown_ = false;
