@@ -1,6 +1,7 @@
 #include "game/services/ServicesTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/modes/PanelSetNickName.h"
 #include "game/services/Logment.h"
 #include "game/services/LogmentMgr.h"
 #include "game/services/PanelAge.h"
@@ -17,4 +18,5 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<LogmentMgr>("LogmentMgr");
     TypeRegistry::Register<PanelBanHao>("PanelBanHao");
     TypeRegistry::Register<PanelAge>("PanelAge");
+    TypeRegistry::Register<PanelSetNickName>("PanelSetNickName");
 }
