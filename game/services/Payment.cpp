@@ -63,3 +63,11 @@ std::string Payment::GetAbout() {
 std::string Payment::GetHelp() {
     return ChannelText("gethelpstr", kEditorHelp);
 }
+
+std::string Payment::GetPcardType() {
+    return "NOSIM";
+}
+
+bool Payment::GetBWC() {
+    return false;
+}

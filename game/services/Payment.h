@@ -44,6 +44,9 @@ public:
     // The channel SDK's about and help texts; a failed call is logged and gives an empty text.
     static std::string GetAbout();
     static std::string GetHelp();
+    // The SIM carrier ("CM", "CT", "CU" or "NOSIM") and the channel's purchase-confirmation switch.
+    static std::string GetPcardType();
+    static bool GetBWC();
 
     static void Register(eng::TypeBuilder<Payment>&) {}
 };

@@ -3,6 +3,7 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/GameItemData.h"
+#include "game/modes/PanelSetNickName.h"
 #include "game/services/ADControl.h"
 #include "game/services/AniShowADEvent.h"
 #include "game/services/AniSoundEvent.h"
@@ -30,4 +31,5 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<ADControl>("ADControl");
     TypeRegistry::Register<AniShowADEvent>("AniShowADEvent");
     TypeRegistry::Register<AniSoundEvent>("AniSoundEvent");
+    TypeRegistry::Register<PanelSetNickName>("PanelSetNickName");
 }

@@ -137,6 +137,8 @@ void PanelMainMenu::exitPanel() {
     if (UiMgr::self && !UiMgr::self->PanelAction.empty()) UiMgr::self->PanelAction.pop_back();
 }
 
+void PanelMainMenu::showEmailNum() {}
+
 void PanelMainMenu::Update() {
     MainMenuInitAni* ani = initAni.get();
     const bool over = !ani || ani->initAniOver;

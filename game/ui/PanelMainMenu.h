@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Text.h"
+#include "game/services/CDKeyPanel.h"
 
 class MainMenuInitAni;
 
@@ -34,6 +35,9 @@ public:
     eng::Ref<eng::GameObject> btnExit;
     eng::Ref<eng::GameObject> btnSelect;
     eng::Ref<eng::GameObject> btnAge;
+    eng::Ref<CDKeyPanel> cdKeyPanel;
+    eng::Ref<eng::Transform> btn360TF;
+    eng::Ref<eng::Transform> btnAniZhi;
 
     bool checkLogin = false;
     bool canClick = false;
@@ -51,6 +55,7 @@ public:
     void openPanel();
     void initMainMenu();
     void exitPanel();
+    void showEmailNum();
 
     void BtnStart();
     void BtnExit();

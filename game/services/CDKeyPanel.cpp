@@ -1,0 +1,3 @@
+#include "game/services/CDKeyPanel.h"
+
+void CDKeyPanel::closePanel() {}
