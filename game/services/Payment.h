@@ -44,6 +44,7 @@ public:
     // The channel SDK's about and help texts; a failed call is logged and gives an empty text.
     static std::string GetAbout();
     static std::string GetHelp();
+    static bool GetIsHavaInternet();
 
     static void Register(eng::TypeBuilder<Payment>&) {}
 };

@@ -1,12 +1,16 @@
 #include "game/services/ServicesTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/services/LogPage.h"
+#include "game/services/LogPageManager.h"
 #include "game/services/Logment.h"
 #include "game/services/LogmentMgr.h"
 #include "game/services/PanelAge.h"
 #include "game/services/PanelBanHao.h"
 #include "game/services/Payment.h"
+#include "game/services/StepLoggerManager.h"
 #include "game/services/TarvicManager.h"
+#include "game/shop/PaymentData.h"
 
 using namespace eng;
 
@@ -17,4 +21,8 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<LogmentMgr>("LogmentMgr");
     TypeRegistry::Register<PanelBanHao>("PanelBanHao");
     TypeRegistry::Register<PanelAge>("PanelAge");
+    TypeRegistry::Register<PaymentData>("PaymentData");
+    TypeRegistry::Register<LogPageManager>("LogPageManager");
+    TypeRegistry::Register<LogPage>("LogPage");
+    TypeRegistry::Register<StepLoggerManager>("StepLoggerManager");
 }
