@@ -7,6 +7,7 @@
 #include "engine/device/JavaPeerRegistry.h"
 #include "engine/device/MainThreadQueue.h"
 #include "engine/device/Ping.h"
+#include "engine/device/SystemInfo.h"
 
 namespace eng {
 
@@ -28,6 +29,7 @@ void DeviceModule::ResetAll() {
     HttpClient::ClearFakes();
     Ping::ClearFakes();
     Application::Reset();
+    SystemInfo::Reset();
 }
 
 } // namespace eng

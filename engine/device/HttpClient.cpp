@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/MainThreadQueue.h"
+#include "engine/device/PackageReader.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,7 +31,9 @@ Fakes& F() {
 HttpResponse Answer(const std::string& url, bool image) {
     HttpResponse r;
     r.url = url;
-    if (Application::internetReachability() == NetworkReachability::NotReachable) {
+    // A read of the application's own package needs no network and no fake, and logs its own failures.
+    const bool package = PackageReader::IsPackageUrl(url);
+    if (!package && Application::internetReachability() == NetworkReachability::NotReachable) {
         r.error = "no network";
         Log::Debug("HTTP ", url, " failed: ", r.error);
         return r;
@@ -39,22 +42,25 @@ HttpResponse Answer(const std::string& url, bool image) {
         Fakes& f = F();
         std::lock_guard lock(f.mutex);
         f.requested.push_back(url);
-        auto it = f.byUrl.find(url);
-        if (it == f.byUrl.end()) {
-            r.error = "no fake response for this address";
-        } else if (!it->second.ok) {
-            r.error = it->second.error;
-        } else {
-            r.ok = true;
-            r.bytes = it->second.body;
+        if (!package) {
+            auto it = f.byUrl.find(url);
+            if (it == f.byUrl.end()) {
+                r.error = "no fake response for this address";
+            } else if (!it->second.ok) {
+                r.error = it->second.error;
+            } else {
+                r.ok = true;
+                r.bytes = it->second.body;
+            }
         }
     }
+    if (package) r = PackageReader::Read(url);
     if (r.ok && image && !HttpClient::LooksLikeImage(r.bytes)) {
         r.ok = false;
         r.bytes.clear();
         r.error = "the body is not a PNG or JPEG image";
     }
-    if (!r.ok) Log::Warning("HTTP ", url, " failed: ", r.error);
+    if (!r.ok && (!package || image)) Log::Warning("HTTP ", url, " failed: ", r.error);
     return r;
 }
 

@@ -14,7 +14,8 @@ namespace eng {
 // every request fails while Application::internetReachability() is NotReachable. The callback
 // runs on the main thread at the start of the next frame (through MainThreadQueue); it should
 // hold an eng::Ref to any object it touches. The fakes belong to the running engine and are
-// cleared when it starts and ends. Main thread only.
+// cleared when it starts and ends. A "jar:file://" address reads an entry of the application package
+// instead (PackageReader), with or without network. Main thread only.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

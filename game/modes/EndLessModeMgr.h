@@ -5,6 +5,8 @@
 class EndLessModeMgr : public eng::Behaviour {
 public:
     int curEnemyLevel = 1;
+    // The current wave of the run.
+    int waveNum = 0;
 
     // Logs "mInstance is not Exist" and answers null when there is no manager.
     static EndLessModeMgr* Instance();

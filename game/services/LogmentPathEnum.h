@@ -28,6 +28,7 @@ enum class LogmentPathEnum {
     Path_Vip2 = 23,
     Path_CJHT = 24,
     Path_WDTMB = 25,
+    Path_WDXR = Path_WDTMB, // the same page under its other name
     Path_VSTLW = 26,
     Path_TryRole = 27,
     Path_YSQ = 28,

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaClass.h"
+#include "game/core/InitSet.h"
 
 Payment* Payment::self = nullptr;
 
@@ -70,4 +71,9 @@ std::string Payment::GetPcardType() {
 
 bool Payment::GetBWC() {
     return false;
+}
+
+bool Payment::GetIsHavaInternet() {
+    if (!eng::Application::isMobilePlatform()) return InitSet::self && InitSet::self->beInter;
+    return eng::Application::internetReachability() != eng::NetworkReachability::NotReachable;
 }

@@ -47,6 +47,7 @@ public:
     // The SIM carrier ("CM", "CT", "CU" or "NOSIM") and the channel's purchase-confirmation switch.
     static std::string GetPcardType();
     static bool GetBWC();
+    static bool GetIsHavaInternet();
 
     static void Register(eng::TypeBuilder<Payment>&) {}
 };

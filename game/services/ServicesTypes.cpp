@@ -7,12 +7,16 @@
 #include "game/services/ADControl.h"
 #include "game/services/AniShowADEvent.h"
 #include "game/services/AniSoundEvent.h"
+#include "game/services/LogPage.h"
+#include "game/services/LogPageManager.h"
 #include "game/services/Logment.h"
 #include "game/services/LogmentMgr.h"
 #include "game/services/PanelAge.h"
 #include "game/services/PanelBanHao.h"
 #include "game/services/Payment.h"
+#include "game/services/StepLoggerManager.h"
 #include "game/services/TarvicManager.h"
+#include "game/shop/PaymentData.h"
 
 using namespace eng;
 
@@ -32,4 +36,8 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<AniShowADEvent>("AniShowADEvent");
     TypeRegistry::Register<AniSoundEvent>("AniSoundEvent");
     TypeRegistry::Register<PanelSetNickName>("PanelSetNickName");
+    TypeRegistry::Register<PaymentData>("PaymentData");
+    TypeRegistry::Register<LogPageManager>("LogPageManager");
+    TypeRegistry::Register<LogPage>("LogPage");
+    TypeRegistry::Register<StepLoggerManager>("StepLoggerManager");
 }

@@ -32,18 +32,20 @@ std::shared_ptr<LogApiPeer> LogApiPeer::Register() {
     c->StaticMethod("initLogT", [peer](int type) {
         std::lock_guard lock(peer->mutex_);
         if (peer->open_) Log::Warning("LogAPI.initLogT(", type, "): record ", peer->current_.type, " was never sent");
-        peer->current_ = Record{type, {}};
+        peer->current_ = Record{};
+        peer->current_.type = type;
         peer->open_ = true;
     });
-    c->StaticMethod("sendLog", [peer](int type) {
+    c->StaticMethod("sendLog", [peer](int type) { peer->Send("sendLog", type, {}); });
+    c->StaticMethod("sendLogT",
+                    [peer](int type, std::string text) { peer->Send("sendLogT", type, {std::move(text)}); });
+    c->StaticMethod("sendPageLogT", [peer](int type, std::string json, std::string text) {
         std::lock_guard lock(peer->mutex_);
-        if (!peer->open_ || peer->current_.type != type) {
-            Log::Warning("LogAPI.sendLog(", type, "): no record of that type is open");
-            return;
-        }
-        peer->records_.push_back(std::move(peer->current_));
-        peer->current_ = {};
-        peer->open_ = false;
+        Record r;
+        r.type = type;
+        r.sentBy = "sendPageLogT";
+        r.texts = {std::move(json), std::move(text)};
+        peer->records_.push_back(std::move(r));
     });
     for (const char* name : kIntSetters)
         c->StaticMethod(name, [peer, setter = std::string(name)](int v) { peer->Set(setter, v); });
@@ -53,6 +55,19 @@ std::shared_ptr<LogApiPeer> LogApiPeer::Register() {
         c->StaticMethod(name, [peer, setter = std::string(name)](float v) { peer->Set(setter, v); });
     MakeCurrent(peer);
     return peer;
+}
+
+void LogApiPeer::Send(const char* method, int type, std::vector<std::string> texts) {
+    std::lock_guard lock(mutex_);
+    if (!open_ || current_.type != type) {
+        Log::Warning("LogAPI.", method, "(", type, "): no record of that type is open");
+        return;
+    }
+    current_.sentBy = method;
+    current_.texts = std::move(texts);
+    records_.push_back(std::move(current_));
+    current_ = {};
+    open_ = false;
 }
 
 void LogApiPeer::Set(const std::string& setter, JavaValue value) {

@@ -6,6 +6,7 @@
 #include "engine/device/peers/GpSdkPeer.h"
 #include "engine/device/peers/LocalePeer.h"
 #include "engine/device/peers/LogApiPeer.h"
+#include "engine/device/peers/PackageManagerPeer.h"
 #include "engine/device/peers/ShowInfoDialogPeer.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ void RegisterSimulatedDevice() {
     GpSdkPeer::Register();
     GameCenterPeer::Register();
     LogApiPeer::Register();
+    PackageManagerPeer::Register();
 }
 
 } // namespace eng
