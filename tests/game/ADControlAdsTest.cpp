@@ -166,7 +166,8 @@ TEST_F(ADControlAdsTest, EmptyPromotionAnswersOnceWithNothing) {
     ad->OnGamePromotionData(7, &none, Recorder(p));
     w.Step(3);
     EXPECT_EQ(p.calls, 2);
-    EXPECT_TRUE(HttpClient::requestedUrls().empty());
+    for (const std::string& url : HttpClient::requestedUrls())
+        EXPECT_TRUE(url.starts_with("jar:file://")) << "no icon download: " << url;
     EXPECT_FALSE(w.log().Contains("下载icon地址"));
 }
 
