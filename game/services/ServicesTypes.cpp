@@ -1,11 +1,16 @@
 #include "game/services/ServicesTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/services/AnZhi.h"
+#include "game/services/BaiduInit.h"
+#include "game/services/ChannelSdk.h"
 #include "game/services/Logment.h"
 #include "game/services/LogmentMgr.h"
+#include "game/services/OppoInit.h"
 #include "game/services/PanelAge.h"
 #include "game/services/PanelBanHao.h"
 #include "game/services/Payment.h"
+#include "game/services/SanLiuLing.h"
 #include "game/services/TarvicManager.h"
 
 using namespace eng;
@@ -17,4 +22,9 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<LogmentMgr>("LogmentMgr");
     TypeRegistry::Register<PanelBanHao>("PanelBanHao");
     TypeRegistry::Register<PanelAge>("PanelAge");
+    TypeRegistry::Register<ChannelSdk>("ChannelSdk");
+    TypeRegistry::Register<OppoInit>("OppoInit");
+    TypeRegistry::Register<SanLiuLing>("SanLiuLing");
+    TypeRegistry::Register<AnZhi>("AnZhi");
+    TypeRegistry::Register<BaiduInit>("BaiduInit");
 }

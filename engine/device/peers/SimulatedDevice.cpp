@@ -2,10 +2,12 @@
 
 #include "engine/device/peers/ActivityPeer.h"
 #include "engine/device/peers/AdApiPeer.h"
+#include "engine/device/peers/ChannelSdkPeer.h"
 #include "engine/device/peers/GameCenterPeer.h"
 #include "engine/device/peers/GpSdkPeer.h"
 #include "engine/device/peers/LocalePeer.h"
 #include "engine/device/peers/LogApiPeer.h"
+#include "engine/device/peers/PaymentTarvicPeer.h"
 #include "engine/device/peers/ShowInfoDialogPeer.h"
 
 namespace eng {
@@ -19,6 +21,8 @@ void RegisterSimulatedDevice() {
     GpSdkPeer::Register();
     GameCenterPeer::Register();
     LogApiPeer::Register();
+    PaymentTarvicPeer::Register();
+    ChannelSdkPeer::Register();
 }
 
 } // namespace eng
