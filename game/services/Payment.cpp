@@ -135,6 +135,11 @@ void Payment::SetBuy(int index, std::function<void()> succeedAction, std::functi
 }
 
 void Payment::OnPayResult(std::string result) {
+    // A copy on its way out may share the name the answer was sent to.
+    if (self && self != this) {
+        self->OnPayResult(std::move(result));
+        return;
+    }
     if (!isPaying) {
         Log::Warning("Payment: channel answer '", result, "' while no purchase runs; ignored");
         return;

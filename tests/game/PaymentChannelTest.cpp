@@ -10,7 +10,10 @@
 #include "game/services/OnSDKCallback.h"
 #include "game/services/Payment.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -205,4 +208,40 @@ TEST_F(PaymentChannelTest, TheFacadeGetsTheGamesAnswersFromTheCallback) {
     game.JumpPage("shop");
     game.ShowTips("tip");
     EXPECT_TRUE(w.log().lines().empty()) << w.log().Dump();
+}
+
+// The simulated store's configuration: the shipped file, and entries of the wrong kind skipped with an error.
+TEST_F(PaymentChannelTest, TheSimulatedStoreReadsItsSettingsAndSkipsBadEntries) {
+    const PaymentTarvicPeer::Settings shipped = PaymentTarvicPeer::LoadSettings();
+    EXPECT_EQ(shipped.payResult, "success");
+    EXPECT_GT(shipped.payDelayFrames, 0) << "a purchase takes a moment on the device";
+    EXPECT_FALSE(shipped.about.empty());
+    EXPECT_FALSE(shipped.help.empty());
+    EXPECT_EQ(w.log().Count(LogLevel::Warning) + w.log().Count(LogLevel::Error), 0) << w.log().Dump();
+
+    const auto doc = nlohmann::json::parse(R"({"carrier": "CU", "payDelayFrames": "many", "isCT": true,
+        "payResults": {"7": "cancel", "x": "fail", "9": 3, "12": "hold"}})");
+    const PaymentTarvicPeer::Settings s = PaymentTarvicPeer::ParseSettings(doc);
+    EXPECT_EQ(s.carrier, "CU");
+    EXPECT_TRUE(s.isCT);
+    EXPECT_EQ(s.payDelayFrames, 0);
+    EXPECT_EQ(s.payResults, (std::map<int, std::string>{{7, "cancel"}, {12, "hold"}}));
+    EXPECT_EQ(w.log().Count(LogLevel::Error), 3) << w.log().Dump();
+
+    // A pay point's own result comes before the general one; a held charge waits for the test.
+    UseAndroid();
+    auto store = PaymentTarvicPeer::Current();
+    store->SetSettings(s);
+    auto* payment = w.Create("Payment")->AddComponent<Payment>();
+    int succeeded = 0, failed = 0;
+    for (int point : {7, 13, 12}) {
+        Payment::SetBuy(
+            point, [&] { ++succeeded; }, [&] { ++failed; });
+        w.Step(3);
+    }
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_TRUE(payment->isPaying);
+    ASSERT_EQ(store->pending().size(), 1u);
+    EXPECT_EQ(store->pending()[0].payPoint, 12);
 }

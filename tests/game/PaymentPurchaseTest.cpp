@@ -265,3 +265,19 @@ TEST_F(PaymentPurchaseTest, ExitGameSavesReloadsAndAsksTheChannelsDialogOnThePho
     // The dialog decides; the game does not end by itself.
     EXPECT_FALSE(eng::Application::quitRequested());
 }
+
+// A reloaded boot scene brings a second payment object, which removes itself; an answer reaching it meanwhile
+// still ends the running purchase.
+TEST_F(PaymentPurchaseTest, AnAnswerReachingALeavingCopyEndsTheRunningPurchase) {
+    UsePhone(PaymentTarvicPeer::kHold);
+    Buy(7);
+    Payment* copy = w.Create("Payment")->AddComponent<Payment>();
+    EXPECT_EQ(Payment::self, payment);
+    copy->OnPayResult("success");
+    EXPECT_FALSE(payment->isPaying);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(data->saveAllPayRmbNum, 30);
+    w.Step();
+    EXPECT_EQ(Payment::self, payment);
+    EXPECT_EQ(store->CallCount("init"), 1);
+}
