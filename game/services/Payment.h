@@ -1,53 +1,70 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/services/PaymentSDK.h"
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
-// The entry for real-money purchases. Until the store channel is wired, a request waits in `requests`; the
-// channel (or a test) completes it by running its action.
+// The entry for real-money purchases and the bridge to the store channel's payment class for its switches,
+// texts and pages. Kept across scene loads; the first one to wake stays, a later copy removes itself. On Android
+// it sets the channel up and starts the maker's SDK facade when it wakes.
+//
+// A purchase on Android is "pay"(activity, pay point, object name, kPayResultMethod) on the payment class; the
+// channel answers with the Java message kPayResultMethod to this object, carrying "success", "fail" or "cancel".
 class Payment : public eng::Behaviour {
 public:
-    struct Request {
-        int index = 0;
-        std::function<void()> succeedAction;
-    };
+    static constexpr const char* kChannelPayClass = PaymentSDK::kJavaClass;
+    static constexpr const char* kPayResultMethod = "OnPayResult";
 
     static Payment* self;
 
+    // True while a purchase waits for the channel's answer; clicks and new purchases are dropped meanwhile.
     bool isPaying = false;
-    // The store channel's music switch, until the channel is wired.
-    bool channelMusicOn = true;
-    std::vector<Request> requests;
 
     void Awake() override;
     void OnDestroy() override;
 
-    // The action runs once after a completed purchase, never on failure or cancel.
+    // The success action runs once after a completed purchase, never on failure or cancel; the failure action,
+    // when given, runs on a failure or a cancel. A request while isPaying is set is ignored (no action runs). Off
+    // Android the purchase completes at once. Each completed purchase adds the pay point's price to the pay
+    // totals of Data.
     static void SetBuy(int index, std::function<void()> succeedAction);
+    static void SetBuy(int index, std::function<void()> succeedAction, std::function<void()> failAction);
 
-    // The store channel's music switch; true without a payment object.
-    static bool GetIsMusicOn();
+    // The channel's answer to the running purchase.
+    void OnPayResult(std::string result);
 
-    // The store channel's payment class on the phone.
-    static constexpr const char* kChannelPayClass = "com.tarvic.channel.pay.PayManager";
-    // What the about and help pages show off the phone.
-    static constexpr const char* kEditorAbout = "关于游戏：版本信息由渠道提供";
-    static constexpr const char* kEditorHelp = "游戏帮助：左侧摇杆移动，右侧按钮攻击";
+    // Saves and reloads the game state, then asks the channel for its exit dialog (Android only); the dialog
+    // decides whether the game ends.
+    static void ExitGame();
 
-    // Whether the channel offers a more-games page; false off the phone.
-    static bool GetIsMoreGame();
-    // Opens the channel's more-games page when it offers one; nothing off the phone.
-    static void SetMoreGame();
-    // The channel SDK's about and help texts; a failed call is logged and gives an empty text.
-    static std::string GetAbout();
-    static std::string GetHelp();
-    // The SIM carrier ("CM", "CT", "CU" or "NOSIM") and the channel's purchase-confirmation switch.
-    static std::string GetPcardType();
-    static bool GetBWC();
-    static bool GetIsHavaInternet();
+    // Channel queries; off Android (or when the call fails) each answers its fallback.
+    static std::string GetAbout();     // "" ; a failed call is logged
+    static std::string GetHelp();      // ""
+    static bool GetIsMusicOn();        // true
+    static bool GetIsMoreGame();       // false
+    static bool GetIsHavaInternet();   // InitSet beInter off Android; false when the call fails
+    static std::string GetPcardType(); // one of the PaymentSDK carrier codes; "NOSIM"
+    static bool GetBWC();              // false
+    static bool GetIsCT();             // false
 
-    static void Register(eng::TypeBuilder<Payment>&) {}
+    // Channel commands; nothing off Android.
+    static void SetMoreGame(); // only when GetIsMoreGame()
+    static void InitOperator();
+    static void SetMobileNet();
+
+    static void Register(eng::TypeBuilder<Payment>& t);
+
+private:
+    void Finish(bool succeeded, const char* outcome);
+    static void CountPay(int index);
+    // The channel, made on first need on Android.
+    PaymentSDK& Channel();
+
+    std::unique_ptr<PaymentSDK> sdk_;
+    int payPoint_ = 0;
+    std::function<void()> succeedAction_;
+    std::function<void()> failAction_;
 };

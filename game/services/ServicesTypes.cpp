@@ -5,15 +5,20 @@
 #include "game/garage/GameItemData.h"
 #include "game/modes/PanelSetNickName.h"
 #include "game/services/ADControl.h"
+#include "game/services/AnZhi.h"
 #include "game/services/AniShowADEvent.h"
 #include "game/services/AniSoundEvent.h"
+#include "game/services/BaiduInit.h"
+#include "game/services/ChannelSdk.h"
 #include "game/services/LogPage.h"
 #include "game/services/LogPageManager.h"
 #include "game/services/Logment.h"
 #include "game/services/LogmentMgr.h"
+#include "game/services/OppoInit.h"
 #include "game/services/PanelAge.h"
 #include "game/services/PanelBanHao.h"
 #include "game/services/Payment.h"
+#include "game/services/SanLiuLing.h"
 #include "game/services/StepLoggerManager.h"
 #include "game/services/TarvicManager.h"
 #include "game/shop/PaymentData.h"
@@ -40,4 +45,9 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<LogPageManager>("LogPageManager");
     TypeRegistry::Register<LogPage>("LogPage");
     TypeRegistry::Register<StepLoggerManager>("StepLoggerManager");
+    TypeRegistry::Register<ChannelSdk>("ChannelSdk");
+    TypeRegistry::Register<OppoInit>("OppoInit");
+    TypeRegistry::Register<SanLiuLing>("SanLiuLing");
+    TypeRegistry::Register<AnZhi>("AnZhi");
+    TypeRegistry::Register<BaiduInit>("BaiduInit");
 }

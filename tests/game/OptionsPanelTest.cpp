@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaPeerRegistry.h"
+#include "engine/device/peers/PaymentTarvicPeer.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/services/Payment.h"
@@ -98,24 +99,35 @@ TEST_F(OptionsPanelTest, TheSoundSwitchTurnsEverythingOnWithMenuMusicAndOffAgain
     EXPECT_TRUE(Shown(panel->musicOff));
 }
 
-// The about and help pages: their text, and the back key closing the page before the panel.
+// The about and help pages: their text (the phone channel's, none off the phone), and the back key closing the
+// page before the panel.
 TEST_F(OptionsPanelTest, PagesShowTheChannelTextsAndTakeTheBackKeyFirst) {
     struct Case {
+        bool phone;
         const char* button;
         const char* page;
         std::string text;
     };
-    const std::vector<Case> cases = {{"PanelOption/BtnAbout", "PanelAbout", Payment::kEditorAbout},
-                                     {"PanelOption/BtnHelp", "PanelHelp", Payment::kEditorHelp}};
+    const std::vector<Case> cases = {{false, "PanelOption/BtnAbout", "PanelAbout", ""},
+                                     {false, "PanelOption/BtnHelp", "PanelHelp", ""},
+                                     {true, "PanelOption/BtnAbout", "PanelAbout", "渠道关于"},
+                                     {true, "PanelOption/BtnHelp", "PanelHelp", "渠道帮助"}};
+    PaymentTarvicPeer::Settings channel;
+    channel.about = "渠道关于";
+    channel.help = "渠道帮助";
+    PaymentTarvicPeer::Register(channel);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(std::string(c.page) + (c.phone ? " on the phone" : " off the phone"));
+        Application::SetPlatform(c.phone ? RuntimePlatform::Android : RuntimePlatform::Editor);
         PanelGameOption* panel = Open();
         ASSERT_NE(panel, nullptr);
-        Press(panel, c.button);
         GameObject& page = panel->transform().Find(c.page)->gameObject();
-        EXPECT_TRUE(page.activeSelf());
         Transform* text = page.transform().Find("Text");
         ASSERT_NE(text, nullptr);
+        // A text left from an earlier opening must not survive.
+        text->gameObject().GetComponent<Text>()->text = "stale";
+        Press(panel, c.button);
+        EXPECT_TRUE(page.activeSelf());
         EXPECT_EQ(text->gameObject().GetComponent<Text>()->text, c.text);
         EXPECT_EQ(ui->PanelAction.size(), 2u);
 
@@ -162,7 +174,7 @@ TEST_F(OptionsPanelTest, OnThePhoneTheChannelSuppliesTextsAndTheMoreGamesPage) {
     Application::SetPlatform(RuntimePlatform::Android);
     JavaPeerRegistry::Define(Payment::kChannelPayClass)
         ->StaticMethod("haveMoreGame", [] { return true; })
-        .StaticMethod("startMoreGame", [&] { ++moreGames; })
+        .StaticMethod("startMoreGame", [&](JavaObjectPtr) { ++moreGames; })
         .StaticMethod("getaboutstr", [] { return std::string("渠道关于"); });
     PanelGameOption* panel = Open();
     ASSERT_NE(panel, nullptr);

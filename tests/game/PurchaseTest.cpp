@@ -1,5 +1,9 @@
 #include "tests/game/GameStateFixture.h"
 
+#include "engine/device/Application.h"
+#include "engine/device/peers/ActivityPeer.h"
+#include "engine/device/peers/PaymentTarvicPeer.h"
+
 #include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelPlaneUpdate.h"
 #include "game/garage/PanelSelectPlane.h"
@@ -39,10 +43,32 @@ protected:
         selectPlane->planeBtnContrl = w.Create("planeBar")->AddComponent<PlaneBtnContrl>();
     }
     const ConsumeLog& LastConsume() const { return logment->consumeLogs.back(); }
+    // The phone's store, whose charges wait until the test answers them.
+    void UsePhoneStore() {
+        eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+        eng::ActivityPeer::Register();
+        eng::PaymentTarvicPeer::Settings s;
+        s.payResult = eng::PaymentTarvicPeer::kHold;
+        store = eng::PaymentTarvicPeer::Register(s);
+    }
+    // The pay points waiting for the store's answer, oldest first.
+    std::vector<int> WaitingPayPoints() const {
+        std::vector<int> out;
+        for (const auto& p : store->pending())
+            out.push_back(p.payPoint);
+        return out;
+    }
+    // The store completes the oldest charge; its answer arrives in the next frame.
+    void CompletePurchase() {
+        ASSERT_TRUE(store->Answer("success"));
+        w.Step();
+        EXPECT_FALSE(payment->isPaying);
+    }
 
     PanelShowTips* tips = nullptr;
     PanelSelectTank* selectTank = nullptr;
     PanelSelectPlane* selectPlane = nullptr;
+    std::shared_ptr<eng::PaymentTarvicPeer> store;
 };
 
 } // namespace
@@ -258,6 +284,7 @@ TEST_F(PurchaseTest, ShortMoneyOpensThePromptOfItsKind) {
 }
 
 TEST_F(PurchaseTest, MoneyPricedUnlockGoesToTheStoreOrTheOffer) {
+    UsePhoneStore();
     costs->buyTankCost[4].buyRoleCost = {Kind::RMB, 7, 30};
     struct Case {
         bool bwc, testGift, offerOpen, wantStore;
@@ -267,7 +294,7 @@ TEST_F(PurchaseTest, MoneyPricedUnlockGoesToTheStoreOrTheOffer) {
                                      {false, true, false, false},
                                      {true, false, true, true}};
     for (const auto& c : cases) {
-        payment->requests.clear();
+        const size_t purchasesBefore = store->purchases().size();
         PanelTryUseRole::openings.clear();
         logment->chargeLogs.clear();
         data->_savePlayers[4] = {};
@@ -278,17 +305,16 @@ TEST_F(PurchaseTest, MoneyPricedUnlockGoesToTheStoreOrTheOffer) {
         data->unLockGameRoleBuy(RoleType::T_Tank, 4, [&] { ++successes; }, {});
         EXPECT_EQ(data->_savePlayers[4].level, 0);
         if (c.wantStore) {
-            ASSERT_EQ(payment->requests.size(), 1u);
-            EXPECT_EQ(payment->requests[0].index, 7);
+            ASSERT_EQ(WaitingPayPoints(), std::vector<int>{7});
             EXPECT_TRUE(PanelTryUseRole::openings.empty());
-            payment->requests[0].succeedAction();
+            CompletePurchase();
             EXPECT_EQ(data->_savePlayers[4].level, 1);
             EXPECT_EQ(successes, 1);
             ASSERT_EQ(logment->chargeLogs.size(), 1u);
             EXPECT_EQ(logment->chargeLogs[0].sdkId, 7);
             EXPECT_EQ(logment->chargeLogs[0].level, 1);
         } else {
-            EXPECT_TRUE(payment->requests.empty());
+            EXPECT_EQ(store->purchases().size(), purchasesBefore);
             ASSERT_EQ(PanelTryUseRole::openings.size(), 1u);
             const auto& o = PanelTryUseRole::openings[0];
             EXPECT_EQ(o.roleI, 4);
@@ -303,6 +329,7 @@ TEST_F(PurchaseTest, MoneyPricedUnlockGoesToTheStoreOrTheOffer) {
 }
 
 TEST_F(PurchaseTest, LevelStepPaidFreeShortOrWithMoney) {
+    UsePhoneStore();
     auto& tank = data->_savePlayers[0];
     // Level 1 steps cost 400 coins in the fixture's table.
     data->saveCoin = 100;
@@ -334,8 +361,8 @@ TEST_F(PurchaseTest, LevelStepPaidFreeShortOrWithMoney) {
     costs->upLvCost[3] = {Kind::RMB, 22, 6};
     data->upLVGameRoleBuy(RoleType::T_Tank, 0, true, [&] { ++successes; }, {});
     EXPECT_EQ(tank.level, 3);
-    ASSERT_EQ(payment->requests.size(), 1u);
-    payment->requests[0].succeedAction();
+    ASSERT_EQ(WaitingPayPoints(), std::vector<int>{22});
+    CompletePurchase();
     EXPECT_EQ(tank.level, 4);
     EXPECT_EQ(successes, 2);
     ASSERT_EQ(logment->chargeLogs.size(), 1u);
@@ -344,6 +371,7 @@ TEST_F(PurchaseTest, LevelStepPaidFreeShortOrWithMoney) {
 }
 
 TEST_F(PurchaseTest, MaximumLevelPurchase) {
+    UsePhoneStore();
     data->saveDiamond = 600;
     data->maxLVGameRoleBuy(RoleType::T_Plane, 0, {}, {});
     EXPECT_EQ(data->_saveFollowC[0].level, kMaxLevel);
@@ -365,7 +393,7 @@ TEST_F(PurchaseTest, MaximumLevelPurchase) {
     costs->maxLevelCost = {Kind::RMB, 10, 30};
     tarvic->beGetBWC = true;
     data->maxLVGameRoleBuy(RoleType::T_Tank, 2, {}, {});
-    EXPECT_TRUE(payment->requests.empty());
+    EXPECT_TRUE(store->purchases().empty());
     ASSERT_EQ(PanelGiftNoNormal::openings.size(), 1u);
     EXPECT_EQ(PanelGiftNoNormal::openings[0].sdkId, 10);
     EXPECT_EQ(PanelGiftNoNormal::openings[0].roleI, 2);
@@ -378,8 +406,7 @@ TEST_F(PurchaseTest, MaximumLevelPurchase) {
     // Once the confirmation is open, it buys through the store.
     Open<PanelGiftNoNormal>("PanelGiftNoNormal");
     data->maxLVGameRoleBuy(RoleType::T_Tank, 3, {}, {});
-    ASSERT_EQ(payment->requests.size(), 1u);
-    EXPECT_EQ(payment->requests[0].index, 10);
+    EXPECT_EQ(WaitingPayPoints(), std::vector<int>{10});
 }
 
 TEST_F(PurchaseTest, RoleItemIdsOfTheAnalyticsTable) {

@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/peers/PaymentTarvicPeer.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -322,12 +324,16 @@ TEST_F(UiMgrTest, SetGameStateLeavesTheMainMenuAndOpensIt) {
     EXPECT_EQ(PanelMainMenu::openPanelCalls, 1);
 }
 
-// The manager's start, on a root built in code so the switches can be set before it.
+// The manager's start, on a root built in code so the switches can be set before it; the music switch is the
+// phone channel's.
 TEST(UiMgrStart, FollowsTheChannelsMusicSwitchAndStartsTheHiddenLoader) {
     for (bool musicOn : {true, false}) {
         SCOPED_TRACE(musicOn);
         TestWorld w(TestWorldOptions::Fixtures());
-        w.Create("Payment")->AddComponent<Payment>()->channelMusicOn = musicOn;
+        eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+        eng::PaymentTarvicPeer::Settings channel;
+        channel.musicOn = musicOn;
+        eng::PaymentTarvicPeer::Register(channel);
         w.Instantiate("Test/Ui/Sound");
         SoundEffectMgr::self->beAllSoundPlay = !musicOn;
         GameObject* canvas = GameObject::Create("UICanvas", nullptr, true);

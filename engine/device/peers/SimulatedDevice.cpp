@@ -2,11 +2,13 @@
 
 #include "engine/device/peers/ActivityPeer.h"
 #include "engine/device/peers/AdApiPeer.h"
+#include "engine/device/peers/ChannelSdkPeer.h"
 #include "engine/device/peers/GameCenterPeer.h"
 #include "engine/device/peers/GpSdkPeer.h"
 #include "engine/device/peers/LocalePeer.h"
 #include "engine/device/peers/LogApiPeer.h"
 #include "engine/device/peers/PackageManagerPeer.h"
+#include "engine/device/peers/PaymentTarvicPeer.h"
 #include "engine/device/peers/ShowInfoDialogPeer.h"
 
 namespace eng {
@@ -21,6 +23,8 @@ void RegisterSimulatedDevice() {
     GameCenterPeer::Register();
     LogApiPeer::Register();
     PackageManagerPeer::Register();
+    PaymentTarvicPeer::Register();
+    ChannelSdkPeer::Register();
 }
 
 } // namespace eng
