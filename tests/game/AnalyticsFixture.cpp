@@ -2,6 +2,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/JavaPeerRegistry.h"
+#include "engine/device/peers/PaymentTarvicPeer.h"
 #include "engine/device/peers/SimulatedDevice.h"
 
 AnalyticsFixture::AnalyticsFixture() {
@@ -16,10 +17,20 @@ AnalyticsFixture::AnalyticsFixture() {
 void AnalyticsFixture::UseAndroid() {
     eng::Application::SetPlatform(eng::RuntimePlatform::Android);
     eng::RegisterSimulatedDevice();
-    // Only the page report of the payment class matters here.
-    payClass = eng::JavaPeerRegistry::Define(LogPageManager::kPayClass);
-    payClass->StaticMethod("setMapid", [](int) {});
+    // The simulated store's payment class records the page reports.
+    payClass = eng::JavaPeerRegistry::Find(LogPageManager::kPayClass);
     logment = w.Create("Logment")->AddComponent<Logment>();
+}
+
+void AnalyticsFixture::SetOnline(bool online) {
+    eng::Application::SetInternetReachability(online ? eng::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                     : eng::NetworkReachability::NotReachable);
+    // On the phone the store channel answers the network test.
+    if (auto store = eng::PaymentTarvicPeer::Current()) {
+        auto s = store->settings();
+        s.internet = online;
+        store->SetSettings(s);
+    }
 }
 
 std::vector<int> AnalyticsFixture::MapIds() const {

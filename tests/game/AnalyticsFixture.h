@@ -20,6 +20,8 @@ public:
     AnalyticsFixture();
 
     // Android with the simulated device; the sender is made again so it binds the log class.
+    // The device network and, on the phone, the store channel's network test.
+    void SetOnline(bool online);
     void UseAndroid();
     void ShowHud(bool shown) { hud->gameObject().SetActive(shown); }
     std::vector<eng::LogApiPeer::Record> Records() const { return eng::LogApiPeer::Current()->records(); }

@@ -39,7 +39,7 @@ protected:
     void UseAndroidOnline() {
         UseAndroid();
         initSet->beInter = true;
-        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        SetOnline(true);
     }
 };
 
@@ -140,12 +140,12 @@ TEST_F(AnalyticsPageTest, WithoutNetworkCountsWaitForALaterSend) {
     EXPECT_TRUE(m->Counts().empty());
 
     UseAndroidOnline();
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    SetOnline(false);
     m->Add(3);
     m->Add(4);
     m->Flush();
     EXPECT_TRUE(PageRecords().empty());
-    Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    SetOnline(true);
     m->Add(4);
     m->Flush();
     const auto records = PageRecords();

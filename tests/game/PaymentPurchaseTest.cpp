@@ -259,7 +259,9 @@ TEST_F(PaymentPurchaseTest, ExitGameSavesReloadsAndAsksTheChannelsDialogOnThePho
         if (phone) {
             const auto exits = store->CallsTo("exitGame");
             ASSERT_EQ(exits.size(), 1u);
-            EXPECT_EQ(exits[0].args, std::vector<eng::JavaValue>{eng::JavaBridge::CurrentActivity()});
+            const eng::JavaValue activity = eng::JavaBridge::CurrentActivity();
+            ASSERT_EQ(exits[0].args.size(), 1u);
+            EXPECT_EQ(exits[0].args[0], activity);
         }
     }
     // The dialog decides; the game does not end by itself.

@@ -1,6 +1,7 @@
 #include "tests/game/TarvicFixture.h"
 
 #include "engine/device/Application.h"
+#include "engine/device/peers/ActivityPeer.h"
 #include "engine/device/peers/SimulatedDevice.h"
 #include "game/shop/PanelBuyMonth.h"
 #include "game/shop/ShowGiftBox.h"
@@ -52,6 +53,27 @@ void TarvicFixture::StartAndroidWithoutDevice() {
     eng::Application::SetPlatform(eng::RuntimePlatform::Android);
     bridge = w.Create("TarvicManager")->AddComponent<TarvicManager>();
     w.Step();
+}
+
+void TarvicFixture::HoldPurchases() {
+    eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+    eng::ActivityPeer::Register();
+    eng::PaymentTarvicPeer::Settings s;
+    s.payResult = eng::PaymentTarvicPeer::kHold;
+    store = eng::PaymentTarvicPeer::Register(s);
+}
+
+std::vector<int> TarvicFixture::WaitingPayPoints() const {
+    std::vector<int> out;
+    for (const auto& p : store->pending())
+        out.push_back(p.payPoint);
+    return out;
+}
+
+void TarvicFixture::CompletePurchase() {
+    ASSERT_TRUE(store->Answer("success"));
+    w.Step();
+    EXPECT_FALSE(payment->isPaying);
 }
 
 std::vector<std::string> TarvicFixture::Toasts() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/device/peers/GameCenterPeer.h"
+#include "engine/device/peers/PaymentTarvicPeer.h"
 #include "game/core/Data.h"
 #include "game/core/InitSet.h"
 #include "game/modes/PanelSetNickName.h"
@@ -38,6 +39,12 @@ protected:
     // Error lines of the log that contain `needle`.
     int Errors(const std::string& needle = {});
     std::shared_ptr<eng::GameCenterPeer> peer() const { return eng::GameCenterPeer::Current(); }
+    // The phone's store, whose charges wait until CompletePurchase answers them.
+    void HoldPurchases();
+    // The pay points waiting for the store's answer, oldest first.
+    std::vector<int> WaitingPayPoints() const;
+    // The store completes the oldest charge; its answer arrives in the next frame.
+    void CompletePurchase();
 
     TestWorld w;
     Data* data = nullptr;
@@ -45,4 +52,5 @@ protected:
     Payment* payment = nullptr;
     Logment* logment = nullptr;
     TarvicManager* bridge = nullptr;
+    std::shared_ptr<eng::PaymentTarvicPeer> store;
 };

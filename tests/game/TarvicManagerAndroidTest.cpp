@@ -110,6 +110,7 @@ TEST_F(TarvicManagerAndroidTest, AGiftCodeWorksOnceAndAWrongOneSaysSo) {
 
 TEST_F(TarvicManagerAndroidTest, ServerPushesGrantItemsBuyDiscountsAndLogIn) {
     StartAndroid();
+    HoldPurchases();
     const int diamonds = data->saveDiamond, coins = data->saveCoin;
     peer()->PushUserItems({"1_1_5", "2_9_9"});
     peer()->PushUserReward({"1_2_40"});
@@ -121,9 +122,8 @@ TEST_F(TarvicManagerAndroidTest, ServerPushesGrantItemsBuyDiscountsAndLogIn) {
     EXPECT_EQ(data->saveCoin, coins + 40);
     EXPECT_TRUE(data->beLogin360);
     EXPECT_TRUE(data->beLoginAniZhi);
-    ASSERT_EQ(payment->requests.size(), 1u);
-    EXPECT_EQ(payment->requests[0].index, 12);
-    payment->requests[0].succeedAction();
+    EXPECT_EQ(WaitingPayPoints(), std::vector<int>{12});
+    CompletePurchase();
     EXPECT_EQ(data->saveDiamond, diamonds + 35);
     EXPECT_EQ(data->saveCoin, coins + 100);
     ASSERT_EQ(logment->chargeLogs.size(), 1u);
@@ -139,7 +139,8 @@ TEST_F(TarvicManagerAndroidTest, BrokenPushesFromTheSdkAreRefusedAndNothingIsGra
     peer()->Send("getCdkeyBack", R"({"status":1,"data":[1]})");
     w.Step();
     EXPECT_EQ(data->saveDiamond, diamonds);
-    EXPECT_TRUE(payment->requests.empty());
+    EXPECT_FALSE(payment->isPaying);
+    EXPECT_TRUE(logment->chargeLogs.empty());
     EXPECT_EQ(Errors("refused"), 4);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"兑换码错误！"});
 }

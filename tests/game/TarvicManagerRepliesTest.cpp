@@ -120,13 +120,13 @@ TEST_F(TarvicManagerRepliesTest, MalformedOrFailedServerItemRepliesGrantNothing)
 }
 
 TEST_F(TarvicManagerRepliesTest, ADiscountBuysItsPayPointAndGrantsOnlyOnceThePurchaseCompletes) {
+    HoldPurchases();
     bridge->discount(R"({"chargeId":7,"data":"1_1_60,1_2_500,2_3_1"})");
-    ASSERT_EQ(payment->requests.size(), 1u);
-    EXPECT_EQ(payment->requests[0].index, 7);
+    EXPECT_EQ(WaitingPayPoints(), std::vector<int>{7});
     EXPECT_EQ(Held(), (Holdings{0, 0, -1}));
     EXPECT_TRUE(logment->chargeLogs.empty());
 
-    payment->requests[0].succeedAction();
+    CompletePurchase();
     EXPECT_EQ(Held(), (Holdings{60, 500, -1}));
     ASSERT_EQ(logment->chargeLogs.size(), 1u);
     EXPECT_EQ(logment->chargeLogs[0].sdkId, 7);
@@ -134,10 +134,10 @@ TEST_F(TarvicManagerRepliesTest, ADiscountBuysItsPayPointAndGrantsOnlyOnceThePur
 }
 
 TEST_F(TarvicManagerRepliesTest, ADiscountForAPayPointOutsideTheCatalogueIsPassedOnUnchanged) {
+    HoldPurchases();
     bridge->discount(R"({"chargeId":9999,"data":""})");
-    ASSERT_EQ(payment->requests.size(), 1u);
-    EXPECT_EQ(payment->requests[0].index, 9999);
-    payment->requests[0].succeedAction();
+    EXPECT_EQ(WaitingPayPoints(), std::vector<int>{9999});
+    CompletePurchase();
     ASSERT_EQ(logment->chargeLogs.size(), 1u);
     EXPECT_EQ(logment->chargeLogs[0].sdkId, 9999);
     EXPECT_EQ(Held(), (Holdings{0, 0, -1}));
@@ -151,7 +151,8 @@ TEST_F(TarvicManagerRepliesTest, AMalformedDiscountIsRefusedWithoutAPurchase) {
         SCOPED_TRACE(reply);
         w.log().Clear();
         bridge->discount(reply);
-        EXPECT_TRUE(payment->requests.empty());
+        EXPECT_FALSE(payment->isPaying);
+        EXPECT_TRUE(logment->chargeLogs.empty());
         EXPECT_EQ(Errors("refused"), 1);
     }
 }
