@@ -27,3 +27,8 @@ void Logment::setCharge(ChargeLog log) {
         Log::Debug("ChargeLog sdkId=", log.sdkId, " level=", log.level, " item=", static_cast<int>(log.itemEnum));
     chargeLogs.push_back(log);
 }
+
+void Logment::setPageGoto(const PageLog& log) {
+    if (InitSet::self && InitSet::self->showLog)
+        Log::Debug("界面跳转:初始界面-", log.OriPage, ",目标界面-", log.GoalPage);
+}

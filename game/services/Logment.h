@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "game/services/ChargeLog.h"
 #include "game/services/ConsumeLog.h"
+#include "game/services/PageLog.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ public:
 
     void setConsumeLog(ConsumeLog log);
     void setCharge(ChargeLog log);
+    void setPageGoto(const PageLog& log);
 
     std::vector<ConsumeLog> consumeLogs;
     std::vector<ChargeLog> chargeLogs;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaClass.h"
+#include "game/core/InitSet.h"
 
 Payment* Payment::self = nullptr;
 
@@ -63,3 +64,11 @@ std::string Payment::GetAbout() {
 std::string Payment::GetHelp() {
     return ChannelText("gethelpstr", kEditorHelp);
 }
+
+void Payment::ExitGame() {}
+
+bool Payment::GetIsHavaInternet() {
+    return InitSet::self && InitSet::self->beInter;
+}
+
+void Payment::InitOperator() {}

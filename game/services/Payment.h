@@ -44,6 +44,9 @@ public:
     // The channel SDK's about and help texts; a failed call is logged and gives an empty text.
     static std::string GetAbout();
     static std::string GetHelp();
+    static void ExitGame();
+    static bool GetIsHavaInternet();
+    static void InitOperator();
 
     static void Register(eng::TypeBuilder<Payment>&) {}
 };

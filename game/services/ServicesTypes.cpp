@@ -1,6 +1,8 @@
 #include "game/services/ServicesTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/services/CDKeyPanel.h"
+#include "game/services/ICP_Component.h"
 #include "game/services/Logment.h"
 #include "game/services/LogmentMgr.h"
 #include "game/services/PanelAge.h"
@@ -17,4 +19,6 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<LogmentMgr>("LogmentMgr");
     TypeRegistry::Register<PanelBanHao>("PanelBanHao");
     TypeRegistry::Register<PanelAge>("PanelAge");
+    TypeRegistry::Register<ICP_Component>("ICP_Component");
+    TypeRegistry::Register<CDKeyPanel>("CDKeyPanel");
 }

@@ -1,6 +1,8 @@
 #include "game/services/TarvicManager.h"
 
 #include "engine/core/GameObject.h"
+#include "game/services/CDKeyPanel.h"
+#include "game/ui/PanelMainMenu.h"
 
 TarvicManager* TarvicManager::self = nullptr;
 
@@ -29,4 +31,40 @@ void TarvicManager::Register(eng::TypeBuilder<TarvicManager>& t) {
         .field("is4399", &TarvicManager::is4399)
         .field("channelId", &TarvicManager::channelId)
         .order(-1000);
+}
+
+std::string TarvicManager::getChannelID() {
+    return channelId;
+}
+
+void TarvicManager::initPusePaymentData() {}
+
+std::string TarvicManager::GetUserId() {
+    return "12345654645";
+}
+
+void TarvicManager::getCdKey(const std::string&) {
+    if (PanelMainMenu::self && PanelMainMenu::self->cdKeyPanel) PanelMainMenu::self->cdKeyPanel->closePanel();
+}
+
+int TarvicManager::GetUnReadMailNum() {
+    return -1;
+}
+
+void TarvicManager::SetShowMail() {}
+
+void TarvicManager::ShowKeFu() {}
+
+void TarvicManager::getAcyivityUI() {}
+
+void TarvicManager::Get4399SignPage() {}
+
+bool TarvicManager::GetActivityPage() {
+    return false;
+}
+
+void TarvicManager::setActivityUI(int, int, int, int, const std::string&) {}
+
+eng::JavaClass TarvicManager::getCls() const {
+    return {};
 }

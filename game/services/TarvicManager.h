@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/device/JavaClass.h"
 #include "game/services/ChannelID.h"
 
 #include <string>
@@ -20,6 +21,18 @@ public:
 
     // The channel family of channelId; 通用 without a bridge or for an unknown id.
     static ChannelID GetChannelID();
+    std::string getChannelID();
+    void initPusePaymentData();
+    std::string GetUserId();
+    void getCdKey(const std::string& code);
+    int GetUnReadMailNum();
+    void SetShowMail();
+    void ShowKeFu();
+    void getAcyivityUI();
+    void Get4399SignPage();
+    bool GetActivityPage();
+    void setActivityUI(int score, int dayCharge, int totalPrice, int level, const std::string& prop);
+    eng::JavaClass getCls() const;
 
     void Awake() override;
     void OnDestroy() override;

@@ -5,6 +5,7 @@
 #include "game/services/PanelAge.h"
 #include "game/services/PanelBanHao.h"
 #include "game/shop/PanelOnlineReward.h"
+#include "game/ui/MainMenuBtnControl.h"
 #include "game/ui/MainMenuInitAni.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/ShowWordTips.h"
@@ -42,7 +43,7 @@ protected:
     }
     void CloseNotice() {
         ASSERT_TRUE(w.RunUntil([] { return PanelBanHao::bePanelActive(); }, 10));
-        PanelBanHao::self->exitPanel();
+        PanelBanHao::self->BtnStart();
         w.Step(2);
     }
     std::vector<std::string> Toasts() const {
@@ -101,7 +102,7 @@ TEST_F(MainMenuTest, RoutedButtonsAreDeadDuringTheIntro) {
     Boot();
     ASSERT_FALSE(menu->initAni->initAniOver);
     EXPECT_FALSE(menu->canClick);
-    menu->btnStart->SetActive(true); // the intro keeps it hidden; a click must still do nothing
+    menu->GetComponent<MainMenuBtnControl>()->btnStart->SetActive(true); // the intro keeps it hidden
     w.RunFor(0.6f);
     UiDriver::ClickPath(w, Path("BtnStart"));
     EXPECT_FALSE(PanelSelectTank::bePanelActive());
@@ -135,7 +136,7 @@ TEST(MainMenuChainTest, TheOnlineRewardFollowsTheNoticeOnlyWhenOffline) {
         ASSERT_TRUE(world.LoadScene("Boot"));
         ASSERT_TRUE(world.RunUntil([] { return PanelBanHao::bePanelActive(); }, 1500));
         EXPECT_FALSE(PanelOnlineReward::bePanelActive());
-        PanelBanHao::self->exitPanel();
+        PanelBanHao::self->BtnStart();
         world.Step(2);
         EXPECT_EQ(PanelOnlineReward::bePanelActive(), offline);
     }

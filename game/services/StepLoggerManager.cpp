@@ -1,0 +1,7 @@
+#include "game/services/StepLoggerManager.h"
+
+StepLoggerManager* StepLoggerManager::Instance() {
+    return nullptr;
+}
+
+void StepLoggerManager::SendStep(int) {}
