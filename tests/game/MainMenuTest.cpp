@@ -10,6 +10,7 @@
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/ShowWordTips.h"
 #include "game/ui/UiMgr.h"
+#include "tests/game/TitleScreenFixture.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -20,46 +21,7 @@
 
 using namespace eng;
 
-namespace {
-
-// The shipped boot scene run up to the title screen, with the store as the test leaves it beforehand.
-class MainMenuTest : public ::testing::Test {
-protected:
-    void Boot() {
-        ASSERT_TRUE(w.LoadScene("Boot"));
-        ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500));
-        menu = PanelMainMenu::self;
-        w.Step();
-    }
-    std::string Path(const std::string& child) const {
-        return "GameUI/UICanvas/" + menu->gameObject().name() + "/" + child;
-    }
-    bool Click(const std::string& child) {
-        w.RunFor(0.6f); // past the click debounce
-        return UiDriver::ClickPath(w, Path(child));
-    }
-    void RunIntro() {
-        ASSERT_TRUE(w.RunUntil([&] { return menu->initAni->initAniOver; }, 600));
-    }
-    void CloseNotice() {
-        ASSERT_TRUE(w.RunUntil([] { return PanelBanHao::bePanelActive(); }, 10));
-        PanelBanHao::self->BtnStart();
-        w.Step(2);
-    }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> out;
-        for (const auto& item : UiMgr::self->panelShowTips->specialAniList)
-            if (item)
-                if (auto* tip = item->GetComponent<ShowWordTips>(); tip && tip->wordTip)
-                    out.push_back(tip->wordTip->text);
-        return out;
-    }
-
-    TestWorld w;
-    PanelMainMenu* menu = nullptr;
-};
-
-} // namespace
+using MainMenuTest = TitleScreenFixture;
 
 TEST_F(MainMenuTest, StartIsRefusedUntilTheAgreementIsTickedThenLeadsToTheTankSelection) {
     Boot();
