@@ -211,6 +211,8 @@ TEST_F(TitleScreenTest, EachOpeningShowsTheIdAndAsksTheGiftPushOnceAfterTheIntro
     EXPECT_EQ(menu->ID->text, std::string(PanelMainMenu::kIdPrefix) + TarvicManager::self->GetUserId());
     EXPECT_EQ(TarvicManager::self->GetUserId(), "12345654645");
     EXPECT_FALSE(menu->emailNumTF->gameObject().activeSelf()); // no mail count without the SDK
+    EXPECT_FALSE(menu->btnLottery->gameObject().activeSelf());
+    EXPECT_TRUE(w.log().Contains("cid: "));
     EXPECT_TRUE(ShowGiftBox::pushCalls.empty());
     RunIntro();
     w.Step();
