@@ -7,6 +7,7 @@
 #include "game/core/DontDestroyObj.h"
 #include "game/core/GamePlayers.h"
 #include "game/core/GameUI.h"
+#include "game/core/Init.h"
 #include "game/core/InitGame.h"
 #include "game/core/InitSet.h"
 #include "game/core/LoadPrefabs.h"
@@ -73,6 +74,7 @@ void RegisterCoreGameTypes() {
     TypeRegistry::Register<Constant>("Constant");
     TypeRegistry::Register<CommonObj>("CommonObj");
     TypeRegistry::Register<InitGame>("InitGame");
+    TypeRegistry::Register<Init>("Init");
     TypeRegistry::Register<GamePlayers>("GamePlayers");
     TypeRegistry::Register<DontDestroyObj>("DontDestroyObj");
     TypeRegistry::Register<SetDontDestroyOnLoad>("SetDontDestroyOnLoad");

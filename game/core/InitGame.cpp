@@ -9,6 +9,7 @@
 #include "game/core/Pool.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/level/PanelTeach.h"
+#include "game/services/StepLoggerManager.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
 
@@ -37,7 +38,8 @@ Routine InitGame::EnableLoadLater() {
 
 void InitGame::Start() {
     Object::DontDestroyOnLoad(&gameObject());
-    beShowAnimation = skipShowAnim || PlayerPrefs::GetString("beShowAnimation") == "1";
+    beShowAnimation = IntroSeen();
+    ReportStep(2);
     if (!beShowAnimation || ShowAniAgain) {
         SetShown(animation1TF, true);
         SetShown(animation2TF, false);
@@ -51,8 +53,7 @@ void InitGame::Start() {
         SetShown(animation2TF, false);
         SetShown(progress, true);
         loadState = 3;
-        beUpdateLoad = false;
-        StartRoutine(EnableLoadLater());
+        HoldBarAtStart();
     }
     if (particle_load) initPoint = particle_load->position();
     if (particle_load && particle_end) disPoint = particle_end->position() - initPoint;
@@ -89,6 +90,7 @@ void InitGame::Update() {
         SetShown(animation2TF, false);
         SetShown(progress, true);
         SetShown(btnBack, false);
+        ReportStep(3);
         loadState = 4;
         break;
     case 4:
@@ -103,6 +105,19 @@ void InitGame::Update() {
         p.x = initPoint.x + disPoint.x * progaressIma->fillAmount();
         progressparticle->SetPosition(p);
     }
+}
+
+bool InitGame::IntroSeen() const {
+    return skipShowAnim || PlayerPrefs::GetString("beShowAnimation") == "1";
+}
+
+void InitGame::HoldBarAtStart() {
+    beUpdateLoad = false;
+    StartRoutine(EnableLoadLater());
+}
+
+void InitGame::ReportStep(int step) {
+    if (StepLoggerManager* steps = StepLoggerManager::Instance()) steps->SendStep(step);
 }
 
 void InitGame::AdvanceLoad() {

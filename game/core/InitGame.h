@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -49,7 +50,7 @@ public:
     void OnDisable() override;
 
     // The skip button.
-    void BtnBack();
+    virtual void BtnBack();
 
     static void Register(eng::TypeBuilder<InitGame>& t) {
         t.field("animation1TF", &InitGame::animation1TF)
@@ -68,13 +69,23 @@ public:
             .method("BtnBack", &InitGame::BtnBack);
     }
 
+protected:
+    // Where the older loader Init differs.
+    // Whether the intro was seen (or is to be skipped).
+    virtual bool IntroSeen() const;
+    // The bar's start without the intro: held still for a moment.
+    virtual void HoldBarAtStart();
+    virtual void ReportStep(int step);
+    // One frame of state 4's loading.
+    virtual void AdvanceLoad();
+
+    eng::Routine LoadScene(std::string name);
+    void ShowProgress();
+
 private:
     eng::Routine EnableClickLater();
     eng::Routine EnableLoadLater();
-    eng::Routine LoadScene(std::string name);
-    void AdvanceLoad();
     void FinishLoad();
-    void ShowProgress();
     static void SetShown(const eng::Ref<eng::Transform>& t, bool shown);
     static bool PartOver(const eng::Ref<eng::Animator>& a);
 };

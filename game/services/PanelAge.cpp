@@ -1,15 +1,11 @@
 #include "game/services/PanelAge.h"
 
-#include "engine/ui/Button.h"
-#include "game/ui/UiMgr.h"
-
 PanelAge* PanelAge::self = nullptr;
 
 void PanelAge::Awake() {
     self = this;
-    // The button is a child: it goes with this object, so the listener never outlives it.
-    if (btnClose)
-        if (auto* button = btnClose->GetComponent<eng::Button>()) button->onClick.AddListener([this] { exitPanel(); });
+    AddEventListener({btnClose});
+    SetControlPhoneBack();
 }
 
 void PanelAge::OnDestroy() {
@@ -17,19 +13,22 @@ void PanelAge::OnDestroy() {
 }
 
 void PanelAge::OpenPanel() {
-    if (!self && UiMgr::self)
-        if (eng::Transform* t = UiMgr::self->GetPanel(panelName)) self = t->gameObject().GetComponent<PanelAge>();
-    if (self) self->openPanel();
+    // GetPanel shows a new copy as it loads; an instance that exists is left as it is.
+    if (!self) FindPanel(self, panelName);
 }
 
 bool PanelAge::bePanelActive() {
-    return self && self->gameObject().activeInHierarchy();
+    return IsShown(self);
 }
 
-void PanelAge::openPanel() {
-    gameObject().SetActive(true);
-}
-
-void PanelAge::exitPanel() {
+void PanelAge::OnClose() {
+    PlayBtnBackSound();
+    // The object only goes at the end of the frame; forget it now so an opening in the same frame loads anew.
+    if (self == this) self = nullptr;
     gameObject().SetActive(false);
+    eng::Object::Destroy(&gameObject());
+}
+
+void PanelAge::OnButtonClick(eng::GameObject* go) {
+    if (go && go == btnClose.get()) OnClose();
 }

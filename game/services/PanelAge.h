@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/ui/PanelBase.h"
 
-// The age-rating notice. Opened by name from the panel manager; its close button hides it.
-class PanelAge : public eng::Behaviour {
+// The age-rating notice. Its template is shown as it loads; closing destroys it, so each opening is a fresh copy.
+class PanelAge : public PanelBase {
 public:
     static PanelAge* self;
     static constexpr const char* panelName = "PanelAge";
@@ -14,13 +14,17 @@ public:
 
     static void OpenPanel();
     static bool bePanelActive();
-    void openPanel();
-    void exitPanel();
+    // The close button.
+    void OnClose();
 
     void Awake() override;
     void OnDestroy() override;
+    void BtnBack() override { OnClose(); }
 
     static void Register(eng::TypeBuilder<PanelAge>& t) {
-        t.field("btnClose", &PanelAge::btnClose).method("exitPanel", &PanelAge::exitPanel);
+        t.base<PanelBase>().field("btnClose", &PanelAge::btnClose).method("OnClose", &PanelAge::OnClose);
     }
+
+protected:
+    void OnButtonClick(eng::GameObject* go) override;
 };

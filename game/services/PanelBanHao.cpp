@@ -1,15 +1,19 @@
 #include "game/services/PanelBanHao.h"
 
-#include "engine/ui/Button.h"
-#include "game/ui/UiMgr.h"
+#include "game/core/Tool.h"
+#include "game/ui/PanelMainMenu.h"
 
 PanelBanHao* PanelBanHao::self = nullptr;
 
+namespace {
+void Shown(const eng::Ref<eng::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+} // namespace
+
 void PanelBanHao::Awake() {
     self = this;
-    // The button is a child: it goes with this object, so the listener never outlives it.
-    if (btnClose)
-        if (auto* button = btnClose->GetComponent<eng::Button>()) button->onClick.AddListener([this] { exitPanel(); });
+    AddEventListener({btnStart});
 }
 
 void PanelBanHao::OnDestroy() {
@@ -17,19 +21,35 @@ void PanelBanHao::OnDestroy() {
 }
 
 void PanelBanHao::OpenPanel() {
-    if (!self && UiMgr::self)
-        if (eng::Transform* t = UiMgr::self->GetPanel(panelName)) self = t->gameObject().GetComponent<PanelBanHao>();
-    if (self) self->openPanel();
+    if (FindPanel(self, panelName)) self->openPanel();
 }
 
 bool PanelBanHao::bePanelActive() {
-    return self && self->gameObject().activeInHierarchy();
+    return IsShown(self);
 }
 
 void PanelBanHao::openPanel() {
     gameObject().SetActive(true);
+    Shown(ZG, true);
+    Shown(BH, false);
+    Shown(btnStart, false);
+    // Game time, so a paused game holds the notice.
+    Tool::SetCoroutine(
+        this,
+        [this] {
+            Shown(ZG, false);
+            Shown(BH, true);
+            Shown(btnStart, true);
+        },
+        kRevealDelay, false);
 }
 
-void PanelBanHao::exitPanel() {
+void PanelBanHao::BtnStart() {
+    PlayBtnBackSound();
     gameObject().SetActive(false);
+    if (PanelMainMenu::self) PanelMainMenu::self->beShowBanHaoBack = true;
+}
+
+void PanelBanHao::OnButtonClick(eng::GameObject* go) {
+    if (go && go == btnStart.get()) BtnStart();
 }

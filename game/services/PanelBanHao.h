@@ -1,26 +1,38 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/ui/PanelBase.h"
 
-// The start notice with the game's licence number. Opened by name from the panel manager; its close button hides it.
-class PanelBanHao : public eng::Behaviour {
+// The start notice: the health advice first, after 2 s the publication number and the start button. The title
+// screen opens it first and waits until it is gone.
+class PanelBanHao : public PanelBase {
 public:
     static PanelBanHao* self;
     static constexpr const char* panelName = "PanelBanHao";
+    static constexpr float kRevealDelay = 2.f;
 
-    eng::Ref<eng::GameObject> btnClose;
+    eng::Ref<eng::GameObject> ZG;
+    eng::Ref<eng::GameObject> BH;
+    eng::Ref<eng::GameObject> btnStart;
 
     static void OpenPanel();
     static bool bePanelActive();
     void openPanel();
-    void exitPanel();
+    // The start button.
+    void BtnStart();
 
     void Awake() override;
     void OnDestroy() override;
 
     static void Register(eng::TypeBuilder<PanelBanHao>& t) {
-        t.field("btnClose", &PanelBanHao::btnClose).method("exitPanel", &PanelBanHao::exitPanel);
+        t.base<PanelBase>()
+            .field("ZG", &PanelBanHao::ZG)
+            .field("BH", &PanelBanHao::BH)
+            .field("btnStart", &PanelBanHao::btnStart)
+            .method("BtnStart", &PanelBanHao::BtnStart);
     }
+
+protected:
+    void OnButtonClick(eng::GameObject* go) override;
 };

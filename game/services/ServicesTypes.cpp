@@ -9,7 +9,9 @@
 #include "game/services/AniShowADEvent.h"
 #include "game/services/AniSoundEvent.h"
 #include "game/services/BaiduInit.h"
+#include "game/services/CDKeyPanel.h"
 #include "game/services/ChannelSdk.h"
+#include "game/services/ICP_Component.h"
 #include "game/services/LogPage.h"
 #include "game/services/LogPageManager.h"
 #include "game/services/Logment.h"
@@ -50,4 +52,6 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<SanLiuLing>("SanLiuLing");
     TypeRegistry::Register<AnZhi>("AnZhi");
     TypeRegistry::Register<BaiduInit>("BaiduInit");
+    TypeRegistry::Register<ICP_Component>("ICP_Component");
+    TypeRegistry::Register<CDKeyPanel>("CDKeyPanel");
 }

@@ -1,12 +1,18 @@
 #pragma once
-#include <string>
+#include "game/shop/GiftBoxPathEnum.h"
 
-// The gift-push rules. Only the entry that takes a rule text lives here so far; it keeps the text it was
-// given until the push rules themselves are in.
+#include <string>
+#include <vector>
+
+// The gift-push rules. Until the rules are in, the rule text is kept as given and each push asked for is
+// recorded and opens nothing.
 class ShowGiftBox {
 public:
     static void GetShowGiftBoxData(const std::string& data);
+    // True when it opened an offer; never so far.
+    static bool beShowGiftBox(GiftBoxPathEnum pathenum);
 
     static std::string lastRuleData;
     static int ruleDataCalls;
+    static std::vector<GiftBoxPathEnum> pushCalls;
 };

@@ -10,6 +10,7 @@
 #include "game/services/LogmentPathEnum.h"
 #include "game/services/PanelUserPrivacy.h"
 #include "game/shop/PanelOnlineReward.h"
+#include "game/shop/PanelSevenLogin.h"
 #include "game/ui/BiontHp.h"
 #include "game/ui/ChangeUIImageTarget.h"
 #include "game/ui/DoParticle.h"
@@ -21,11 +22,12 @@
 #include "game/ui/FlashHp.h"
 #include "game/ui/FormBase.h"
 #include "game/ui/GamePanel.h"
-#include "game/ui/MainMenuInitAni.h"
 #include "game/ui/HeadIma.h"
 #include "game/ui/HitAni.h"
 #include "game/ui/HitAniType.h"
 #include "game/ui/LabelHp.h"
+#include "game/ui/MainMenuBtnControl.h"
+#include "game/ui/MainMenuInitAni.h"
 #include "game/ui/PanelBase.h"
 #include "game/ui/PanelGameAbout.h"
 #include "game/ui/PanelGameHelp.h"
@@ -159,6 +161,8 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<PanelSelectTank>("PanelSelectTank");
     TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");
     TypeRegistry::Register<MainMenuInitAni>("MainMenuInitAni");
+    TypeRegistry::Register<MainMenuBtnControl>("MainMenuBtnControl");
+    TypeRegistry::Register<PanelSevenLogin>("PanelSevenLogin");
 
     // Number, item, HP and hit widgets.
     EnumTable<HitAniType>::Set({{"CZ", 0}, {"GDPL", 1}, {"WRND", 2}, {"ZLH", 3}});

@@ -64,7 +64,8 @@ TEST(BootFlowProgramTest, BootsToTheTitleScreenAndRemembersTheIntroAndTheTick) {
     const auto first = dir.path() / "first.txt";
     std::ofstream(first) << "expect-panel PanelMainMenu\n"
                             "expect-panel PanelBanHao\n"
-                            "tap GameUI/UICanvas/PanelBanHao(Clone)/Frame/BtnClose\n"
+                            "expect-object GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart\n"
+                            "tap GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart\n"
                             "wait 1\n"
                             "tap "
                          << kMenu
@@ -91,7 +92,8 @@ TEST(BootFlowProgramTest, BootsToTheTitleScreenAndRemembersTheIntroAndTheTick) {
 
     const auto second = dir.path() / "second.txt";
     std::ofstream(second) << "expect-panel PanelBanHao\n"
-                             "tap GameUI/UICanvas/PanelBanHao(Clone)/Frame/BtnClose\n"
+                             "expect-object GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart\n"
+                             "tap GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart\n"
                              "wait 1\n"
                              "tap "
                           << kMenu

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/Data.h"
+#include "game/core/Init.h"
 #include "game/core/InitGame.h"
 #include "game/core/Pool.h"
 #include "game/garage/PanelSelectTank.h"
@@ -12,6 +13,8 @@
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace eng;
 
@@ -106,4 +109,61 @@ TEST(BootFlowTest, SkipShowAnimStoresNothingAndTheTextCutsThePercent) {
     loader->DisplayProgress = 0.989f;
     w.Step();
     EXPECT_EQ(loader->ProgressText->text, "98%");
+}
+
+namespace {
+
+// The older loader from its template, woken under a plain world.
+Init* MakeInit(TestWorld& w, bool skipShowAnim = false) {
+    GameObject* go = w.Instantiate("Init");
+    if (!go) return nullptr;
+    Init* loader = go->GetComponent<Init>();
+    loader->skipShowAnim = skipShowAnim;
+    go->SetActive(true);
+    return loader;
+}
+
+} // namespace
+
+// Init decides on the intro by the stored flag alone: skipShowAnim does not stop it on a first start.
+TEST(InitLoaderTest, PlaysTheIntroByTheStoredFlagAloneAndSkipsAtOnce) {
+    TestWorld w;
+    Init* loader = MakeInit(w, true);
+    ASSERT_NE(loader, nullptr);
+    w.Step(2);
+    EXPECT_EQ(PlayerPrefs::GetString("beShowAnimation"), "1");
+    EXPECT_EQ(loader->loadState, 1);
+    EXPECT_TRUE(loader->animation1TF->gameObject().activeSelf());
+    // No click delay: the skip works right after waking.
+    loader->BtnBack();
+    w.Step();
+    EXPECT_EQ(loader->loadState, 4);
+    EXPECT_TRUE(loader->progress->gameObject().activeSelf());
+}
+
+// Without the intro the bar moves at once, by 0.01 a frame, starts loading "UIScene" near the end and then holds
+// just below 99 %: no "Clear", no title screen, the loader stays.
+TEST(InitLoaderTest, TheBarMovesAtOnceLoadsTheUiSceneAndHoldsBelowNinetyNine) {
+    TestWorld w;
+    PlayerPrefs::SetString("beShowAnimation", "1");
+    PanelMainMenu::openPanelCalls = 0;
+    Init* loader = MakeInit(w);
+    ASSERT_NE(loader, nullptr);
+    w.Step(2);
+    ASSERT_EQ(loader->loadState, 4);
+    EXPECT_TRUE(loader->progress->gameObject().activeSelf());
+    const float start = loader->DisplayProgress;
+    w.Step(10);
+    EXPECT_NEAR(loader->DisplayProgress, start + 0.10f, 1e-4f);
+
+    ASSERT_TRUE(w.RunUntil([] { return SceneManager::GetActiveScene().name == "UIScene"; }, 300));
+    w.RunFor(5.f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "UIScene");
+    EXPECT_EQ(loader->loadState, 4);
+    EXPECT_GT(loader->DisplayProgress, 0.98f);
+    EXPECT_LT(loader->DisplayProgress, 0.9901f);
+    EXPECT_EQ(loader->ProgressText->text, std::to_string(static_cast<int>(loader->DisplayProgress * 100.f)) + "%");
+    EXPECT_FALSE(loader->beStartLoadClear);
+    EXPECT_EQ(PanelMainMenu::openPanelCalls, 0);
+    EXPECT_FALSE(loader->gameObject().destroyPending());
 }

@@ -5,10 +5,12 @@
 #include "game/services/PanelAge.h"
 #include "game/services/PanelBanHao.h"
 #include "game/shop/PanelOnlineReward.h"
+#include "game/ui/MainMenuBtnControl.h"
 #include "game/ui/MainMenuInitAni.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/ShowWordTips.h"
 #include "game/ui/UiMgr.h"
+#include "tests/game/TitleScreenFixture.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -19,46 +21,7 @@
 
 using namespace eng;
 
-namespace {
-
-// The shipped boot scene run up to the title screen, with the store as the test leaves it beforehand.
-class MainMenuTest : public ::testing::Test {
-protected:
-    void Boot() {
-        ASSERT_TRUE(w.LoadScene("Boot"));
-        ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500));
-        menu = PanelMainMenu::self;
-        w.Step();
-    }
-    std::string Path(const std::string& child) const {
-        return "GameUI/UICanvas/" + menu->gameObject().name() + "/" + child;
-    }
-    bool Click(const std::string& child) {
-        w.RunFor(0.6f); // past the click debounce
-        return UiDriver::ClickPath(w, Path(child));
-    }
-    void RunIntro() {
-        ASSERT_TRUE(w.RunUntil([&] { return menu->initAni->initAniOver; }, 600));
-    }
-    void CloseNotice() {
-        ASSERT_TRUE(w.RunUntil([] { return PanelBanHao::bePanelActive(); }, 10));
-        PanelBanHao::self->exitPanel();
-        w.Step(2);
-    }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> out;
-        for (const auto& item : UiMgr::self->panelShowTips->specialAniList)
-            if (item)
-                if (auto* tip = item->GetComponent<ShowWordTips>(); tip && tip->wordTip)
-                    out.push_back(tip->wordTip->text);
-        return out;
-    }
-
-    TestWorld w;
-    PanelMainMenu* menu = nullptr;
-};
-
-} // namespace
+using MainMenuTest = TitleScreenFixture;
 
 TEST_F(MainMenuTest, StartIsRefusedUntilTheAgreementIsTickedThenLeadsToTheTankSelection) {
     Boot();
@@ -101,7 +64,7 @@ TEST_F(MainMenuTest, RoutedButtonsAreDeadDuringTheIntro) {
     Boot();
     ASSERT_FALSE(menu->initAni->initAniOver);
     EXPECT_FALSE(menu->canClick);
-    menu->btnStart->SetActive(true); // the intro keeps it hidden; a click must still do nothing
+    menu->GetComponent<MainMenuBtnControl>()->btnStart->SetActive(true); // the intro keeps it hidden
     w.RunFor(0.6f);
     UiDriver::ClickPath(w, Path("BtnStart"));
     EXPECT_FALSE(PanelSelectTank::bePanelActive());
@@ -135,7 +98,7 @@ TEST(MainMenuChainTest, TheOnlineRewardFollowsTheNoticeOnlyWhenOffline) {
         ASSERT_TRUE(world.LoadScene("Boot"));
         ASSERT_TRUE(world.RunUntil([] { return PanelBanHao::bePanelActive(); }, 1500));
         EXPECT_FALSE(PanelOnlineReward::bePanelActive());
-        PanelBanHao::self->exitPanel();
+        PanelBanHao::self->BtnStart();
         world.Step(2);
         EXPECT_EQ(PanelOnlineReward::bePanelActive(), offline);
     }

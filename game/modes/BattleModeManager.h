@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeBuilder.h"
+
+// The PK mode's manager. Only its start-up entry is here so far: it notes that it was prepared.
+class BattleModeManager : public eng::Behaviour {
+public:
+    static BattleModeManager* mInstance;
+    bool beInit = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void InitManager();
+
+    static void Register(eng::TypeBuilder<BattleModeManager>&) {}
+};
