@@ -244,6 +244,10 @@ TEST_F(TarvicManagerRepliesTest, ChannelLoginsAreKeptSavedAndHideTheirMainMenuBu
     eng::GameObject* btnAnZhi = w.Create("BtnAnZhi", &menu->transform());
     menu->btn360TF = &btn360->transform();
     menu->btnAniZhi = &btnAnZhi->transform();
+    // The menu hides the store-login buttons of other builds when it starts; show both again.
+    w.Step();
+    btn360->SetActive(true);
+    btnAnZhi->SetActive(true);
     data->beLogin360 = data->beLoginAniZhi = false;
     data->SetSaveData();
 
