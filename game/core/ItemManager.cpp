@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/InitSet.h"
+#include "game/core/TableNumber.h"
 #include "game/services/ConsumeLog.h"
 #include "game/services/Logment.h"
 
@@ -18,34 +19,6 @@
 using namespace eng;
 
 ItemManager* ItemManager::GetInstance = nullptr;
-
-namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool ToInt(std::string_view text, int& out) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool ToFloat(std::string_view text, float& out) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-}
-
-} // namespace
 
 void ItemManager::Awake() {
     GetInstance = this;
@@ -96,7 +69,7 @@ bool ItemManager::ReadXml() {
         if (node.type() != pugi::node_element) continue;
         ++row;
         Item item;
-        if (!ToInt(node.child("itemId").text().get(), item.itemId)) {
+        if (!TableNumber::ToInt(node.child("itemId").text().get(), item.itemId)) {
             Log::Error("ItemManager: item table \"", path, "\": row ", row, " has no whole-number itemId; skipped");
             continue;
         }
@@ -104,11 +77,11 @@ bool ItemManager::ReadXml() {
         item.description = node.child("description").text().get();
         // A row without a pay point or price is simply not sold for money.
         const char* sdk = node.child("sdkID").text().get();
-        if (*sdk && !ToInt(sdk, item.sdkID))
+        if (*sdk && !TableNumber::ToInt(sdk, item.sdkID))
             Log::Warning("ItemManager: item table \"", path, "\": item ", item.itemId, " has sdkID \"", sdk,
                          "\", read as 0");
         const char* price = node.child("price").text().get();
-        if (*price && !ToFloat(price, item.Price))
+        if (*price && !TableNumber::ToFloat(price, item.Price))
             Log::Warning("ItemManager: item table \"", path, "\": item ", item.itemId, " has price \"", price,
                          "\", read as 0");
         // One entry per id: the first row of an id stands, so its saved count is read exactly once.

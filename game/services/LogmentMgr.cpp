@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/ItemManager.h"
+#include "game/core/TableNumber.h"
 #include "game/shop/PaymentData.h"
 
 #include <pugixml.hpp>
@@ -19,30 +20,6 @@ using namespace eng;
 LogmentMgr* LogmentMgr::self = nullptr;
 
 namespace {
-std::string_view Trim(std::string_view t) {
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front())))
-        t.remove_prefix(1);
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back())))
-        t.remove_suffix(1);
-    return t;
-}
-
-bool ToInt(std::string_view text, int& out) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool ToFloat(std::string_view text, float& out) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-}
-
 // The row's element `name`, or a logged error naming the row.
 const char* Element(pugi::xml_node row, const char* name, const std::string& path, int index) {
     pugi::xml_node e = row.child(name);
@@ -56,7 +33,7 @@ const char* Element(pugi::xml_node row, const char* name, const std::string& pat
 bool Number(pugi::xml_node row, const char* name, const std::string& path, int index, int& out) {
     const char* text = Element(row, name, path, index);
     if (!text) return false;
-    if (ToInt(text, out)) return true;
+    if (TableNumber::ToInt(text, out)) return true;
     Log::Error("LogmentMgr: table \"", path, "\" row ", index, " has \"", name, "\" = \"", text,
                "\", not a whole number; the row is skipped");
     return false;
@@ -113,7 +90,7 @@ bool LogmentMgr::ReadTable(const std::string& path, bool items, std::vector<Logm
             if (!Number(row, "sdkID", path, index, d.sdkID) || !Number(row, "Count", path, index, d.nums)) continue;
             const char* price = Element(row, "price", path, index);
             if (!price) continue;
-            if (!ToFloat(price, d.Price)) {
+            if (!TableNumber::ToFloat(price, d.Price)) {
                 Log::Error("LogmentMgr: table \"", path, "\" row ", index, " has \"price\" = \"", price,
                            "\", not a number; the row is skipped");
                 continue;
