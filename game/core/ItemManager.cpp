@@ -11,9 +11,6 @@
 
 #include <pugixml.hpp>
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
 #include <string_view>
 
 using namespace eng;

@@ -3,14 +3,10 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
+#include "game/core/TableNumber.h"
 
 #include <pugixml.hpp>
 
-#include <cctype>
-#include <charconv>
-#include <climits>
-#include <cmath>
-#include <optional>
 #include <string_view>
 
 using namespace eng;
@@ -28,38 +24,6 @@ namespace {
 struct TableError {
     std::string what;
 };
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::optional<int> ParseWhole(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    long long v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < INT_MIN || v > INT_MAX) return std::nullopt;
-    return static_cast<int>(v);
-}
-
-std::optional<float> ParseDecimal(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    // Plain decimal text only: no hexadecimal, infinity or not-a-number spellings.
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != 'e' && c != 'E')
-            return std::nullopt;
-    float v = 0.f;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
 
 // One table being read, for the error messages.
 class Table {
@@ -79,13 +43,15 @@ public:
 
     int Whole(pugi::xml_node node, const char* attr, int level = -1) const {
         const char* text = node.attribute(attr).value();
-        if (auto v = ParseWhole(text)) return *v;
+        int v = 0;
+        if (TableNumber::ToInt(text, v)) return v;
         throw Bad(attr, text, "a whole number", level);
     }
 
     float Decimal(pugi::xml_node node, const char* attr, int level = -1) const {
         const char* text = node.attribute(attr).value();
-        if (auto v = ParseDecimal(text)) return *v;
+        float v = 0.f;
+        if (TableNumber::ToFloat(text, v)) return v;
         throw Bad(attr, text, "a decimal number", level);
     }
 

@@ -10,9 +10,6 @@
 
 #include <pugixml.hpp>
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
 #include <string_view>
 
 using namespace eng;

@@ -1,36 +1,13 @@
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Result {
-    int code = -1;
-    std::string out;
-};
-
-Result RunTankgame(const std::string& args) {
-    Result r;
-    const std::string cmd = std::string(TANKGAME_BINARY) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string Quote(const std::filesystem::path& p) {
-    return "'" + p.string() + "'";
-}
 
 // Position of each needle in order, each searched after the previous one; npos once one is missing.
 size_t InOrder(const std::string& out, const std::vector<std::string>& needles) {
@@ -82,7 +59,8 @@ TEST(BootFlowProgramTest, BootsToTheTitleScreenAndRemembersTheIntroAndTheTick) {
                          << kMenu
                          << "BtnStart\n"
                             "expect-panel PanelSelectTank\n";
-    const Result r1 = RunTankgame("--data-dir " + Quote(data) + " --script " + Quote(first));
+    const ProgramRun r1 =
+        ProgramRun::Start("--data-dir " + ProgramRun::Quote(data) + " --script " + ProgramRun::Quote(first));
     ASSERT_EQ(r1.code, 0) << r1.out;
     EXPECT_NE(InOrder(r1.out, {"scene   Boot", "scene   UIScene", "scene   Clear", "panel-show PanelMainMenu",
                                "panel-show PanelBanHao", "panel-hide PanelBanHao", "toast   " + kAgreement,
@@ -99,7 +77,8 @@ TEST(BootFlowProgramTest, BootsToTheTitleScreenAndRemembersTheIntroAndTheTick) {
                           << kMenu
                           << "BtnStart\n"
                              "expect-panel PanelSelectTank\n";
-    const Result r2 = RunTankgame("--data-dir " + Quote(data) + " --script " + Quote(second));
+    const ProgramRun r2 =
+        ProgramRun::Start("--data-dir " + ProgramRun::Quote(data) + " --script " + ProgramRun::Quote(second));
     ASSERT_EQ(r2.code, 0) << r2.out;
     EXPECT_EQ(r2.out.find("toast"), std::string::npos) << r2.out;
     EXPECT_NE(InOrder(r2.out, {"scene   Clear", "panel-show PanelMainMenu", "panel-show PanelSelectTank"}),

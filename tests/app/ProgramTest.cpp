@@ -1,40 +1,12 @@
 #include "app/ScriptRunner.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
-
-namespace {
-
-struct Result {
-    int code = -1;
-    std::string out;
-};
-
-// Runs the real program and collects what it printed.
-Result RunTankgame(const std::string& args) {
-    Result r;
-    const std::string cmd = std::string(TANKGAME_BINARY) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string Quote(const std::filesystem::path& p) {
-    return "'" + p.string() + "'";
-}
-
-} // namespace
 
 TEST(ProgramTest, BootsTheSceneRunsTheScriptAndTracesEachSceneLoad) {
     TempDir dir;
@@ -45,8 +17,9 @@ TEST(ProgramTest, BootsTheSceneRunsTheScriptAndTracesEachSceneLoad) {
                              "wait 0.5\n"
                              "load Test_Plain2   # a second scene\n"
                              "expect-object Gun1/barrel\n";
-    const Result r = RunTankgame("--assets " + Quote(std::string(TANKGAME_TEST_DATA_DIR) + "/assets") + " --data-dir " +
-                                 Quote(dir.path() / "data") + " --scene Test_Plain --script " + Quote(script));
+    const ProgramRun r = ProgramRun::Start(
+        "--assets " + ProgramRun::Quote(std::string(TANKGAME_TEST_DATA_DIR) + "/assets") + " --data-dir " +
+        ProgramRun::Quote(dir.path() / "data") + " --scene Test_Plain --script " + ProgramRun::Quote(script));
     EXPECT_EQ(r.code, 0) << r.out;
     const size_t menu = r.out.find("scene   Test_Plain\n");
     const size_t level = r.out.find("scene   Test_Plain2");
@@ -58,12 +31,13 @@ TEST(ProgramTest, BootsTheSceneRunsTheScriptAndTracesEachSceneLoad) {
 
 TEST(ProgramTest, BadCommandLinesAndFailingScriptsExitNonZero) {
     TempDir dir;
-    EXPECT_EQ(RunTankgame("--no-such-option").code, 2);
-    EXPECT_NE(RunTankgame("--frames").out.find("usage"), std::string::npos);
-    EXPECT_EQ(RunTankgame("--data-dir " + Quote(dir.path()) + " --scene Nowhere").code, 2);
+    EXPECT_EQ(ProgramRun::Start("--no-such-option").code, 2);
+    EXPECT_NE(ProgramRun::Start("--frames").out.find("usage"), std::string::npos);
+    EXPECT_EQ(ProgramRun::Start("--data-dir " + ProgramRun::Quote(dir.path()) + " --scene Nowhere").code, 2);
     const auto script = dir.path() / "bad.txt";
     std::ofstream(script) << "wait 0.1\nfly away\n";
-    const Result r = RunTankgame("--data-dir " + Quote(dir.path() / "d") + " --script " + Quote(script));
+    const ProgramRun r = ProgramRun::Start("--data-dir " + ProgramRun::Quote(dir.path() / "d") + " --script " +
+                                           ProgramRun::Quote(script));
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("line 2: unknown command fly"), std::string::npos) << r.out;
 }
@@ -75,9 +49,9 @@ TEST(ProgramTest, ScriptsTapPathsAndPressBack) {
                              "tap Canvas/Panel/Play\n"
                              "back\n"
                              "tap Canvas/Panel/Missing\n";
-    const Result r = RunTankgame("--assets " + Quote(std::string(TANKGAME_TEST_DATA_DIR) + "/assets") +
-                                 " --data-dir " + Quote(dir.path() / "data") + " --scene Test_UiMenu --script " +
-                                 Quote(script));
+    const ProgramRun r = ProgramRun::Start(
+        "--assets " + ProgramRun::Quote(std::string(TANKGAME_TEST_DATA_DIR) + "/assets") + " --data-dir " +
+        ProgramRun::Quote(dir.path() / "data") + " --scene Test_UiMenu --script " + ProgramRun::Quote(script));
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("line 4: nothing to tap at Canvas/Panel/Missing"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("line 2"), std::string::npos) << r.out;
