@@ -11,9 +11,6 @@
 #include "game/shop/PanelShowVideo.h"
 #include "game/ui/UiPanelEvents.h"
 
-#include <chrono>
-#include <thread>
-
 using namespace LAdModule;
 
 ADControlTest::ADControlTest() {
@@ -117,13 +114,7 @@ void ADControlTest::UseDevice(const std::string& videoPositions) {
 }
 
 bool ADControlTest::StepUntil(const std::function<bool()>& done, double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) return true;
-        w.Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return done();
+    return w.RunUntilReal(done, seconds);
 }
 
 int ADControlTest::PeerCalls(const std::string& method) const {

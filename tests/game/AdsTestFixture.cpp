@@ -13,9 +13,6 @@
 #include "game/sdk/LoadEvents.h"
 #include "game/sdk/PushDataManager.h"
 
-#include <chrono>
-#include <thread>
-
 using namespace LAdModule;
 
 AdsTest::AdsTest() {
@@ -65,13 +62,7 @@ void AdsTest::Restart() {
 }
 
 bool AdsTest::StepUntil(const std::function<bool()>& done, double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) return true;
-        w.Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return done();
+    return w.RunUntilReal(done, seconds);
 }
 
 std::vector<eng::JavaCall> AdsTest::Calls(const std::string& method) const {

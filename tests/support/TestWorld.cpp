@@ -4,6 +4,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 
+#include <chrono>
+#include <thread>
+
 void RegisterGameTypes();
 
 TestWorld::TestWorld(TestWorldOptions options) : options_(std::move(options)) {
@@ -37,6 +40,17 @@ bool TestWorld::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         Step();
+    }
+    return done();
+}
+
+bool TestWorld::RunUntilReal(const std::function<bool()>& done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        Step();
+        // Leaves the timer threads room to run.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
 }

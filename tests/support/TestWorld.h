@@ -43,6 +43,8 @@ public:
     void RunFor(float seconds);
     // Steps until the predicate holds; false when the frame limit comes first.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 10000);
+    // Steps until the predicate holds, for waits on background threads: false once `seconds` of real time pass.
+    bool RunUntilReal(const std::function<bool()>& done, double seconds = 10.0);
 
     eng::GameObject* Create(const std::string& name, eng::Transform* parent = nullptr);
     eng::GameObject* Instantiate(const std::string& prefabPath, eng::Transform* parent = nullptr);
