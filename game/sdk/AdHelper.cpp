@@ -12,6 +12,7 @@
 #include "game/sdk/LogHelper.h"
 #include "game/sdk/PlatManager.h"
 #include "game/sdk/PushDataManager.h"
+#include "game/sdk/SdkText.h"
 
 #include <exception>
 #include <memory>
@@ -33,16 +34,6 @@ std::unique_ptr<AdHelper>& Owned() {
     return owned;
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
 } // namespace
 
 AdHelper& AdHelper::Instance() {
@@ -187,7 +178,7 @@ bool AdHelper::ParseADConfig(const nlohmann::json& config) {
                         eng::Log::Warning("广告详情格式不正确: ", entry);
                         continue;
                     }
-                    const std::vector<std::string> f = Split(entry, '|');
+                    const std::vector<std::string> f = SdkText::Split(entry, '|');
                     if (f.size() < kDetailFields) {
                         eng::Log::Warning("广告详情格式不正确: ", entry, ", 分割长度小于[7]");
                         continue;

@@ -11,6 +11,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/InitSet.h"
 #include "game/modes/PanelSetNickName.h"
+#include "game/sdk/SdkText.h"
 #include "game/services/CDKeyPanel.h"
 #include "game/services/ChargeLog.h"
 #include "game/services/Logment.h"
@@ -43,17 +44,6 @@ constexpr const char* kPacksKeys[] = {"ShowBtUI",        "bePopTwice",   "bePopR
 
 std::string Show(const json& v) {
     return v.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::string::size_type start = 0;
-    for (;;) {
-        const auto at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
 }
 
 // A server value as the text it was sent as: texts as they are, numbers in their shortest form (a whole
@@ -295,7 +285,7 @@ void TarvicManager::getCdkeyBack(const std::string& text) {
             if (std::optional<std::vector<std::string>> rewards = RewardList("gift code", *doc)) {
                 message = kCdKeyGotTip;
                 for (std::size_t i = 0; i < rewards->size(); ++i) {
-                    std::vector<std::string> fields = Split((*rewards)[i], '_');
+                    std::vector<std::string> fields = SdkText::Split((*rewards)[i], '_');
                     if (fields[0] != "1" && fields[0] != "3") continue;
                     message += addData(fields);
                     if (i + 1 < rewards->size()) message += ",";
@@ -320,7 +310,7 @@ void TarvicManager::GrantServerItems(const char* what, const std::string& text) 
     std::optional<std::vector<std::string>> rewards = RewardList(what, *doc);
     if (!rewards) return;
     for (const std::string& reward : *rewards) {
-        std::vector<std::string> fields = Split(reward, '_');
+        std::vector<std::string> fields = SdkText::Split(reward, '_');
         if (fields[0] == "1") addData(fields);
     }
 }
@@ -345,8 +335,8 @@ void TarvicManager::discount(const std::string& text) {
     }
     const int chargeId = static_cast<int>(raw);
     Payment::SetBuy(chargeId, [chargeId, rewards = data->get<std::string>()] {
-        for (const std::string& reward : Split(rewards, ',')) {
-            std::vector<std::string> fields = Split(reward, '_');
+        for (const std::string& reward : SdkText::Split(rewards, ',')) {
+            std::vector<std::string> fields = SdkText::Split(reward, '_');
             if (fields[0] == "1") addData(fields);
         }
         if (Logment::self)
