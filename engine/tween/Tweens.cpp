@@ -26,6 +26,12 @@ TweenSystem* System() {
     return &e->Module<TweenSystem>();
 }
 
+// The tween system when one was made; queries and kills do not make one.
+TweenSystem* ExistingSystem() {
+    Engine* e = Engine::Current();
+    return e ? e->FindModule<TweenSystem>() : nullptr;
+}
+
 template <class T>
 TweenHandle Make(std::function<T()> get, std::function<void(T)> set, const T& to, float duration, Object* target) {
     TweenSystem* sys = System();
@@ -59,6 +65,40 @@ template <class T, class Get, class Set> TweenHandle OnRect(RectTransform& rt, G
                    to, d, &rt);
 }
 
+// The vector properties of a transform that tweens move as a whole or along one axis.
+Vector3 GetPosition(Transform& x) {
+    return x.position();
+}
+void SetPosition(Transform& x, Vector3 v) {
+    x.SetPosition(v);
+}
+Vector3 GetLocalPosition(Transform& x) {
+    return x.localPosition();
+}
+void SetLocalPosition(Transform& x, Vector3 v) {
+    x.SetLocalPosition(v);
+}
+Vector3 GetLocalScale(Transform& x) {
+    return x.localScale();
+}
+void SetLocalScale(Transform& x, Vector3 v) {
+    x.SetLocalScale(v);
+}
+
+using VectorGet = Vector3 (*)(Transform&);
+using VectorSet = void (*)(Transform&, Vector3);
+
+TweenHandle OnAxis(Transform& tr, VectorGet get, VectorSet set, int axis, float to, float d) {
+    return On<float>(
+        tr, [get, axis](Transform& x) { return get(x)[axis]; },
+        [get, set, axis](Transform& x, float v) {
+            Vector3 p = get(x);
+            p[axis] = v;
+            set(x, p);
+        },
+        to, d);
+}
+
 TweenHandle MakeRotation(Transform& t, const Vector3& euler, float duration, RotateMode mode, bool local) {
     TweenSystem* sys = System();
     if (!sys) return {};
@@ -70,80 +110,35 @@ TweenHandle MakeRotation(Transform& t, const Vector3& euler, float duration, Rot
 } // namespace
 
 TweenHandle Tweens::Move(Transform& t, const Vector3& to, float duration) {
-    return On<Vector3>(
-        t, [](Transform& x) { return x.position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); }, to, duration);
+    return On<Vector3>(t, GetPosition, SetPosition, to, duration);
 }
 
 TweenHandle Tweens::MoveX(Transform& t, float to, float duration) {
-    return On<float>(
-        t, [](Transform& x) { return x.position().x; },
-        [](Transform& x, float v) {
-            Vector3 p = x.position();
-            p.x = v;
-            x.SetPosition(p);
-        },
-        to, duration);
+    return OnAxis(t, GetPosition, SetPosition, 0, to, duration);
 }
 
 TweenHandle Tweens::MoveY(Transform& t, float to, float duration) {
-    return On<float>(
-        t, [](Transform& x) { return x.position().y; },
-        [](Transform& x, float v) {
-            Vector3 p = x.position();
-            p.y = v;
-            x.SetPosition(p);
-        },
-        to, duration);
+    return OnAxis(t, GetPosition, SetPosition, 1, to, duration);
 }
 
 TweenHandle Tweens::MoveZ(Transform& t, float to, float duration) {
-    return On<float>(
-        t, [](Transform& x) { return x.position().z; },
-        [](Transform& x, float v) {
-            Vector3 p = x.position();
-            p.z = v;
-            x.SetPosition(p);
-        },
-        to, duration);
+    return OnAxis(t, GetPosition, SetPosition, 2, to, duration);
 }
 
 TweenHandle Tweens::MoveLocal(Transform& t, const Vector3& to, float duration) {
-    return On<Vector3>(
-        t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, Vector3 v) { x.SetLocalPosition(v); }, to,
-        duration);
+    return On<Vector3>(t, GetLocalPosition, SetLocalPosition, to, duration);
 }
 
 TweenHandle Tweens::MoveLocalX(Transform& t, float to, float duration) {
-    return On<float>(
-        t, [](Transform& x) { return x.localPosition().x; },
-        [](Transform& x, float v) {
-            Vector3 p = x.localPosition();
-            p.x = v;
-            x.SetLocalPosition(p);
-        },
-        to, duration);
+    return OnAxis(t, GetLocalPosition, SetLocalPosition, 0, to, duration);
 }
 
 TweenHandle Tweens::MoveLocalY(Transform& t, float to, float duration) {
-    return On<float>(
-        t, [](Transform& x) { return x.localPosition().y; },
-        [](Transform& x, float v) {
-            Vector3 p = x.localPosition();
-            p.y = v;
-            x.SetLocalPosition(p);
-        },
-        to, duration);
+    return OnAxis(t, GetLocalPosition, SetLocalPosition, 1, to, duration);
 }
 
 TweenHandle Tweens::MoveLocalZ(Transform& t, float to, float duration) {
-    return On<float>(
-        t, [](Transform& x) { return x.localPosition().z; },
-        [](Transform& x, float v) {
-            Vector3 p = x.localPosition();
-            p.z = v;
-            x.SetLocalPosition(p);
-        },
-        to, duration);
+    return OnAxis(t, GetLocalPosition, SetLocalPosition, 2, to, duration);
 }
 
 TweenHandle Tweens::MoveAnchored(RectTransform& t, const Vector2& to, float duration) {
@@ -173,9 +168,7 @@ TweenHandle Tweens::RotateLocal(Transform& t, const Vector3& euler, float durati
 }
 
 TweenHandle Tweens::Scale(Transform& t, const Vector3& to, float duration) {
-    return On<Vector3>(
-        t, [](Transform& x) { return x.localScale(); }, [](Transform& x, Vector3 v) { x.SetLocalScale(v); }, to,
-        duration);
+    return On<Vector3>(t, GetLocalScale, SetLocalScale, to, duration);
 }
 
 TweenHandle Tweens::Scale(Transform& t, float to, float duration) {
@@ -183,41 +176,20 @@ TweenHandle Tweens::Scale(Transform& t, float to, float duration) {
 }
 
 TweenHandle Tweens::ScaleX(Transform& t, float to, float duration) {
-    return On<float>(
-        t, [](Transform& x) { return x.localScale().x; },
-        [](Transform& x, float v) {
-            Vector3 s = x.localScale();
-            s.x = v;
-            x.SetLocalScale(s);
-        },
-        to, duration);
+    return OnAxis(t, GetLocalScale, SetLocalScale, 0, to, duration);
 }
 
 TweenHandle Tweens::ScaleY(Transform& t, float to, float duration) {
-    return On<float>(
-        t, [](Transform& x) { return x.localScale().y; },
-        [](Transform& x, float v) {
-            Vector3 s = x.localScale();
-            s.y = v;
-            x.SetLocalScale(s);
-        },
-        to, duration);
+    return OnAxis(t, GetLocalScale, SetLocalScale, 1, to, duration);
 }
 
 TweenHandle Tweens::ScaleZ(Transform& t, float to, float duration) {
-    return On<float>(
-        t, [](Transform& x) { return x.localScale().z; },
-        [](Transform& x, float v) {
-            Vector3 s = x.localScale();
-            s.z = v;
-            x.SetLocalScale(s);
-        },
-        to, duration);
+    return OnAxis(t, GetLocalScale, SetLocalScale, 2, to, duration);
 }
 
 TweenHandle Tweens::Color(std::function<eng::Color()> get, std::function<void(eng::Color)> set, const eng::Color& to,
                           float duration, Object* target) {
-    return Make<eng::Color>(std::move(get), std::move(set), to, duration, target);
+    return To(std::move(get), std::move(set), to, duration, target);
 }
 
 TweenHandle Tweens::Fade(std::function<eng::Color()> get, std::function<void(eng::Color)> set, float alpha,
@@ -264,32 +236,32 @@ SequenceHandle Tweens::Sequence() {
 }
 
 int Tweens::Kill(Object* target, bool complete) {
-    TweenSystem* sys = Engine::Current() ? Engine::Current()->FindModule<TweenSystem>() : nullptr;
+    TweenSystem* sys = ExistingSystem();
     return sys ? sys->Kill(target, complete) : 0;
 }
 
 int Tweens::KillAll(bool complete) {
-    TweenSystem* sys = Engine::Current() ? Engine::Current()->FindModule<TweenSystem>() : nullptr;
+    TweenSystem* sys = ExistingSystem();
     return sys ? sys->KillAll(complete) : 0;
 }
 
 int Tweens::Pause(Object* target) {
-    TweenSystem* sys = Engine::Current() ? Engine::Current()->FindModule<TweenSystem>() : nullptr;
+    TweenSystem* sys = ExistingSystem();
     return sys ? sys->Pause(target) : 0;
 }
 
 int Tweens::Play(Object* target) {
-    TweenSystem* sys = Engine::Current() ? Engine::Current()->FindModule<TweenSystem>() : nullptr;
+    TweenSystem* sys = ExistingSystem();
     return sys ? sys->Play(target) : 0;
 }
 
 bool Tweens::IsTweening(Object* target) {
-    TweenSystem* sys = Engine::Current() ? Engine::Current()->FindModule<TweenSystem>() : nullptr;
+    TweenSystem* sys = ExistingSystem();
     return sys && sys->IsTweening(target);
 }
 
 int Tweens::ActiveCount() {
-    TweenSystem* sys = Engine::Current() ? Engine::Current()->FindModule<TweenSystem>() : nullptr;
+    TweenSystem* sys = ExistingSystem();
     return sys ? sys->ActiveCount() : 0;
 }
 
