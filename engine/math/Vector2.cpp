@@ -1,6 +1,7 @@
 #include "engine/math/Vector2.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorSmoothDamp.h"
 
 #include <cmath>
 
@@ -36,22 +37,7 @@ Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
 
 Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector2 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-    Vector2 clampedTarget = current - change;
-    Vector2 temp = (velocity + change * omega) * deltaTime;
-    velocity = (velocity - temp * omega) * decay;
-    Vector2 out = clampedTarget + (change + temp) * decay;
-    // Never overshoot the real target.
-    if (Dot(target - current, out - target) > 0.f) {
-        out = target;
-        velocity = zero();
-    }
-    return out;
+    return VectorSmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 std::ostream& operator<<(std::ostream& os, const Vector2& v) {

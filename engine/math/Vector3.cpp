@@ -1,6 +1,7 @@
 #include "engine/math/Vector3.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorSmoothDamp.h"
 
 #include <cmath>
 
@@ -39,22 +40,7 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-    Vector3 clampedTarget = current - change;
-    Vector3 temp = (velocity + change * omega) * deltaTime;
-    velocity = (velocity - temp * omega) * decay;
-    Vector3 out = clampedTarget + (change + temp) * decay;
-    // Never overshoot the real target.
-    if (Dot(target - current, out - target) > 0.f) {
-        out = target;
-        velocity = zero();
-    }
-    return out;
+    return VectorSmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 std::ostream& operator<<(std::ostream& os, const Vector3& v) {
