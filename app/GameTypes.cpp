@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
+#include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
 #include "game/services/ServicesTypes.h"
@@ -12,5 +13,6 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterAdsTypes();
     RegisterSdkTypes();
+    RegisterPlayerTypes();
     RegisterUiGameTypes();
 }

@@ -2,6 +2,7 @@
 
 int StoryDialogMgr::loadCalls = 0;
 int StoryDialogMgr::saveCalls = 0;
+int StoryDialogMgr::setInitCalls = 0;
 
 void StoryDialogMgr::GetDialogFlag() {
     ++loadCalls;
@@ -9,4 +10,8 @@ void StoryDialogMgr::GetDialogFlag() {
 
 void StoryDialogMgr::SaveDialogFlag() {
     ++saveCalls;
+}
+
+void StoryDialogMgr::SetInit() {
+    ++setInitCalls;
 }

@@ -1,6 +1,7 @@
 #include "game/modes/EndLessModeMgr.h"
 
 #include "engine/core/Log.h"
+#include "game/player/Player.h"
 
 EndLessModeMgr* EndLessModeMgr::mInstance = nullptr;
 
@@ -15,4 +16,9 @@ void EndLessModeMgr::Awake() {
 
 void EndLessModeMgr::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
+}
+
+void EndLessModeMgr::SetPlayerComeIn() {
+    playerComeIn = true;
+    if (Player::self) playerPosZ = Player::self->transform().position().z;
 }

@@ -1,15 +1,26 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
-// The endless mode manager. Only the enemy strength level of the run is here so far.
+// The endless mode manager. Only the enemy strength level of the run, the distance count and the station are
+// here so far.
 class EndLessModeMgr : public eng::Behaviour {
 public:
     int curEnemyLevel = 1;
     // The current wave of the run.
     int waveNum = 0;
+    // z where the current distance count started.
+    float playerPosZ = 0.f;
+    // The current supply station; the go-right hint waits while it is active.
+    eng::Ref<eng::GameObject> stationObj;
+    bool playerComeIn = false;
 
     // Logs "mInstance is not Exist" and answers null when there is no manager.
     static EndLessModeMgr* Instance();
+
+    // The tank has driven in: the distance count starts from its z.
+    void SetPlayerComeIn();
 
     void Awake() override;
     void OnDestroy() override;

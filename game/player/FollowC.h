@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/Biont.h"
 
-// The companion plane. Only what a trial swap touches is here so far.
+// The companion plane. Only what a trial swap, the HUD's skill buttons and the bullets touch is here so far.
 class FollowC : public Biont {
 public:
     enum class StateEnum {
@@ -14,13 +14,22 @@ public:
     static FollowC* self;
 
     int id = 0;
+    // Saved level of the plane, for its bullets' damage.
+    int level = 1;
     eng::Ref<eng::Transform> jishenTF;
     bool istryfly = false;
     bool iswudi = false;
+    bool isFlyControl = false;
     StateEnum curState = StateEnum::Stand;
+    int skillCalls = 0;
+    int flySkillCalls = 0;
 
     void Awake() override;
     void OnDestroy() override;
 
     void SetState(StateEnum state) { curState = state; }
+    // The companion skill button; the plane's own checks decide whether a skill starts.
+    void DoControlSkill() { ++skillCalls; }
+    void SetFlySkill() { ++flySkillCalls; }
+    void SetFlyControl(bool on) { isFlyControl = on; }
 };

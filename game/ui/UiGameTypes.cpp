@@ -1,11 +1,17 @@
 #include "game/ui/UiGameTypes.h"
 
 #include "engine/core/EnumTable.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/enemies/BossHp.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/ShowTips.h"
 #include "game/level/PanelTeach.h"
+#include "game/level/TaskShow.h"
+#include "game/modes/PanelBattlePlay.h"
+#include "game/player/CombinationLab.h"
+#include "game/player/Joystick.h"
 #include "game/services/ChannelID.h"
 #include "game/services/LogmentPathEnum.h"
 #include "game/services/PanelUserPrivacy.h"
@@ -21,7 +27,10 @@
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/FlashHp.h"
 #include "game/ui/FormBase.h"
+#include "game/ui/GameDoubleHit.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/GameWinAni.h"
+#include "game/ui/GoRight.h"
 #include "game/ui/HeadIma.h"
 #include "game/ui/HitAni.h"
 #include "game/ui/HitAniType.h"
@@ -151,7 +160,37 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<ShowWordTips>("ShowWordTips");
     TypeRegistry::Register<PanelLoading>("PanelLoading");
     TypeRegistry::Register<PanelMainMenu>("PanelMainMenu");
-    TypeRegistry::Register<GamePanel>("GamePanel");
+    TypeRegistry::Register<GamePanel>("GamePanel", [](TypeBuilder<GamePanel>& t) {
+        using G = GamePanel;
+        t.field("nomalPanel", &G::nomalPanel)
+            .field("flyShootPanel", &G::flyShootPanel)
+            .field("battlePanel", &G::battlePanel)
+            .field("attackBtn", &G::attackBtn)
+            .field("BossComePanel", &G::BossComePanel)
+            .field("playerSkillCDTmImage", &G::playerSkillCDTmImage)
+            .field("playerSkillBtn", &G::playerSkillBtn)
+            .field("BossComeAudio", &G::BossComeAudio)
+            .field("attackBtnCD", &G::attackBtnCD)
+            .field("taskShow", &G::taskShow)
+            .field("joystick", &G::joystick)
+            .field("gameDoubleHit", &G::gameDoubleHit)
+            .field("goRightAni", &G::goRightAni)
+            .field("bossHp", &G::bossHp)
+            .field("skillTipAni", &G::skillTipAni)
+            .field("taskTopShow", &G::taskTopShow)
+            .field("pauseObj", &G::pauseObj)
+            .field("combinationLab", &G::combinationLab)
+            .field("btnCombination", &G::btnCombination)
+            .field("btnCombinationBG", &G::btnCombinationBG)
+            .field("transformSkillImg", &G::transformSkillImg)
+            .field("transformSkillImgs", &G::transformSkillImgs);
+    });
+    TypeRegistry::Register<GameDoubleHit>("GameDoubleHit", [](TypeBuilder<GameDoubleHit>& t) {
+        t.field("HitTF", &GameDoubleHit::HitTF).field("hitAni", &GameDoubleHit::hitAni);
+    });
+    TypeRegistry::Register<GoRight>("GoRight");
+    TypeRegistry::Register<GameWinAni>(
+        "GameWinAni", [](TypeBuilder<GameWinAni>& t) { t.field("win_animator", &GameWinAni::win_animator); });
 
     // Neighbours the UI content and its callers name.
     TypeRegistry::Register<ShowTips>("ShowTips");

@@ -119,6 +119,8 @@ TEST_F(WidgetHitTest, ThePortraitShowsTheTanksHpAndRage) {
     Data* data = w.Create("Data")->AddComponent<Data>();
     GameObject* tank = w.Create("Tank");
     Player* player = tank->AddComponent<Player>();
+    // The tank sets its numbers up from the central state when it starts; the portrait reads what it has after.
+    w.Step(1);
     player->maxHp = 400;
     player->curHp = 100;
     player->curAngry = 50;

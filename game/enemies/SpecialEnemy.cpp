@@ -1,0 +1,3 @@
+#include "game/enemies/SpecialEnemy.h"
+
+int SpecialEnemy::ShowShoesAudioNum = 0;

@@ -1,0 +1,7 @@
+#pragma once
+
+// The special enemies. Only their shared footstep-sound counter is here so far.
+class SpecialEnemy {
+public:
+    static int ShowShoesAudioNum;
+};

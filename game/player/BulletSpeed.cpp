@@ -1,0 +1,3 @@
+#include "game/player/BulletSpeed.h"
+
+float BulletSpeed::attackspeed = 30.f;

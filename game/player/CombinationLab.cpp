@@ -1,0 +1,5 @@
+#include "game/player/CombinationLab.h"
+
+bool CombinationLab::SetCombinationType(CombinationType) {
+    return false;
+}

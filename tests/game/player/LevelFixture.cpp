@@ -1,0 +1,72 @@
+#include "tests/game/player/LevelFixture.h"
+
+#include "engine/core/LayerMask.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/UiPointer.h"
+#include "game/core/Pool.h"
+#include "game/enemies/Enemy.h"
+#include "game/level/ChapterMgr.h"
+#include "game/ui/PanelMainMenu.h"
+#include "game/ui/UiMgr.h"
+
+using namespace eng;
+
+LevelFixture::LevelFixture() = default;
+
+void LevelFixture::Enter(int role, int chapter) {
+    ASSERT_TRUE(w.LoadScene("Boot"));
+    ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
+    data = Data::self;
+    ASSERT_NE(data, nullptr);
+    // Leaving the title screen for a level: the menu and its pop-ups go.
+    std::vector<Transform*> panels = UiMgr::self->uiCanvas->transform().children();
+    for (Transform* t : panels) {
+        const std::string& n = t->gameObject().name();
+        if (n.rfind("Panel", 0) == 0 && n.rfind("PanelLoading", 0) != 0 && n.rfind("PanelShowTips", 0) != 0 &&
+            n.rfind("PanelTeach", 0) != 0)
+            t->gameObject().SetActive(false);
+    }
+    ASSERT_TRUE(w.LoadScene("Data"));
+    GameObject* pool = GameObject::Find("ObjectPool");
+    ASSERT_NE(pool, nullptr);
+    data->objectPool = pool->GetComponent<Pool>();
+    data->curPlayerI = role;
+    data->selectChapterI = chapter;
+    if (data->_savePlayers[role].level <= 0) data->_savePlayers[role].level = 1;
+    ASSERT_TRUE(w.LoadScene("TestLevel"));
+    ASSERT_NE(tank(), nullptr) << w.log().Dump();
+    ASSERT_TRUE(GamePanel::bePanelActive()) << w.log().Dump();
+}
+
+void LevelFixture::StartPlay() {
+    ASSERT_TRUE(w.RunUntil([] { return ChapterMgr::self && ChapterMgr::self->GameStart; }, 900)) << w.log().Dump();
+    w.Step();
+}
+
+std::string LevelFixture::Hud(const std::string& child) const {
+    std::string path;
+    for (const Transform* t = &hud()->transform(); t; t = t->parent())
+        path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+    return path + "/" + child;
+}
+
+Vector2 LevelFixture::HudPoint(const std::string& child) const {
+    auto p = UiPointer::ScreenCenterOf(Hud(child));
+    EXPECT_TRUE(p.has_value()) << Hud(child);
+    return p ? *p : Vector2(0.f, 0.f);
+}
+
+Enemy* LevelFixture::AddTarget(const std::string& name, float z, int hp) {
+    GameObject* go = w.Create(name);
+    go->SetLayer(LayerMask::NameToLayer("Enemy"));
+    go->transform().SetPosition(Vector3(0.f, 0.f, z));
+    auto* box = go->AddComponent<BoxCollider>();
+    box->size = Vector3(1.5f, 2.f, 1.5f);
+    box->center = Vector3(0.f, 1.f, 0.f);
+    auto* e = go->AddComponent<Enemy>();
+    e->curHp = e->maxHp = hp;
+    e->MyTFHeigh = 2.f;
+    e->myTFWidth = 0.75f;
+    e->Update();
+    return e;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
+#include "game/core/Data.h"
+#include "game/player/Player.h"
+#include "game/ui/GamePanel.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The shipped game booted to its title screen, the world pool's scene loaded, and the test level entered with
+// the chosen tank: the tank placed at the start point and the HUD open.
+class LevelFixture : public ::testing::Test {
+protected:
+    LevelFixture();
+
+    // Boots and enters the test level; the tank is `role`, the chapter index `chapter`.
+    void Enter(int role = 0, int chapter = 5);
+    // Runs the drive-in and the opening line until play has started.
+    void StartPlay();
+    // The path of a HUD object for the UI driver, e.g. Hud("NomalPanel/AttackBtn").
+    std::string Hud(const std::string& child) const;
+    // The screen point at the centre of a HUD object.
+    eng::Vector2 HudPoint(const std::string& child) const;
+    // A target actor on the enemy layer with a box collider, at z, that joins the live ground list.
+    Enemy* AddTarget(const std::string& name, float z, int hp);
+
+    Player* tank() const { return Player::self; }
+    GamePanel* hud() const { return GamePanel::self; }
+
+    TestWorld w;
+    Data* data = nullptr;
+};
