@@ -22,6 +22,10 @@ void Bullet0::Awake() {
 void Bullet0::OnEnable() {
     haseShake = false;
     if (isStarted) SetUp();
+    // A new copy sets up when it starts, after the physics of its first frame: until then its trigger stays shut,
+    // so nothing it was born overlapping is hit with a damage not yet rolled.
+    else if (BoxCollider* box = myBoxCollider.get())
+        box->SetEnabled(false);
 }
 
 void Bullet0::Start() {

@@ -6,6 +6,7 @@
 #include "game/core/Pool.h"
 #include "game/enemies/Enemy.h"
 #include "game/level/ChapterMgr.h"
+#include "game/level/PanelTeach.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
 
@@ -25,6 +26,12 @@ void LevelFixture::Enter(int role, int chapter) {
         if (n.rfind("Panel", 0) == 0 && n.rfind("PanelLoading", 0) != 0 && n.rfind("PanelShowTips", 0) != 0 &&
             n.rfind("PanelTeach", 0) != 0)
             t->gameObject().SetActive(false);
+    }
+    // The tutorial overlay's content is not shipped yet: a bare overlay stands in, hidden.
+    if (!PanelTeach::self) {
+        GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
+        teach->AddComponent<PanelTeach>();
+        teach->SetActive(false);
     }
     ASSERT_TRUE(w.LoadScene("Data"));
     GameObject* pool = GameObject::Find("ObjectPool");
@@ -67,6 +74,9 @@ Enemy* LevelFixture::AddTarget(const std::string& name, float z, int hp) {
     e->curHp = e->maxHp = hp;
     e->MyTFHeigh = 2.f;
     e->myTFWidth = 0.75f;
+    GameObject* aim = w.Create("Aim", &go->transform());
+    aim->transform().SetLocalPosition(Vector3(0.f, 1.f, 0.f));
+    e->shoottarpos = &aim->transform();
     e->Update();
     return e;
 }

@@ -24,7 +24,7 @@ protected:
     std::string Hud(const std::string& child) const;
     // The screen point at the centre of a HUD object.
     eng::Vector2 HudPoint(const std::string& child) const;
-    // A target actor on the enemy layer with a box collider, at z, that joins the live ground list.
+    // A target actor on the enemy layer with a box collider and an aim point, at z; it joins the live ground list.
     Enemy* AddTarget(const std::string& name, float z, int hp);
 
     Player* tank() const { return Player::self; }
