@@ -1016,11 +1016,13 @@ void Player::CheckLevelStart() {
         if (!ChapterMgr::self) isCanShowDialogue = true;
     }
     if (isCanShowDialogue && isShowDialogueOver && !isShowGameStart) {
-        SetTeach();
         if (ChapterMgr::self) ChapterMgr::self->GameStart = true;
         isShowGameStart = true;
         IsDisControl = false;
+        // The buttons come on before the level's first tutorial step, so a step that holds them (the combination
+        // button's) keeps them held for its whole run.
         if (Data::self) Data::self->beBtnDisable = false;
+        SetTeach();
     }
 }
 
