@@ -10,6 +10,7 @@
 #include "game/level/CameraMgr.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/TaskShow.h"
+#include "game/level/TestLevelBoot.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/FlyRunPanel.h"
 #include "game/modes/PanelBattlePlay.h"
@@ -331,6 +332,8 @@ void RegisterNeighbours() {
     TypeRegistry::Register<TaskShow>("TaskShow", [](TypeBuilder<TaskShow>& t) {
         t.field("winAni", &TaskShow::winAni).field("endLessWinAni", &TaskShow::endLessWinAni);
     });
+    TypeRegistry::Register<TestLevelBoot>(
+        "TestLevelBoot", [](TypeBuilder<TestLevelBoot>& t) { t.field("levelScene", &TestLevelBoot::levelScene); });
     TypeRegistry::Register<BossHp>("BossHp");
     TypeRegistry::Register<FlyRunPanel>("FlyRunPanel");
     TypeRegistry::Register<PanelBattlePlay>("PanelBattlePlay");

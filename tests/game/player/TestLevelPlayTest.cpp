@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/Pool.h"
 #include "game/enemies/Enemy.h"
 #include "game/level/ChapterMgr.h"
@@ -63,4 +64,15 @@ TEST_F(TestLevelPlayTest, TouchesOnTheStickAndTheAttackButtonDriveTheTankFireAnd
     Input::Feed().TouchUp(0, stick + Vector2(60.f, 0.f));
     ASSERT_TRUE(w.RunUntil([&] { return tank()->curStateType == Player::StateEnum::Move; }, 300));
     EXPECT_FALSE(hud()->joystick->isClick);
+}
+
+// Started on its own (tankgame --scene TestLevel), the level boots the game first and then enters itself.
+TEST(TestLevelAloneTest, StartedOnItsOwnTheLevelBootsTheGameAndEntersItself) {
+    TestWorld w;
+    ASSERT_TRUE(w.LoadScene("TestLevel"));
+    ASSERT_TRUE(w.RunUntil([] { return Player::self && GamePanel::bePanelActive(); }, 3000)) << w.log().Dump();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "TestLevel");
+    EXPECT_NE(Data::self->objectPool.get(), nullptr);
+    ASSERT_TRUE(w.RunUntil([] { return ChapterMgr::self->GameStart; }, 900));
+    EXPECT_FALSE(Player::self->IsDisControl);
 }
