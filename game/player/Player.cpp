@@ -641,6 +641,10 @@ void Player::SetCheckData() {
     }
 }
 
+void Player::SetAttackFire() {
+    if (curStateType == StateEnum::Attack && isAttack && !Active(NormalAttackTF)) Show(NormalAttackTF, true);
+}
+
 void Player::SetGunRotation(Vector3 direction, bool beAttack) {
     Transform* gun = GunTF.get();
     if (!gun) return;

@@ -249,6 +249,8 @@ public:
     bool CheckFrontEnemy();
     bool CheckMonsterIsFront(Biont* biont);
     void getAttackI();
+    // The "Attack" clip's event: the gun's emitter fires while its object is shown.
+    void SetAttackFire();
     void SetGunRotation(eng::Vector3 direction, bool beAttack);
 
     // Damage, death, revive and win.

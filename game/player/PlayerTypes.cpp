@@ -157,7 +157,8 @@ void RegisterPlayer() {
             .field("transJumpTime", &P::transJumpTime)
             .field("transJumpDelay", &P::transJumpDelay)
             .field("DialogueDis", &P::DialogueDis)
-            .field("startTransformAni", &P::startTransformAni);
+            .field("startTransformAni", &P::startTransformAni)
+            .method("SetAttackFire", &P::SetAttackFire);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "game/core/Pool.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/PlayerFire.h"
+#include "game/player/PlayerShield.h"
 #include "game/player/T3Missile.h"
 #include "game/player/T3MissileCreat.h"
 #include "game/player/TankSkill.h"
@@ -157,4 +158,14 @@ TEST_F(WeaponTest, ASkillObjectBlocksControlWhileItLivesAndAlwaysBringsTheHpBars
         EXPECT_FALSE(p->isInSkill);
         EXPECT_FALSE(UiMgr::self->isNonShowHpTF);
     }
+}
+
+TEST_F(WeaponTest, TheShieldHolderPlacesTheShieldEffect) {
+    GameObject* holder = w.Create("shield");
+    auto* shield = holder->AddComponent<PlayerShield>();
+    shield->SetShieldPosition(Vector3(1.f, 2.f, 3.f)); // no effect yet: nothing to place, nothing breaks
+    GameObject* fx = w.Create("fx", &holder->transform());
+    shield->shieldTF = &fx->transform();
+    shield->SetShieldPosition(tank()->shieldPos);
+    EXPECT_EQ(fx->transform().localPosition(), tank()->shieldPos);
 }
