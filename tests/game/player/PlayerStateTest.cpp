@@ -1,6 +1,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/input/Input.h"
 #include "game/level/PanelTeach.h"
+#include "game/player/PlayerCombinationMgr.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/player/LevelFixture.h"
 
@@ -158,4 +159,24 @@ TEST_F(PlayerStateTest, FullRageFiresTheSpecialAttackOnceControlIsBack) {
     ASSERT_TRUE(w.RunUntil([&] { return p->MySpecialAttack.SpecialAttackTF->gameObject().activeSelf(); }, 120));
     ASSERT_TRUE(w.RunUntil([&] { return p->curStateType == S::Move; }, 120));
     EXPECT_FALSE(p->MySpecialAttack.SpecialAttackTF->gameObject().activeSelf());
+}
+
+TEST_F(PlayerStateTest, TheJumpBeforeMergingEndsInTransStayWhichOnlyTheTanksReappearanceLeaves) {
+    Enter(4);
+    StartPlay();
+    Player* p = tank();
+    ASSERT_TRUE(p->CheckCanTransComb());
+    p->SetState(S::TransJump);
+    EXPECT_TRUE(p->IsDisControl);
+    EXPECT_TRUE(data->beBtnDisable);
+    EXPECT_FALSE(p->CheckCanTransComb());
+    ASSERT_TRUE(w.RunUntil([&] { return p->curStateType == S::TransStay; }, 120));
+    EXPECT_EQ(PlayerCombinationMgr::Instance()->transCombinaIndex, 1);
+    EXPECT_NEAR(p->MyTFBody->localPosition().y, p->transJumpHight, 1e-3f);
+    p->SetState(S::Move);
+    EXPECT_EQ(p->curStateType, S::TransStay);
+    p->SetDisappear();
+    p->SetAppear();
+    EXPECT_EQ(p->curStateType, S::Move);
+    EXPECT_EQ(p->MyTFBody->localPosition(), Vector3::zero());
 }
