@@ -176,3 +176,18 @@ TEST_F(BulletTest, AnInvincibleMonster3AbsorbsTheBulletWithoutDamageButGivesRage
     EXPECT_EQ(m->curHp, 500);
     EXPECT_GT(p->curAngry, rage);
 }
+
+TEST_F(BulletTest, AnEnemyShotTestsARayAheadAndStopsOnTheTank) {
+    Player* p = tank();
+    p->maxHp = p->curHp = 1000;
+    const Vector3 at = p->bodyCenterV3 + Vector3(0.f, 0.f, 6.f);
+    // Fired back toward the tank from 6 units ahead of it.
+    GameObject* b = data->objectPool->SetSpawn(PrefabRef("Bullets/EnemyFlyBullet0"), at,
+                                               Quaternion::Euler(Vector3(0.f, 180.f, 0.f)));
+    auto* shot = b->GetComponent<FlyBullet0>();
+    ASSERT_TRUE(w.RunUntil([&] { return !b->activeSelf(); }, 120));
+    EXPECT_EQ(p->curHp, 1000 - shot->curAttack);
+    EXPECT_FALSE(shot->isCirticl);
+    EXPECT_EQ(shot->HitBiont.get(), p);
+    EXPECT_GT(b->transform().position().z, p->transform().position().z);
+}
