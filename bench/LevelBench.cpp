@@ -35,9 +35,7 @@ struct Level {
         config.dataDir = std::filesystem::temp_directory_path() / "tankgame-levelbench";
         engine = std::make_unique<eng::Engine>(config);
         RegisterGameTypes();
-        eng::SceneManager::LoadScene("TestLevel");
-        for (int i = 0; i < 3; ++i)
-            engine->Step(kStep);
+        // The managers first: with them up, the level does not boot the whole game.
         keep = eng::GameObject::Create("Managers");
         eng::Object::DontDestroyOnLoad(keep);
         keep->AddComponent<ToolUpdate>();
@@ -54,11 +52,14 @@ struct Level {
         data->_savePlayers[0].level = 3;
         data->_savePlayers[0].Hp = 100000;
         for (auto* pool : {&data->objectPool, &data->uiPool}) {
-            eng::GameObject* go = eng::GameObject::Create("Pool");
+            eng::GameObject* go = eng::GameObject::Create("Pool", &keep->transform());
             go->SetActive(false);
             *pool = go->AddComponent<Pool>();
             go->SetActive(true);
         }
+        eng::SceneManager::LoadScene("TestLevel");
+        for (int i = 0; i < 3; ++i)
+            engine->Step(kStep);
         eng::GameObject* tankGo = eng::GameObject::Instantiate(std::string("Players/Tank0"));
         tankGo->transform().SetPosition(eng::Vector3(0.f, 0.5f, 10.f));
         for (int i = 0; i < 3; ++i)
@@ -71,6 +72,10 @@ struct Level {
         tank->MyTFBody->SetLocalPosition(eng::Vector3::zero());
         tank->SetState(Player::StateEnum::Move);
         data->isAttackMode = true;
+        // Exactly the 30 targets below: the level's own stand aside.
+        for (const char* n : {"Target0", "Target1", "Target2"})
+            if (eng::GameObject* t = eng::GameObject::Find(n)) t->SetActive(false);
+        data->curGroundEnemyBionts.clear();
         for (int i = 0; i < 30; ++i) {
             eng::GameObject* go = eng::GameObject::Create("Target");
             go->SetLayer(eng::LayerMask::NameToLayer("Enemy"));
@@ -128,6 +133,8 @@ void BM_LevelFrame(benchmark::State& state) {
         level.engine->Step(kStep);
     }
     state.counters["bullets"] = level.InFlight();
+    state.counters["tankFiring"] = level.tank->NormalAttackTF->gameObject().activeInHierarchy() ? 1 : 0;
+    state.counters["targets"] = static_cast<double>(level.data->curGroundEnemyBionts.size());
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
