@@ -94,6 +94,8 @@ void Player::Awake() {
         }
         capsuleColliderCenterV3 = c->center * s.x;
     }
+    // The HP bar spawns at the body centre when the tank starts, before its first frame.
+    bodyCenterV3 = transform().position() + capsuleColliderCenterV3;
     beChangeRoleInGameRun = false;
     if (AddAnimaEffect* up = upEffect.get()) {
         up->SetInitAnima();
@@ -108,6 +110,7 @@ void Player::Awake() {
 
 void Player::Start() {
     Data* d = Data::self;
+    bodyCenterV3 = transform().position() + capsuleColliderCenterV3;
     if (CommonObj* common = CommonObj::self; common && d && d->uiPool && common->BiontHpObj) {
         if (GameObject* bar = d->uiPool->SetSpawn(common->BiontHpObj, bodyCenterV3)) {
             MyHPTF = bar;
