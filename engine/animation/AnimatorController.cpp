@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/content/LoadContext.h"
 #include "engine/content/Resources.h"
-#include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>

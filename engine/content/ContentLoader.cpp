@@ -1,11 +1,11 @@
 #include "engine/content/ContentLoader.h"
 
+#include "engine/content/CopyContext.h"
+#include "engine/content/FieldIO.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/CopyContext.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/LoadContext.h"
+#include "engine/content/LoadContext.h"
 
 #include <nlohmann/json.hpp>
 

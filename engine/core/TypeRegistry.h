@@ -16,6 +16,7 @@ template <class T> class TypeBuilder;
 class TypeRegistry {
 public:
     // Registers T under `name`, calling T::Register(TypeBuilder<T>&) when T declares one.
+    // Defined in TypeBuilder.h, which only the files that register types include.
     template <class T> static void Register(std::string name);
     template <class T, class Fn> static void Register(std::string name, Fn&& build);
 
@@ -32,12 +33,6 @@ private:
     template <class T> static bool Begin(std::string& name, TypeInfo*& info);
 };
 
-} // namespace eng
-
-#include "engine/core/TypeBuilder.h"
-
-namespace eng {
-
 template <class T> TypeInfo& TypeRegistry::Of() {
     bool fresh = false;
     TypeInfo& info = Entry(typeid(T), fresh);
@@ -49,41 +44,6 @@ template <class T> TypeInfo& TypeRegistry::Of() {
         }
     }
     return info;
-}
-
-template <class T> bool TypeRegistry::Begin(std::string& name, TypeInfo*& info) {
-    bool fresh = false;
-    info = &Entry(typeid(T), fresh);
-    if (!fresh) return false;
-    Of<T>();
-    Name(*info, std::move(name));
-    return true;
-}
-
-template <class T> void TypeRegistry::Register(std::string name) {
-    TypeInfo* info = nullptr;
-    if (!Begin<T>(name, info)) return;
-    if constexpr (requires(TypeBuilder<T> & b) { T::Register(b); }) {
-        TypeBuilder<T> b(*info);
-        T::Register(b);
-    }
-}
-
-template <class T, class Fn> void TypeRegistry::Register(std::string name, Fn&& build) {
-    TypeInfo* info = nullptr;
-    if (!Begin<T>(name, info)) return;
-    TypeBuilder<T> b(*info);
-    build(b);
-}
-
-} // namespace eng
-
-namespace eng {
-
-template <class T> template <class B> TypeBuilder<T>& TypeBuilder<T>::base() {
-    static_assert(std::is_base_of_v<B, T>, "base of another type");
-    info_.base = &TypeRegistry::Of<B>();
-    return *this;
 }
 
 } // namespace eng

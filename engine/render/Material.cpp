@@ -1,7 +1,8 @@
 #include "engine/render/Material.h"
 
+#include "engine/content/ContentError.h"
+#include "engine/content/FieldIO.h"
 #include "engine/content/Resources.h"
-#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>

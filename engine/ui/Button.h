@@ -14,7 +14,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-    static void Register(TypeBuilder<Button>& t) { t.base<Selectable>(); }
+    static void Register(TypeBuilder<Button>& t);
 };
 
 } // namespace eng

@@ -1,7 +1,9 @@
 #include "game/core/Pool.h"
 
+#include "engine/content/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "game/core/PoolSign.h"
 

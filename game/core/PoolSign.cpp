@@ -1,6 +1,7 @@
 #include "game/core/PoolSign.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 using namespace eng;
 

@@ -1,6 +1,7 @@
 #include "game/level/PanelTeach.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 PanelTeach* PanelTeach::self = nullptr;
 
@@ -15,3 +16,5 @@ void PanelTeach::OnDestroy() {
 bool PanelTeach::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }
+
+void PanelTeach::Register(eng::TypeBuilder<PanelTeach>&) {}

@@ -1,5 +1,6 @@
 #include "game/services/CDKeyPanel.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/services/TarvicManager.h"
@@ -48,4 +49,12 @@ void CDKeyPanel::getCdKeyBack() {
 void CDKeyPanel::closePanel() {
     PlayBack();
     gameObject().SetActive(false);
+}
+
+void CDKeyPanel::Register(eng::TypeBuilder<CDKeyPanel>& t) {
+    t.field("cdkeyInput", &CDKeyPanel::cdkeyInput)
+        .field("btnOK", &CDKeyPanel::btnOK)
+        .field("btnClose", &CDKeyPanel::btnClose)
+        .method("getCdKeyBack", &CDKeyPanel::getCdKeyBack)
+        .method("closePanel", &CDKeyPanel::closePanel);
 }

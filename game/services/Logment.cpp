@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "game/core/Data.h"
 #include "game/core/InitSet.h"
@@ -143,3 +144,5 @@ int Logment::GetCurTankLevel() {
     if (!d || d->curPlayerI < 0 || d->curPlayerI >= static_cast<int>(d->_savePlayers.size())) return 0;
     return d->_savePlayers[d->curPlayerI].level;
 }
+
+void Logment::Register(eng::TypeBuilder<Logment>&) {}

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/device/JavaClass.h"
 #include "game/services/ChargeLog.h"
 #include "game/services/ConsumeLog.h"
@@ -47,7 +47,7 @@ public:
     // The saved level of the selected tank.
     static int GetCurTankLevel();
 
-    static void Register(eng::TypeBuilder<Logment>&) {}
+    static void Register(eng::TypeBuilder<Logment>&);
 
 private:
     template <class... A> void Call(const char* method, A&&... args) const;

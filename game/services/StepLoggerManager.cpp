@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/device/Application.h"
 #include "engine/device/HttpClient.h"
@@ -191,4 +192,8 @@ void StepLoggerManager::ReadAndroidIdentity() {
         imei = id.value();
     }
     if (imei.empty()) imei = SystemInfo::deviceUniqueIdentifier();
+}
+
+void StepLoggerManager::Register(eng::TypeBuilder<StepLoggerManager>& t) {
+    t.field("printSendData", &StepLoggerManager::printSendData);
 }

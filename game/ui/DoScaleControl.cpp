@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 using namespace eng;
@@ -38,4 +39,11 @@ void DoScaleControl::SetScaleAni(int index) {
     });
     if (c.isLoop) h.SetLoops(-1, c._looptype);
     if (c.isUnscaled) h.SetUpdate(true);
+}
+
+void DoScaleControl::Register(eng::TypeBuilder<DoScaleControl>& t) {
+    t.field("initScaleV3", &DoScaleControl::initScaleV3)
+        .field("scaleAniConfig", &DoScaleControl::scaleAniConfig)
+        .field("scaleAniStep", &DoScaleControl::scaleAniStep)
+        .method("SetScaleAni", &DoScaleControl::SetScaleAni);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/BaseEventData.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
@@ -45,7 +45,7 @@ public:
     // The engine sends no update-selected event; kept for callers that forward one.
     void OnUpdateSelected(eng::BaseEventData& eventData);
 
-    static void Register(eng::TypeBuilder<EventTriggerListener>&) {}
+    static void Register(eng::TypeBuilder<EventTriggerListener>&);
 
 private:
     void Run(const VoidDelegate& callback);

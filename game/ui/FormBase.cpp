@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/ui/UIMgrControl.h"
 
 using namespace eng;
@@ -19,4 +20,8 @@ bool FormBase::DestroyClose() {
     if (!BeDestroyClose) return false;
     Object::Destroy(&gameObject());
     return true;
+}
+
+void FormBase::Register(eng::TypeBuilder<FormBase>& t) {
+    t.field("BeDestroyClose", &FormBase::BeDestroyClose);
 }

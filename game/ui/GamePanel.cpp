@@ -1,6 +1,7 @@
 #include "game/ui/GamePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 GamePanel* GamePanel::self = nullptr;
 
@@ -15,3 +16,5 @@ void GamePanel::OnDestroy() {
 bool GamePanel::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }
+
+void GamePanel::Register(eng::TypeBuilder<GamePanel>&) {}

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // The in-level HUD. Only what the central state and the panel manager call is here so far: the rebuild of its
 // skill cooldowns, the release of its joystick and attack button, and the pause; calls are counted.
@@ -26,5 +26,5 @@ public:
     // Opens the pause panel and pauses the game.
     void stopGame() { ++stopGameCalls; }
 
-    static void Register(eng::TypeBuilder<GamePanel>&) {}
+    static void Register(eng::TypeBuilder<GamePanel>&);
 };

@@ -1,5 +1,7 @@
 #include "game/ui/LabelHp.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <algorithm>
 #include <string>
 
@@ -28,4 +30,8 @@ void LabelHp::Update() {
     lastHp = std::max(lastHp - 5.f, 0.f);
     if (lastHp < curHp) lastHp = curHp;
     ShowHp(curHp, maxHp);
+}
+
+void LabelHp::Register(eng::TypeBuilder<LabelHp>& t) {
+    t.field("hpImg", &LabelHp::hpImg).field("hpNum", &LabelHp::hpNum).field("hpBackImg", &LabelHp::hpBackImg);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/MainMenuBtnControl.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/services/AnZhi.h"
 #include "game/services/SanLiuLing.h"

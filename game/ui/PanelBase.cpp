@@ -1,5 +1,6 @@
 #include "game/ui/PanelBase.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/ui/EventTriggerListener.h"
 
@@ -46,4 +47,8 @@ void PanelBase::PlayBtnBackSound() {
 
 void PanelBase::PlayBtnClickSound() {
     if (SoundEffectMgr* sound = SoundEffectMgr::self) sound->SetPlayEffectAC(sound->E_Btn_Click);
+}
+
+void PanelBase::Register(eng::TypeBuilder<PanelBase>& t) {
+    t.field("canClick", &PanelBase::canClick);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/PanelGameAbout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/services/Payment.h"
 #include "game/ui/OptionPage.h"
 
@@ -31,4 +32,11 @@ void PanelGameAbout::OnEnable() {
 
 void PanelGameAbout::OnDisable() {
     OptionPage::PopBack();
+}
+
+void PanelGameAbout::Register(eng::TypeBuilder<PanelGameAbout>& t) {
+    t.field("optionTF", &PanelGameAbout::optionTF)
+        .field("aboutText", &PanelGameAbout::aboutText)
+        .method("openPanel", &PanelGameAbout::openPanel)
+        .method("exitPanel", &PanelGameAbout::exitPanel);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/PanelGameHelp.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/services/Payment.h"
 #include "game/ui/OptionPage.h"
 
@@ -31,4 +32,11 @@ void PanelGameHelp::OnEnable() {
 
 void PanelGameHelp::OnDisable() {
     OptionPage::PopBack();
+}
+
+void PanelGameHelp::Register(eng::TypeBuilder<PanelGameHelp>& t) {
+    t.field("optionTF", &PanelGameHelp::optionTF)
+        .field("helpTF", &PanelGameHelp::helpTF)
+        .method("openPanel", &PanelGameHelp::openPanel)
+        .method("exitPanel", &PanelGameHelp::exitPanel);
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/sdk/LCommonAPI.h"

@@ -1,5 +1,6 @@
 #include "game/ui/PanelGameRun.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/SoundEffectMgr.h"
 
 PanelGameRun* PanelGameRun::Instance = nullptr;
@@ -28,3 +29,7 @@ void PanelGameRun::OnButtonClick(eng::GameObject*) & {
 }
 
 void PanelGameRun::BtnBack() & {}
+
+void PanelGameRun::Register(eng::TypeBuilder<PanelGameRun>& t) {
+    t.base<UiPanelBase>();
+}

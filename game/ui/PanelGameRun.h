@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/ui/UiPanelBase.h"
 
 #include <any>
@@ -21,5 +21,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void Register(eng::TypeBuilder<PanelGameRun>& t) { t.base<UiPanelBase>(); }
+    static void Register(eng::TypeBuilder<PanelGameRun>& t);
 };

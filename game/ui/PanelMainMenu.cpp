@@ -1,6 +1,7 @@
 #include "game/ui/PanelMainMenu.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/device/Application.h"
 #include "engine/store/PlayerPrefs.h"

@@ -1,6 +1,7 @@
 #include "game/ui/PanelShowTips.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/core/Data.h"
@@ -96,4 +97,11 @@ void PanelShowTips::HideAll() {
         if (GameObject* go = item.get()) Pool::SetRecycleOrDestroy(go);
     }
     gameObject().SetActive(false);
+}
+
+void PanelShowTips::Register(eng::TypeBuilder<PanelShowTips>& t) {
+    t.field("rectTrans", &PanelShowTips::rectTrans)
+        .field("showRoleUpLvAni", &PanelShowTips::showRoleUpLvAni)
+        .field("showWordTips", &PanelShowTips::showWordTips)
+        .field("flowerChangePropAni", &PanelShowTips::flowerChangePropAni);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 #include <vector>
@@ -33,12 +33,7 @@ public:
     // Takes every item away now; their end actions do not run.
     void HideAll();
 
-    static void Register(eng::TypeBuilder<PanelShowTips>& t) {
-        t.field("rectTrans", &PanelShowTips::rectTrans)
-            .field("showRoleUpLvAni", &PanelShowTips::showRoleUpLvAni)
-            .field("showWordTips", &PanelShowTips::showWordTips)
-            .field("flowerChangePropAni", &PanelShowTips::flowerChangePropAni);
-    }
+    static void Register(eng::TypeBuilder<PanelShowTips>& t);
 
 private:
     // Spawns a copy of the template under the layer at the anchor and shows the layer; null without a pool.

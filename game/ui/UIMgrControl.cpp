@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/services/LogmentMgr.h"
 #include "game/ui/UiDepth.h"
 #include "game/ui/UiMgr.h"
@@ -37,4 +38,11 @@ void UIMgrControl::OnDisable() {
     if (pathEnum != LogmentPathEnum::NONE) LogmentMgr::changeUIPath(pathEnum, false);
     if (UiMgr::self && !UiMgr::self->PanelAction.empty()) UiMgr::self->PanelAction.pop_back();
     if (beCloseDeatroy) Object::Destroy(&gameObject());
+}
+
+void UIMgrControl::Register(eng::TypeBuilder<UIMgrControl>& t) {
+    t.field("pathEnum", &UIMgrControl::pathEnum)
+        .field("beSetDepth", &UIMgrControl::beSetDepth)
+        .field("beCloseDeatroy", &UIMgrControl::beCloseDeatroy)
+        .method("BtnBack", &UIMgrControl::BtnBack);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/UiGameTypes.h"
 
 #include "engine/core/EnumTable.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
@@ -210,3 +211,5 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<PanelGameHelp>("PanelGameHelp");
     TypeRegistry::Register<PanelGameOption>("PanelGameOption");
 }
+
+void ChangeUIImageTarget::Register(eng::TypeBuilder<ChangeUIImageTarget>&) {}

@@ -3,6 +3,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"

@@ -1,6 +1,7 @@
 #include "game/ui/UiPanelBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/UiPanelMgr.h"
 
@@ -50,4 +51,8 @@ void UiPanelBase::AddEventListener(const std::vector<GameObject*>& objs) {
 
 void UiPanelBase::OnDisable() {
     if (BeCloseDestroy) Object::Destroy(&gameObject());
+}
+
+void UiPanelBase::Register(eng::TypeBuilder<UiPanelBase>& t) {
+    t.field("BeCloseDestroy", &UiPanelBase::BeCloseDestroy).field("canClick", &UiPanelBase::canClick);
 }

@@ -4,6 +4,8 @@
 #include "tests/engine/core/Probe.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 using namespace eng;

@@ -5,6 +5,8 @@
 #include "engine/core/Waits.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

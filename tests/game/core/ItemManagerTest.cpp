@@ -8,6 +8,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/content/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include "tests/game/ui/UiFixture.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/ui/PanelMainMenu.h"

@@ -1,9 +1,10 @@
 #pragma once
 #include "engine/content/AssetRef.h"
-#include "engine/core/CopyContext.h"
+#include "engine/content/CopyContext.h"
+#include "engine/content/FieldIOFwd.h"
+#include "engine/content/LoadContext.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/LayerMask.h"
-#include "engine/core/LoadContext.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/math/AnimationCurve.h"
@@ -28,7 +29,7 @@ const TypeInfo* FindStructInfo(std::type_index type);
 
 // How one kind of field is read from content and copied between trees. The primary template
 // serves plain structs that registered their own fields.
-template <class V, class Enable = void> struct FieldIO {
+template <class V, class Enable> struct FieldIO {
     static void Load(V& v, const nlohmann::json& j, LoadContext& ctx) {
         const TypeInfo* info = FindStructInfo(typeid(V));
         if (!info) ctx.Fail("the field's type has no registered fields");

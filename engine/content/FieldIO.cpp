@@ -1,4 +1,4 @@
-#include "engine/core/FieldIO.h"
+#include "engine/content/FieldIO.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/LoadContext.h"
+#include "engine/content/LoadContext.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
