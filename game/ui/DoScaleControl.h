@@ -40,4 +40,8 @@ public:
             .field("scaleAniStep", &DoScaleControl::scaleAniStep)
             .method("SetScaleAni", &DoScaleControl::SetScaleAni);
     }
+
+private:
+    // The end of a pulse: on to the next one, if any.
+    void NextScaleAni();
 };
