@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/device/Application.h"
+#include "engine/input/Screen.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/core/Data.h"
@@ -124,6 +125,8 @@ void PanelMainMenu::OnEnable() {
 }
 
 void PanelMainMenu::Start() {
+    // From the title screen on, the phone never dims or locks while the game runs.
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
     if (Payment::GetIsHavaInternet()) Payment::InitOperator();
     if (TarvicManager::self) TarvicManager::self->initPusePaymentData();
 
