@@ -152,7 +152,6 @@ void PanelMainMenu::OnDestroy() {
 }
 
 void PanelMainMenu::OpenPanel() {
-    ++openPanelCalls;
     if (!self && UiMgr::self)
         if (Transform* t = UiMgr::self->GetPanel(panelName)) self = t->gameObject().GetComponent<PanelMainMenu>();
     if (self) self->openPanel();
@@ -182,7 +181,6 @@ void PanelMainMenu::initMainMenu() {
 }
 
 void PanelMainMenu::exitPanel() {
-    ++exitPanelCalls;
     UiPanelEvents::PanelHidden(gameObject());
     // Only moved out of sight: its per-frame work goes on.
     transform().SetPosition(initPos + Vector3(1000, 0, 0));

@@ -73,7 +73,6 @@ void PanelShowTips::ShowAni(const PrefabRef& prefab) {
 }
 
 void PanelShowTips::ShowRoleUpLvAni() {
-    ++roleUpLvAniCalls;
     ShowAni(showRoleUpLvAni);
 }
 
