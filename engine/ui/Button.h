@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 

@@ -544,14 +544,11 @@ void ADControl::HideNative() {
 // ---- Promotion icons
 
 void ADControl::GetGamePromotionData(int posId, PromotionShow showAction) {
-    Ref<ADControl> me(this);
-    VelkorSDK::GetGamePromotionData(
-        true, posId, [me, posId, showAction = std::move(showAction)](const std::vector<GameShowData>* list) {
-            if (ADControl* self = me.get()) self->OnGamePromotionData(posId, list, showAction);
-        });
+    VelkorSDK::GetGamePromotionData(true, posId,
+                                    BindLive(this, &ADControl::OnGamePromotionData, posId, std::move(showAction)));
 }
 
-void ADControl::OnGamePromotionData(int posId, const std::vector<GameShowData>* list, PromotionShow showAction) {
+void ADControl::OnGamePromotionData(int posId, PromotionShow showAction, const std::vector<GameShowData>* list) {
     if (!list || list->empty()) {
         if (showAction) showAction(nullptr, nullptr);
         return;

@@ -29,10 +29,7 @@ void CDKeyPanel::Awake() {
 void CDKeyPanel::OnEnable() {
     if (cdkeyInput) cdkeyInput->SetTextWithoutNotify("");
     if (UiMgr::self) {
-        Ref<CDKeyPanel> me(this);
-        UiMgr::self->PanelAction.push_back([me] {
-            if (CDKeyPanel* panel = me.get()) panel->closePanel();
-        });
+        UiMgr::self->PanelAction.push_back(BindLive(this, &CDKeyPanel::closePanel));
     }
 }
 

@@ -19,13 +19,6 @@ using namespace eng;
 
 Logment* Logment::self = nullptr;
 
-namespace {
-template <class T> void Keep(std::vector<T>& list, T record) {
-    if (list.size() >= Logment::kKeptRecords) list.erase(list.begin());
-    list.push_back(std::move(record));
-}
-} // namespace
-
 void Logment::Awake() {
     self = this;
     Object::DontDestroyOnLoad(&gameObject());
@@ -54,7 +47,7 @@ void Logment::setPageGoto(const PageLog& log) {
         Call("sendLogT", kPageLogType, std::string());
     }
     if (ShowLog()) Log::Debug("界面跳转:初始界面-", log.OriPage, ",目标界面-", log.GoalPage);
-    Keep(pageLogs, log);
+    if (LogmentSink* sink = Sink()) sink->PageSent(log);
 }
 
 void Logment::setDeathLog(const DeathLog& log) {
@@ -76,10 +69,10 @@ void Logment::setDeathLog(const DeathLog& log) {
         Call("sendLogT", kDeathLogType, std::string());
     }
     if (ShowLog()) Log::Debug("结算日志：");
-    Keep(deathLogs, log);
+    if (LogmentSink* sink = Sink()) sink->DeathSent(log);
 }
 
-void Logment::setConsumeLog(ConsumeLog log) {
+void Logment::setConsumeLog(const ConsumeLog& log) {
     const int path = LogPageManager::Instance()->TopPageId();
     if (mJavaClass) {
         Call("initLogT", kConsumeLogType);
@@ -97,10 +90,10 @@ void Logment::setConsumeLog(ConsumeLog log) {
                    path, "消耗数：", log.consumeDiamond, ",consumeHeroId", log.consumeItem);
         Log::Debug(log.ToString());
     }
-    Keep(consumeLogs, std::move(log));
+    if (LogmentSink* sink = Sink()) sink->ConsumeSent(log);
 }
 
-void Logment::setCharge(ChargeLog log) {
+void Logment::setCharge(const ChargeLog& log) {
     const int path = LogPageManager::Instance()->TopPageId();
     if (mJavaClass) {
         Call("initLogT", kChargeLogType);
@@ -117,7 +110,7 @@ void Logment::setCharge(ChargeLog log) {
         Log::Debug("充值日志----", entry ? entry->name : std::string(), ",路径:", path, ",ChargeHeroId",
                    log.consumeItem, "关联物品：");
     }
-    Keep(chargeLogs, std::move(log));
+    if (LogmentSink* sink = Sink()) sink->ChargeSent(log);
 }
 
 int Logment::GetChapterLevel() {

@@ -30,13 +30,10 @@ void DoScaleControl::SetScaleAni(int index) {
         return;
     }
     const ScaleConfig& c = scaleAniConfig[index];
-    Ref<DoScaleControl> me(this);
-    TweenHandle h = Tweens::Scale(*tf, c.endScaleV3, c.time).SetDelay(c.delayTime).SetEase(c.ease).OnComplete([me] {
-        DoScaleControl* self = me.get();
-        if (!self) return;
-        ++self->scaleAniStep;
-        if (self->scaleAniStep < static_cast<int>(self->scaleAniConfig.size())) self->SetScaleAni(self->scaleAniStep);
-    });
+    TweenHandle h = Tweens::Scale(*tf, c.endScaleV3, c.time)
+                        .SetDelay(c.delayTime)
+                        .SetEase(c.ease)
+                        .OnComplete(BindLive(this, &DoScaleControl::NextScaleAni));
     if (c.isLoop) h.SetLoops(-1, c._looptype);
     if (c.isUnscaled) h.SetUpdate(true);
 }
@@ -46,4 +43,9 @@ void DoScaleControl::Register(eng::TypeBuilder<DoScaleControl>& t) {
         .field("scaleAniConfig", &DoScaleControl::scaleAniConfig)
         .field("scaleAniStep", &DoScaleControl::scaleAniStep)
         .method("SetScaleAni", &DoScaleControl::SetScaleAni);
+}
+
+void DoScaleControl::NextScaleAni() {
+    ++scaleAniStep;
+    if (scaleAniStep < static_cast<int>(scaleAniConfig.size())) SetScaleAni(scaleAniStep);
 }

@@ -35,4 +35,8 @@ public:
     void SetScaleAni(int index);
 
     static void Register(eng::TypeBuilder<DoScaleControl>& t);
+
+private:
+    // The end of a pulse: on to the next one, if any.
+    void NextScaleAni();
 };

@@ -10,10 +10,7 @@ using namespace eng;
 void FormBase::DoInit() {
     UIMgrControl* control = GetComponent<UIMgrControl>();
     if (!control) return;
-    Ref<FormBase> me(this);
-    control->SetBtnBack([me] {
-        if (FormBase* form = me.get()) form->BtnBack();
-    });
+    control->SetBtnBack(BindLive(this, &FormBase::BtnBack));
 }
 
 bool FormBase::DestroyClose() {

@@ -7,14 +7,9 @@
 using namespace eng;
 
 void PanelBase::AddEventListener(const std::vector<GameObject*>& btns) {
-    Ref<PanelBase> me(this);
-    for (GameObject* btn : btns) {
-        EventTriggerListener* listener = EventTriggerListener::Get(btn);
-        if (!listener) continue;
-        listener->onClick = [me](GameObject* go) {
-            if (PanelBase* panel = me.get()) panel->HandleClick(go);
-        };
-    }
+    for (GameObject* btn : btns)
+        if (EventTriggerListener* listener = EventTriggerListener::Get(btn))
+            listener->onClick = BindLive(this, &PanelBase::HandleClick);
 }
 
 void PanelBase::AddEventListener(const std::vector<Ref<GameObject>>& btns) {
@@ -29,10 +24,7 @@ void PanelBase::SetControlPhoneBack() {
     if (!uiMgrControl) uiMgrControl = GetComponent<UIMgrControl>();
     UIMgrControl* control = uiMgrControl.get();
     if (!control) return;
-    Ref<PanelBase> me(this);
-    control->SetBtnBack([me] {
-        if (PanelBase* panel = me.get()) panel->BtnBack();
-    });
+    control->SetBtnBack(BindLive(this, &PanelBase::BtnBack));
 }
 
 void PanelBase::HandleClick(GameObject* go) {

@@ -8,10 +8,7 @@
 using namespace eng;
 
 void PanelGameAbout::Awake() {
-    Ref<PanelGameAbout> me(this);
-    OptionPage::BindExit(*this, [me] {
-        if (PanelGameAbout* page = me.get()) page->exitPanel();
-    });
+    OptionPage::BindExit(*this, BindLive(this, &PanelGameAbout::exitPanel));
 }
 
 void PanelGameAbout::openPanel() {
@@ -23,10 +20,7 @@ void PanelGameAbout::exitPanel() {
 }
 
 void PanelGameAbout::OnEnable() {
-    Ref<PanelGameAbout> me(this);
-    OptionPage::PushBack([me] {
-        if (PanelGameAbout* page = me.get()) page->exitPanel();
-    });
+    OptionPage::PushBack(BindLive(this, &PanelGameAbout::exitPanel));
     if (Text* text = aboutText.get()) text->text = Payment::GetAbout();
 }
 

@@ -8,10 +8,7 @@
 using namespace eng;
 
 void PanelGameHelp::Awake() {
-    Ref<PanelGameHelp> me(this);
-    OptionPage::BindExit(*this, [me] {
-        if (PanelGameHelp* page = me.get()) page->exitPanel();
-    });
+    OptionPage::BindExit(*this, BindLive(this, &PanelGameHelp::exitPanel));
 }
 
 void PanelGameHelp::openPanel() {
@@ -23,10 +20,7 @@ void PanelGameHelp::exitPanel() {
 }
 
 void PanelGameHelp::OnEnable() {
-    Ref<PanelGameHelp> me(this);
-    OptionPage::PushBack([me] {
-        if (PanelGameHelp* page = me.get()) page->exitPanel();
-    });
+    OptionPage::PushBack(BindLive(this, &PanelGameHelp::exitPanel));
     if (Text* text = helpTF.get()) text->text = Payment::GetHelp();
 }
 

@@ -112,7 +112,6 @@ Routine PanelLoading::LoadScene(std::string sceneName) {
 }
 
 void PanelLoading::SetLoadGamePool() {
-    ++setLoadGamePoolCalls;
     beLoadGamePool = true;
     loadprogress = 0.f;
     gameObject().SetActive(true);

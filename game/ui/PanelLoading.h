@@ -28,7 +28,6 @@ public:
     bool beLoadGamePool = false;
     float loadprogress = 0.f;
     std::shared_ptr<eng::AsyncOperation> SceneAsyncOperation_loadpool;
-    int setLoadGamePoolCalls = 0;
 
     void Awake() override;
     void OnEnable() override;

@@ -58,11 +58,7 @@ void PanelShowTips::ShowWordTips(const std::string& word) {
         Log::Warning("PanelShowTips: the word tip \"", item->name(), "\" has no ShowWordTips");
         return;
     }
-    Ref<PanelShowTips> me(this);
-    Ref<GameObject> ref(item);
-    tip->ShowWordTip(word, [me, ref] {
-        if (PanelShowTips* layer = me.get()) layer->Release(ref);
-    });
+    tip->ShowWordTip(word, BindLive(this, &PanelShowTips::Release, Ref<GameObject>(item)));
 }
 
 void PanelShowTips::ShowAni(const PrefabRef& prefab) {
@@ -74,15 +70,10 @@ void PanelShowTips::ShowAni(const PrefabRef& prefab) {
         Log::Warning("PanelShowTips: the animation \"", item->name(), "\" has no ShowTips");
         return;
     }
-    Ref<PanelShowTips> me(this);
-    Ref<GameObject> ref(item);
-    tips->CheckAni([me, ref] {
-        if (PanelShowTips* layer = me.get()) layer->Release(ref);
-    });
+    tips->CheckAni(BindLive(this, &PanelShowTips::Release, Ref<GameObject>(item)));
 }
 
 void PanelShowTips::ShowRoleUpLvAni() {
-    ++roleUpLvAniCalls;
     ShowAni(showRoleUpLvAni);
 }
 

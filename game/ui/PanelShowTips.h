@@ -21,8 +21,6 @@ public:
     eng::PrefabRef flowerChangePropAni;
     // The items shown now, oldest first.
     std::vector<eng::Ref<eng::GameObject>> specialAniList;
-    // Level-up animations asked for so far.
-    int roleUpLvAniCalls = 0;
 
     void Update() override;
 

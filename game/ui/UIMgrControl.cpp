@@ -25,10 +25,7 @@ void UIMgrControl::OnEnable() {
     if (beSetDepth && UiDepth::self) UiDepth::self->SetPanelDepthOrder(&gameObject());
     if (pathEnum != LogmentPathEnum::NONE) LogmentMgr::changeUIPath(pathEnum, true);
     if (UiMgr::self) {
-        Ref<UIMgrControl> me(this);
-        UiMgr::self->PanelAction.push_back([me] {
-            if (UIMgrControl* c = me.get()) c->BtnBack();
-        });
+        UiMgr::self->PanelAction.push_back(BindLive(this, &UIMgrControl::BtnBack));
     }
 }
 

@@ -33,20 +33,11 @@ void UiPanelBase::BtnBack() {
 }
 
 void UiPanelBase::AddEventListener(const std::vector<GameObject*>& objs) {
-    Ref<UiPanelBase> me(this);
-    for (GameObject* obj : objs) {
-        EventTriggerListener* listener = EventTriggerListener::Get(obj);
-        if (!listener) continue;
-        listener->onClick = [me](GameObject* go) {
-            if (UiPanelBase* panel = me.get()) panel->UiPanelBase::OnButtonClick(go);
-        };
-    }
+    for (GameObject* obj : objs)
+        if (EventTriggerListener* listener = EventTriggerListener::Get(obj))
+            listener->onClick = BindLive(this, &UiPanelBase::OnButtonClick);
     if (!uiMgrControl) uiMgrControl = GetComponent<UIMgrControl>();
-    if (UIMgrControl* control = uiMgrControl.get()) {
-        control->SetBtnBack([me] {
-            if (UiPanelBase* panel = me.get()) panel->UiPanelBase::BtnBack();
-        });
-    }
+    if (UIMgrControl* control = uiMgrControl.get()) control->SetBtnBack(BindLive(this, &UiPanelBase::BtnBack));
 }
 
 void UiPanelBase::OnDisable() {

@@ -124,13 +124,13 @@ TEST_F(TarvicManagerRepliesTest, ADiscountBuysItsPayPointAndGrantsOnlyOnceThePur
     bridge->discount(R"({"chargeId":7,"data":"1_1_60,1_2_500,2_3_1"})");
     EXPECT_EQ(WaitingPayPoints(), std::vector<int>{7});
     EXPECT_EQ(Held(), (Holdings{0, 0, -1}));
-    EXPECT_TRUE(logment->chargeLogs.empty());
+    EXPECT_TRUE(analytics.chargeLogs.empty());
 
     CompletePurchase();
     EXPECT_EQ(Held(), (Holdings{60, 500, -1}));
-    ASSERT_EQ(logment->chargeLogs.size(), 1u);
-    EXPECT_EQ(logment->chargeLogs[0].sdkId, 7);
-    EXPECT_EQ(logment->chargeLogs[0].level, 0);
+    ASSERT_EQ(analytics.chargeLogs.size(), 1u);
+    EXPECT_EQ(analytics.chargeLogs[0].sdkId, 7);
+    EXPECT_EQ(analytics.chargeLogs[0].level, 0);
 }
 
 TEST_F(TarvicManagerRepliesTest, ADiscountForAPayPointOutsideTheCatalogueIsPassedOnUnchanged) {
@@ -138,8 +138,8 @@ TEST_F(TarvicManagerRepliesTest, ADiscountForAPayPointOutsideTheCatalogueIsPasse
     bridge->discount(R"({"chargeId":9999,"data":""})");
     EXPECT_EQ(WaitingPayPoints(), std::vector<int>{9999});
     CompletePurchase();
-    ASSERT_EQ(logment->chargeLogs.size(), 1u);
-    EXPECT_EQ(logment->chargeLogs[0].sdkId, 9999);
+    ASSERT_EQ(analytics.chargeLogs.size(), 1u);
+    EXPECT_EQ(analytics.chargeLogs[0].sdkId, 9999);
     EXPECT_EQ(Held(), (Holdings{0, 0, -1}));
 }
 
@@ -152,7 +152,7 @@ TEST_F(TarvicManagerRepliesTest, AMalformedDiscountIsRefusedWithoutAPurchase) {
         w.log().Clear();
         bridge->discount(reply);
         EXPECT_FALSE(payment->isPaying);
-        EXPECT_TRUE(logment->chargeLogs.empty());
+        EXPECT_TRUE(analytics.chargeLogs.empty());
         EXPECT_EQ(Errors("refused"), 1);
     }
 }
