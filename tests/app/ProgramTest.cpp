@@ -73,5 +73,5 @@ TEST(ScriptRunnerTest, WaitsAndTimeouts) {
     ScriptRunner bad;
     bad.LoadText("wait soon\n");
     EXPECT_FALSE(bad.Tick(w.step()));
-    EXPECT_EQ(bad.error(), "line 1: wait takes a number of seconds");
+    EXPECT_EQ(bad.error(), "line 1: wait takes a number of seconds above 0 and up to 3600");
 }
