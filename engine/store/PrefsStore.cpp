@@ -144,6 +144,11 @@ bool PrefsStore::Open(const fs::path& file) {
     file_ = file;
     std::string why;
     OpenResult result = TryOpen(why);
+    if (result == OpenResult::Unwritable) {
+        // Every value was read: they move to a fresh store at once, so nothing the player had is lost.
+        if (!Replace(why)) return false;
+        return Save() || IsBacked();
+    }
     if (result == OpenResult::Unusable) {
         values_.clear();
         fs::path aside;
@@ -196,11 +201,6 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
     // aside goes as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (const ConnectionHook& hook = Hook()) hook(db_);
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        CloseDb();
-        why = "the file is read-only";
-        return OpenResult::Unusable;
-    }
     sqlite3_busy_timeout(db_, 2000);
 
     // Everything is read before the first write, so a file that is not ours is set aside exactly as it was found.
@@ -236,6 +236,11 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
         if (rc != SQLITE_OK) return fail(rc);
         // A file can read well and still refuse every write (a read-only file or medium, a newer write format):
         // try one in a transaction that is rolled back, so the file stays as it was.
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            CloseDb();
+            why = "the file is read-only";
+            return OpenResult::Unwritable;
+        }
         rc = sqlite3_exec(db_,
                           "BEGIN IMMEDIATE; INSERT INTO prefs(key, type) VALUES('', -1) "
                           "ON CONFLICT(key) DO UPDATE SET type = -1",
@@ -244,7 +249,7 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
             why = sqlite3_errmsg(db_);
             if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             CloseDb();
-            return LeavesFileAlone(rc) ? OpenResult::Failed : OpenResult::Unusable;
+            return LeavesFileAlone(rc) ? OpenResult::Failed : OpenResult::Unwritable;
         }
         rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);

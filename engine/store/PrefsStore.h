@@ -25,8 +25,8 @@ public:
 
     // Closes any open file, then loads every value from `file` (created when missing). A file that cannot be
     // read or cannot be written is set aside as `<file>.corrupt-<n>` (with its -wal and -shm files, as found) and
-    // a fresh store takes its place. Returns false when no file could be opened; the store then works in memory
-    // only.
+    // a fresh store takes its place: empty for a file that could not be read, holding every value of one that
+    // could. Returns false when no file could be opened; the store then works in memory only.
     bool Open(const std::filesystem::path& file);
     // Drops the file and every value. Unsaved changes are lost, as a crash would lose them.
     void Close();
@@ -66,9 +66,10 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    // Unusable: the file is there but cannot be read or written, so it goes aside. Failed: nothing to set aside
-    // (no file can be made, or it is busy or the disk failed); the file is left as it is.
-    enum class OpenResult { Ok, Unusable, Failed };
+    // Unusable: the file is there but cannot be read, so it goes aside. Unwritable: every value was read but the
+    // file refuses writes, so it goes aside and the values move to a fresh store. Failed: nothing to set aside (no
+    // file can be made, or it is busy or the disk failed); the file is left as it is.
+    enum class OpenResult { Ok, Unusable, Unwritable, Failed };
 
     OpenResult TryOpen(std::string& why);
     // Moves an unusable file aside and opens a fresh store in its place, keeping the values in memory.
