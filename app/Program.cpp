@@ -43,13 +43,13 @@ expect-panel PanelSelectTank
 // The folder must exist (or be made), be a folder, and take a new file.
 bool UsableFolder(const std::filesystem::path& dir, std::string& why) {
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        why = "cannot be created: " + ec.message();
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        why = "is not a folder";
         return false;
     }
-    if (!std::filesystem::is_directory(dir, ec)) {
-        why = "is not a folder";
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        why = "cannot be created: " + (ec ? ec.message() : std::string("it is not a folder"));
         return false;
     }
     const std::filesystem::path probe = dir / (".write-test-" + std::to_string(::getpid()));
