@@ -245,14 +245,18 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
                           "BEGIN IMMEDIATE; INSERT INTO prefs(key, type) VALUES('', -1) "
                           "ON CONFLICT(key) DO UPDATE SET type = -1",
                           nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
+        // Another process writing at the same time proves nothing either way: the saves will tell.
+        const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        if (rc != SQLITE_OK && !busy) {
             why = sqlite3_errmsg(db_);
             if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             CloseDb();
             return LeavesFileAlone(rc) ? OpenResult::Failed : OpenResult::Unwritable;
         }
-        rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
+        if (!sqlite3_get_autocommit(db_)) {
+            rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return fail(rc);
+        }
     }
 
     // WAL makes a commit one append to the log, and a reader never sees half of it. With synchronous=NORMAL the

@@ -674,3 +674,26 @@ TEST_F(PrefsStoreTest, UnreadableFileGoesAsideWithItsLogUnmerged) {
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("unsupported file format"), std::string::npos) << errors_[0];
 }
+
+// Another process in the middle of a write says nothing about the file: it is opened, never set aside.
+TEST_F(PrefsStoreTest, StoreBusyWithAnotherWriterIsOpenedNotSetAside) {
+    {
+        PrefsStore s;
+        ASSERT_TRUE(s.Open(File()));
+        s.SetInt("coins", 5);
+        ASSERT_TRUE(s.Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    PrefsStore s;
+    EXPECT_TRUE(s.Open(File()));
+    EXPECT_EQ(s.GetInt("coins"), 5);
+    EXPECT_FALSE(fs::exists(Suffixed(File(), ".corrupt-1")));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    s.SetInt("coins", 6);
+    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(errors_.empty());
+}
