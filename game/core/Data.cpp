@@ -487,7 +487,7 @@ void Data::SetSaveData() {
     StoryDialogMgr::SaveDialogFlag();
     PanelBuyMonth::SetSaveData();
 
-    GamePrefs::Save();
+    if (!GamePrefs::Save()) Log::Warning("Data: the game state is not saved yet; it stays pending for the next save");
 }
 
 // ---- balances, items and role purchases ----

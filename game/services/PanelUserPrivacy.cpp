@@ -35,7 +35,8 @@ bool PanelUserPrivacy::BePopPanelUserServerPrivacy() {
 
 void PanelUserPrivacy::SetBePopPanelUserServerPrivacy(bool accepted) {
     PlayerPrefs::SetInt(kConsentKey, accepted ? 1 : 0);
-    PlayerPrefs::Save();
+    if (!PlayerPrefs::Save())
+        Log::Warning("PanelUserPrivacy: the consent is not saved yet; it stays pending for the next save");
 }
 
 void PanelUserPrivacy::Awake() {

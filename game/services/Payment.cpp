@@ -190,7 +190,8 @@ void Payment::CountPay(int index) {
     GamePrefs::SetInt("saveLastPayDayOfYear", data->saveLastPayDayOfYear);
     GamePrefs::SetInt("DayPayRmbNum", data->saveDayPayRmbNum);
     GamePrefs::SetInt("AllPayRmbNum", data->saveAllPayRmbNum);
-    GamePrefs::Save();
+    if (!GamePrefs::Save())
+        Log::Warning("Payment: the pay totals are not saved yet; they stay pending for the next save");
 }
 
 void Payment::ExitGame() {

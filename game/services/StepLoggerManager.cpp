@@ -113,7 +113,8 @@ bool StepLoggerManager::IsStepSend(int step) const {
 
 void StepLoggerManager::SaveStepSaved(int step) {
     PlayerPrefs::SetInt(StepKey(step), 1);
-    PlayerPrefs::Save();
+    if (!PlayerPrefs::Save())
+        Log::Warning("StepLoggerManager: step ", step, " is not saved as sent yet; it stays pending for the next save");
 }
 
 std::string StepLoggerManager::PackageUrl(std::string_view file) {

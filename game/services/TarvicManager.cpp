@@ -265,7 +265,8 @@ void TarvicManager::updateNameBack(const std::string& text) {
         GamePrefs::SetInt("beUpdateNickName", 1);
         NickName = setNickName;
         eng::PlayerPrefs::SetString("NickName", NickName);
-        GamePrefs::Save();
+        if (!GamePrefs::Save())
+            Log::Warning("TarvicManager: the nickname is not saved yet; it stays pending for the next save");
     } else {
         ShowTip(kNickNameFailTip);
     }
