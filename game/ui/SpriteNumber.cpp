@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/ui/SpriterNumberMgr.h"
+#include "game/ui/UiNumber.h"
 
 using namespace eng;
 
@@ -32,11 +33,11 @@ void SpriteNumber::setNumber(int num) {
 }
 
 void SpriteNumber::setNumber(float num) {
-    setNumber(static_cast<int>(num));
+    setNumber(UiNumber::ToInt(num));
 }
 
 void SpriteNumber::setNumber(double num) {
-    setNumber(static_cast<int>(num));
+    setNumber(UiNumber::ToInt(num));
 }
 
 void SpriteNumber::Draw() {
