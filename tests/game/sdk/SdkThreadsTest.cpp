@@ -59,7 +59,7 @@ TEST_F(GHandlerThreadsTest, TimersStartedFromManyThreadsAtOnceEachCallBackExactl
 
     auto count = [&] { return std::count_if(arrived.begin(), arrived.end(), [](int n) { return n > 0; }); };
     // One queued callback runs per frame.
-    EXPECT_TRUE(w.RunUntilReal([&] { return count() == kTotal; }, 30.0)) << count() << " of " << kTotal << " arrived";
+    EXPECT_TRUE(w.RunUntilReal([&] { return count() == kTotal; }, 20.0)) << count() << " of " << kTotal << " arrived";
     // Anything queued twice would show within these frames.
     w.RunUntilReal([] { return Handler::QueuedCount() == 0; }, 5.0);
     w.Step(3);
