@@ -390,7 +390,8 @@ void Data::SetLoadData() {
 
     saveCoin = LoadInt("Coin", 0, 0, INT_MAX);
     saveDiamond = LoadInt("Diamond", 0, 0, INT_MAX);
-    savePassChapterI = LoadInt("savePassChapterI", -1, -1, ChapterMaxNum - 1);
+    // Progress stops one short of the last chapter: the chapter map opens the one after it.
+    savePassChapterI = LoadInt("savePassChapterI", -1, -1, std::max(-1, ChapterMaxNum - 2));
     if (InitSet::self && InitSet::self->setChapter) savePassChapterI = InitSet::self->setChapterI - 2;
 
     selectChapterI = LoadInt("selectChapterI", 0, 0, std::max(0, ChapterMaxNum - 1));

@@ -5,8 +5,13 @@
 
 using namespace eng;
 
+void PoolSign::SetCleanScale(const Vector3& scale) {
+    localScale = scale;
+    hasCleanScale = true;
+}
+
 void PoolSign::Awake() {
-    localScale = transform().localScale();
+    if (!hasCleanScale) SetCleanScale(transform().localScale());
 }
 
 void PoolSign::OnDisable() {

@@ -12,8 +12,14 @@ public:
     eng::Ref<eng::Transform> spawnParentTF;
     eng::Vector3 localScale = eng::Vector3::one();
 
+    // Fixes the clean scale; a sign that was never given one takes the copy's scale when it wakes.
+    void SetCleanScale(const eng::Vector3& scale);
+
     void Awake() override;
     void OnDisable() override;
 
     static void Register(eng::TypeBuilder<PoolSign>& t);
+
+private:
+    bool hasCleanScale = false;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/LabelHp.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/ui/UiNumber.h"
 
 #include <algorithm>
 #include <string>
@@ -22,7 +23,8 @@ void LabelHp::ShowHp(float _curHp, float _maxHp) {
     // A sliver stays visible while any HP is left.
     if (Image* im = hpImg.get()) im->SetFillAmount(ratio < 0.005f && curHp != 0.f ? 0.005f : ratio);
     if (Image* im = hpBackImg.get()) im->SetFillAmount(lastHp / maxHp);
-    if (Text* t = hpNum.get()) t->text = std::to_string(static_cast<int>(curHp / maxHp * 100.f)) + "%";
+    // A zero maximum gives NaN or an infinite percent.
+    if (Text* t = hpNum.get()) t->text = std::to_string(UiNumber::ToInt(curHp / maxHp * 100.f)) + "%";
 }
 
 void LabelHp::Update() {
