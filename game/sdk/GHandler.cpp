@@ -35,8 +35,8 @@ std::shared_ptr<eng::BackgroundTimer> GHandler::WaitForMillSeconds(long millisec
     const double scaled = std::max(0.0, static_cast<double>(milliseconds) * gScale.load());
     const int delay = static_cast<int>(std::min(scaled, 2147483647.0));
     auto timer = std::make_shared<eng::BackgroundTimer>();
-    // Started before it is listed: a timer listed unstarted reads as done, and another caller's clean-up
-    // below would drop it, stopping it with the last handle.
+    // Started before it is listed: listed unstarted it would read as no longer pending, another caller's
+    // clean-up below would drop it, and the last handle going would stop it unfired.
     timer->Start(delay, [callback = std::move(callback)] {
         // Runs on the timer's thread: it only enqueues.
         if (callback) Handler::ExecuteOnMainThread(callback);
