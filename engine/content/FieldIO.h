@@ -16,7 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -55,13 +57,30 @@ inline double Number(const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_boolean()) return j.get<bool>() ? 1 : 0;
     ctx.Fail("expected a number");
 }
+// A whole number that fits I: finite, integral and within I's range.
+template <class I> I Whole(const nlohmann::json& j, LoadContext& ctx) {
+    const double d = Number(j, ctx);
+    if (std::isfinite(d) && d != std::trunc(d)) ctx.Fail("expected a whole number");
+    // Both bounds are powers of two, so they are exact as doubles.
+    const double lo = static_cast<double>(std::numeric_limits<I>::min());
+    const double hiExclusive = std::ldexp(1.0, std::numeric_limits<I>::digits);
+    if (!std::isfinite(d) || d < lo || d >= hiExclusive)
+        ctx.Fail("number out of range (" + std::to_string(std::numeric_limits<I>::min()) + " to " +
+                 std::to_string(std::numeric_limits<I>::max()) + ")");
+    return static_cast<I>(d);
+}
+inline float Float(const nlohmann::json& j, LoadContext& ctx) {
+    const double d = Number(j, ctx);
+    if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) ctx.Fail("number out of range");
+    return static_cast<float>(d);
+}
 inline std::vector<float> Floats(const nlohmann::json& j, LoadContext& ctx, size_t minN, size_t maxN) {
     if (!j.is_array() || j.size() < minN || j.size() > maxN)
         ctx.Fail("expected an array of " + std::to_string(minN) +
                  (minN == maxN ? std::string() : " to " + std::to_string(maxN)) + " numbers");
     std::vector<float> out;
     for (auto& e : j)
-        out.push_back(static_cast<float>(Number(e, ctx)));
+        out.push_back(Float(e, ctx));
     return out;
 }
 // Dependent on G so GameObject need only be complete where a field is registered.
@@ -75,11 +94,14 @@ template <class T, class G> T* Pick(G* go) {
 
 template <class V> struct FieldIO<V, std::enable_if_t<std::is_arithmetic_v<V>>> {
     static void Load(V& v, const nlohmann::json& j, LoadContext& ctx) {
-        const double d = detail::Number(j, ctx);
-        if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
-            if (d != static_cast<double>(static_cast<int64_t>(d))) ctx.Fail("expected a whole number");
-        }
-        v = static_cast<V>(d);
+        if constexpr (std::is_same_v<V, bool>)
+            v = detail::Number(j, ctx) != 0;
+        else if constexpr (std::is_integral_v<V>)
+            v = detail::Whole<V>(j, ctx);
+        else if constexpr (std::is_same_v<V, float>)
+            v = detail::Float(j, ctx);
+        else
+            v = static_cast<V>(detail::Number(j, ctx));
     }
     static void Copy(const V& s, V& d, CopyContext&) { d = s; }
 };
@@ -100,7 +122,7 @@ template <class E> struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
             v = static_cast<E>(*n);
             return;
         }
-        v = static_cast<E>(static_cast<int>(detail::Number(j, ctx)));
+        v = static_cast<E>(detail::Whole<std::underlying_type_t<E>>(j, ctx));
     }
     static void Copy(const E& s, E& d, CopyContext&) { d = s; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/content/ContentError.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ public:
     // "file: field a.b.c"
     std::string Where() const;
     [[noreturn]] void Fail(const std::string& message) const;
+    // Where the exception in flight left the load: the innermost field it unwound, else Where().
+    // Lets a fault thrown from outside the loader (the JSON library's) still name its field.
+    std::string FaultWhere() const { return faultWhere_.empty() ? Where() : faultWhere_; }
+    void NoteUnwinding() {
+        if (faultWhere_.empty()) faultWhere_ = Where();
+    }
 
     // Roots that reference paths start from: the template root, or the scene's root objects.
     void SetTemplateRoot(GameObject* root) { templateRoot_ = root; }
@@ -40,6 +47,7 @@ private:
     };
     std::string file_;
     std::vector<std::string> path_;
+    std::string faultWhere_;
     GameObject* templateRoot_ = nullptr;
     std::vector<GameObject*> sceneRoots_;
     std::vector<Pending> pending_;
@@ -48,13 +56,19 @@ private:
 // Scoped field name for error messages.
 class FieldScope {
 public:
-    FieldScope(LoadContext& ctx, std::string name) : ctx_(ctx) { ctx_.PushField(std::move(name)); }
-    ~FieldScope() { ctx_.PopField(); }
+    FieldScope(LoadContext& ctx, std::string name) : ctx_(ctx), uncaught_(std::uncaught_exceptions()) {
+        ctx_.PushField(std::move(name));
+    }
+    ~FieldScope() {
+        if (std::uncaught_exceptions() > uncaught_) ctx_.NoteUnwinding();
+        ctx_.PopField();
+    }
     FieldScope(const FieldScope&) = delete;
     FieldScope& operator=(const FieldScope&) = delete;
 
 private:
     LoadContext& ctx_;
+    int uncaught_;
 };
 
 } // namespace eng

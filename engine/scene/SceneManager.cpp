@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/content/ContentLoader.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -83,10 +84,10 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
 
 bool SceneManager::Parse(Load& load) {
     const auto file = SceneFile(load.name);
-    auto text = Resources::ReadFile(file);
-    if (!text) return false;
-    load.doc = nlohmann::json::parse(*text, nullptr, false);
-    if (load.doc.is_discarded() || !load.doc.is_object()) {
+    auto doc = JsonFile::Read(file);
+    if (!doc) return false;
+    load.doc = std::move(*doc);
+    if (!load.doc.is_object()) {
         Log::Error("Scene '", load.name, "': ", file.string(), " is not a JSON object");
         return false;
     }
