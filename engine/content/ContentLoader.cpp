@@ -119,8 +119,7 @@ public:
     void DiscardAll() {
         if (outer_) return;
         for (auto it = built_.rbegin(); it != built_.rend(); ++it)
-            if (GameObject* go = it->get())
-                if (Engine* e = Engine::Current()) e->DestroyNow(go);
+            if (GameObject* go = it->get()) Object::DestroyImmediate(go);
         built_.clear();
     }
     BuildGuard(const BuildGuard&) = delete;
@@ -424,37 +423,50 @@ GameObject* ContentLoader::Clone(const GameObject& original, const Vector3* pos,
 bool ContentLoader::LoadScene(const nlohmann::json& doc, const std::string& file) {
     Engine* e = Engine::Current();
     if (!e) return false;
+    std::vector<Ref<GameObject>> roots;
+    if (!BuildScene(doc, file, roots)) return false;
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) e->GoLive(*g);
+    return true;
+}
+
+bool ContentLoader::BuildScene(const nlohmann::json& doc, const std::string& file,
+                               std::vector<Ref<GameObject>>& roots) {
+    Engine* e = Engine::Current();
+    if (!e) return false;
     LoadContext ctx(file);
-    std::vector<GameObject*> roots;
     BuildGuard guard;
     try {
         Guarded(ctx, [&] {
-            for (auto it = doc.begin(); it != doc.end(); ++it) {
-                if (it.key() == "objects") continue;
-                auto s = Sections().find(it.key());
-                FieldScope scope(ctx, it.key());
-                if (s == Sections().end()) ctx.Fail("unknown section of a scene");
-                s->second(it.value(), ctx);
-            }
+            for (auto it = doc.begin(); it != doc.end(); ++it)
+                if (it.key() != "objects" && !Sections().contains(it.key())) {
+                    FieldScope scope(ctx, it.key());
+                    ctx.Fail("unknown section of a scene");
+                }
             if (doc.contains("objects")) {
                 const auto& objs = doc["objects"];
                 if (!objs.is_array()) ctx.Fail("\"objects\" must be a list");
                 for (const auto& node : objs) {
                     GameObject* go = BuildNode(node, nullptr, ctx);
-                    roots.push_back(go);
+                    roots.emplace_back(go);
                     ctx.AddSceneRoot(go);
                 }
             }
             ctx.ResolveRefs();
+            // The sections apply their settings as they read them, so they come once the objects are sound.
+            for (auto it = doc.begin(); it != doc.end(); ++it) {
+                if (it.key() == "objects") continue;
+                FieldScope scope(ctx, it.key());
+                Sections().find(it.key())->second(it.value(), ctx);
+            }
         });
     } catch (const ContentError& err) {
         Log::Error("Scene load: ", err.what());
         guard.DiscardAll();
+        roots.clear();
         return false;
     }
     guard.Release();
-    for (GameObject* r : roots)
-        e->GoLive(*r);
     return true;
 }
 

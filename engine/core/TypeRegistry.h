@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Behaviour.h"
 #include "engine/core/TypeInfo.h"
 
 #include <string>
@@ -42,6 +43,7 @@ template <class T> TypeInfo& TypeRegistry::Of() {
         if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.create = [] { return static_cast<Component*>(new T()); };
         }
+        if constexpr (std::is_base_of_v<Behaviour, T>) info.updateLists = UpdateListsOf<T>();
     }
     return info;
 }
