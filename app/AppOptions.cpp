@@ -1,5 +1,10 @@
 #include "app/AppOptions.h"
 
+#include "app/ScriptRunner.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -10,28 +15,27 @@ std::filesystem::path DefaultDataDir() {
     return "tankgame-data";
 }
 
-bool ParseInt(const std::string& s, int& out) {
-    try {
-        size_t used = 0;
-        const long v = std::stol(s, &used);
-        if (used != s.size() || v < 0 || v > 100000000) return false;
-        out = static_cast<int>(v);
-        return true;
-    } catch (...) {
+// A frame count: plain digits, 0 to the script runner's limit.
+bool ParseFrames(const std::string& s, int& out) {
+    if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    }
+    const int v = std::stoi(s);
+    if (v > ScriptRunner::kMaxFrames) return false;
+    out = v;
+    return true;
 }
 
-bool ParseFloat(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        const float v = std::stof(s, &used);
-        if (used != s.size() || !(v > 0.f) || v > 1.f) return false;
-        out = v;
-        return true;
-    } catch (...) {
+// The fixed step: finite, from a tenth of a millisecond to a second. Below that a second of game time takes more
+// than ten thousand frames, and float time stops adding up.
+bool ParseStep(const std::string& s, float& out) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size() || errno != 0 || !std::isfinite(v) || v < AppOptions::kMinStep ||
+        v > AppOptions::kMaxStep)
         return false;
-    }
+    out = static_cast<float>(v);
+    return true;
 }
 } // namespace
 
@@ -42,8 +46,8 @@ std::string AppOptions::Usage() {
            "  --scene NAME       the scene to boot (default: Boot)\n"
            "  --platform NAME    android (default), editor or desktop\n"
            "  --script FILE      run a script of steps (see README); stops when it ends\n"
-           "  --frames N         frames to run without a script (default: 600)\n"
-           "  --step SECONDS     the fixed frame step (default: 1/60)\n"
+           "  --frames N         frames to run without a script (default: 3600); the demo plays in them\n"
+           "  --step SECONDS     the fixed frame step, 0.0001 to 1 (default: 1/60)\n"
            "  --help             this text\n";
 }
 
@@ -85,14 +89,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.script = v;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, o.frames)) {
-                error = "bad frame count " + v;
+            if (!ParseFrames(v, o.frames)) {
+                error = "bad frame count " + v + " (a whole number from 0 to " +
+                        std::to_string(ScriptRunner::kMaxFrames) + ")";
                 return std::nullopt;
             }
         } else if (a == "--step") {
             if (!value(v)) return std::nullopt;
-            if (!ParseFloat(v, o.step)) {
-                error = "bad step " + v;
+            if (!ParseStep(v, o.step)) {
+                error = "bad step " + v + " (seconds from 0.0001 to 1)";
                 return std::nullopt;
             }
         } else {

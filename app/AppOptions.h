@@ -11,8 +11,11 @@ struct AppOptions {
     std::string scene = "Boot";
     std::string platform = "android";
     std::optional<std::filesystem::path> script;
-    int frames = 600;
+    // Without a script: a minute at the default step.
+    int frames = 3600;
     float step = 1.f / 60.f;
+    static constexpr double kMinStep = 1e-4;
+    static constexpr double kMaxStep = 1;
     bool help = false;
 
     // Parses argv; on a bad or unknown option returns nothing and sets `error`.

@@ -10,11 +10,67 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/ui/UiPanelEvents.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 void RegisterGameTypes();
 
+namespace {
+
+// A player's first minute, played as a person would through the panels' buttons: the start notice, then the
+// title screen's Start, which refuses a new player until the agreement is ticked. A player who ticked it on an
+// earlier run just taps Start.
+const char* const kFirstMinute = R"(
+expect-panel PanelBanHao
+expect-object GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart
+tap GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart
+expect-panel PanelMainMenu
+expect-object GameUI/UICanvas/PanelMainMenu(Clone)/BtnStart
+wait 1
+unless-object GameUI/UICanvas/PanelMainMenu(Clone)/Control/BtnSelect/Tick tap GameUI/UICanvas/PanelMainMenu(Clone)/BtnStart
+wait 1
+unless-object GameUI/UICanvas/PanelMainMenu(Clone)/Control/BtnSelect/Tick tap GameUI/UICanvas/PanelMainMenu(Clone)/Control/BtnSelect
+wait 1
+tap GameUI/UICanvas/PanelMainMenu(Clone)/BtnStart
+expect-panel PanelSelectTank
+)";
+
+// The folder must exist (or be made), be a folder, and take a new file.
+bool UsableFolder(const std::filesystem::path& dir, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        why = "is not a folder";
+        return false;
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        why = "cannot be created: " + (ec ? ec.message() : std::string("it is not a folder"));
+        return false;
+    }
+    const std::filesystem::path probe = dir / (".write-test-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) {
+        why = std::string("is not writable: ") + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+} // namespace
+
 int Program::Run() {
+    // Without a usable data folder nothing the game saves would last: refuse to start rather than play on.
+    if (std::string why; !UsableFolder(options_.dataDir, why)) {
+        std::fprintf(stderr, "tankgame: data folder %s %s\n", options_.dataDir.string().c_str(), why.c_str());
+        return 2;
+    }
     eng::EngineConfig config;
     config.assetsDir = options_.assetsDir;
     config.dataDir = options_.dataDir;
@@ -28,15 +84,26 @@ int Program::Run() {
         eng::Application::SetPlatform(eng::RuntimePlatform::Android);
         eng::RegisterSimulatedDevice();
     }
+    const eng::PrefsStore* store = eng::PlayerPrefs::Current();
+    if (!store || !store->IsBacked()) {
+        std::fprintf(stderr, "tankgame: the preferences store in %s cannot be used (see the log above)\n",
+                     options_.dataDir.string().c_str());
+        return 2;
+    }
+    const std::string storeFile = store->File().string();
     RegisterGameTypes();
 
     ScriptRunner script;
+    // The first minute belongs to the game's own boot scene; another scene runs its frames untouched.
+    const bool demo = !options_.script && options_.scene == AppOptions{}.scene;
     if (options_.script) {
         std::string error;
         if (!script.Load(*options_.script, error)) {
             std::fprintf(stderr, "tankgame: %s\n", error.c_str());
             return 2;
         }
+    } else if (demo) {
+        script.LoadText(kFirstMinute);
     }
 
     eng::SceneManager::AddSceneLoadedListener([](const eng::Scene& s) { Trace::Line("scene", s.name); });
@@ -51,19 +118,22 @@ int Program::Run() {
     for (;;) {
         if (options_.script) {
             if (!script.Tick(options_.step)) break;
-        } else if (frame >= options_.frames) {
-            break;
+        } else {
+            if (frame >= options_.frames) break;
+            // The demo plays within the frames; once it is over the game runs on untouched.
+            if (demo && !script.Tick(options_.step) && script.failed()) break;
         }
         engine.Step(options_.step);
         ++frame;
         if (eng::Application::quitRequested()) break;
     }
     if (!eng::Application::quitRequested()) eng::Application::Quit();
-    eng::PlayerPrefs::Save();
-    if (script.failed()) {
-        Trace::Line("fail", script.error());
-        return 1;
-    }
+    const bool saved = eng::PlayerPrefs::Save();
+    if (script.failed()) Trace::Line("fail", script.error());
+    if (!saved)
+        std::fprintf(stderr, "tankgame: the last changes were not saved to %s (see the log above)\n",
+                     storeFile.c_str());
+    if (script.failed() || !saved) return 1;
     Trace::Line("end", std::to_string(frame) + " frames");
     return 0;
 }

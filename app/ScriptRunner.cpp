@@ -6,32 +6,46 @@
 #include "engine/ui/UiPointer.h"
 #include "game/ui/UiPanelEvents.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace {
-bool ToFloat(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size() && out >= 0;
-    } catch (...) {
+// A wait of game time: finite, above zero and at most an hour.
+bool ToSeconds(const std::string& s, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && errno == 0 && std::isfinite(out) && out > 0 &&
+           out <= ScriptRunner::kMaxWaitSeconds;
+}
+
+// A whole count of frames, 1 to kMaxFrames, in plain digits.
+bool ToFrames(const std::string& s, int& out) {
+    if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    }
+    out = std::stoi(s);
+    return out >= 1 && out <= ScriptRunner::kMaxFrames;
 }
 } // namespace
 
 ScriptRunner::ScriptRunner() {
     AddCommand("wait", [](const Args& a, ScriptRunner& r) -> std::string {
-        float s = 0;
-        if (a.size() != 1 || !ToFloat(a[0], s)) return "wait takes a number of seconds";
+        double s = 0;
+        if (a.size() != 1 || !ToSeconds(a[0], s))
+            return "wait takes a number of seconds above 0 and up to " +
+                   std::to_string(static_cast<int>(kMaxWaitSeconds));
         r.WaitSeconds(s);
         return {};
     });
     AddCommand("frames", [](const Args& a, ScriptRunner& r) -> std::string {
-        float n = 0;
-        if (a.size() != 1 || !ToFloat(a[0], n)) return "frames takes a number of frames";
-        r.WaitFrames(static_cast<int>(n));
+        int n = 0;
+        if (a.size() != 1 || !ToFrames(a[0], n))
+            return "frames takes a whole number of frames from 1 to " + std::to_string(kMaxFrames);
+        r.WaitFrames(n);
         return {};
     });
     AddCommand("load", [](const Args& a, ScriptRunner&) -> std::string {
@@ -78,6 +92,11 @@ ScriptRunner::ScriptRunner() {
             10.f, "toast " + text);
         return {};
     });
+    AddCommand("unless-object", [](const Args& a, ScriptRunner& r) -> std::string {
+        if (a.size() < 2) return "unless-object takes an object path and a command";
+        if (eng::GameObject::Find(a[0])) return {};
+        return r.RunCommand(Args(a.begin() + 1, a.end()));
+    });
     AddCommand("expect-object", [](const Args& a, ScriptRunner& r) -> std::string {
         if (a.size() != 1) return "expect-object takes an object path";
         const std::string path = a[0];
@@ -90,7 +109,19 @@ void ScriptRunner::AddCommand(const std::string& name, Command command) {
     commands_[name] = std::move(command);
 }
 
+std::string ScriptRunner::RunCommand(const Args& words) {
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) return "unknown command " + words[0];
+    return it->second(Args(words.begin() + 1, words.end()), *this);
+}
+
 bool ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    // A folder opens as a stream on Linux and reads as nothing, which would run an empty script.
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "script " + file.string() + " is a folder, not a file";
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         error = "cannot read script " + file.string();
@@ -98,6 +129,10 @@ bool ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
     }
     std::ostringstream os;
     os << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read script " + file.string();
+        return false;
+    }
     LoadText(os.str());
     return true;
 }
@@ -119,7 +154,7 @@ void ScriptRunner::LoadText(const std::string& text) {
     }
 }
 
-void ScriptRunner::WaitUntil(std::function<bool()> done, float timeout, std::string what) {
+void ScriptRunner::WaitUntil(std::function<bool()> done, double timeout, std::string what) {
     until_ = std::move(done);
     untilLeft_ = timeout;
     untilWhat_ = std::move(what);
@@ -148,12 +183,7 @@ bool ScriptRunner::Tick(float step) {
         }
         if (next_ >= steps_.size()) return false;
         const Step& s = steps_[next_++];
-        auto it = commands_.find(s.words[0]);
-        if (it == commands_.end()) {
-            error_ = "line " + std::to_string(s.line) + ": unknown command " + s.words[0];
-            return false;
-        }
-        const std::string err = it->second(Args(s.words.begin() + 1, s.words.end()), *this);
+        const std::string err = RunCommand(s.words);
         if (!err.empty()) {
             error_ = "line " + std::to_string(s.line) + ": " + err;
             return false;

@@ -15,10 +15,16 @@ public:
     // text (empty when it went well).
     using Command = std::function<std::string(const Args& args, ScriptRunner& runner)>;
 
+    // Waits and frame counts beyond these are refused: they would never end in practice, or overflow.
+    static constexpr double kMaxWaitSeconds = 3600;
+    static constexpr int kMaxFrames = 10'000'000;
+
     ScriptRunner();
     bool Load(const std::filesystem::path& file, std::string& error);
     void LoadText(const std::string& text);
     void AddCommand(const std::string& name, Command command);
+    // Runs one command line now (its name, then its words); answers the command's error text.
+    std::string RunCommand(const Args& words);
 
     // Called once per frame before the frame is stepped. False once the script is over.
     bool Tick(float step);
@@ -26,9 +32,9 @@ public:
     const std::string& error() const { return error_; }
 
     void WaitFrames(int frames) { waitFrames_ = frames; }
-    void WaitSeconds(float seconds) { waitSeconds_ = seconds; }
+    void WaitSeconds(double seconds) { waitSeconds_ = seconds; }
     // Waits until the predicate holds; fails the script after `timeout` seconds.
-    void WaitUntil(std::function<bool()> done, float timeout, std::string what);
+    void WaitUntil(std::function<bool()> done, double timeout, std::string what);
 
 private:
     struct Step {
@@ -39,9 +45,11 @@ private:
     size_t next_ = 0;
     std::map<std::string, Command> commands_;
     int waitFrames_ = 0;
-    float waitSeconds_ = 0;
+    // Counted in double: a float stops shrinking once the step is under half its precision (an hour less a
+    // tenth of a millisecond is an hour in float).
+    double waitSeconds_ = 0;
     std::function<bool()> until_;
-    float untilLeft_ = 0;
+    double untilLeft_ = 0;
     std::string untilWhat_;
     std::string error_;
 };

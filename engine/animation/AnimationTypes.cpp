@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/Resources.h"
 #include "engine/core/EnumTable.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace eng {

@@ -2,8 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/content/JsonFile.h"
+#include "engine/content/LoadContext.h"
 #include "engine/content/Resources.h"
-#include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -324,13 +325,13 @@ Controller::Layer ParseLayer(const json& j, size_t index, const std::vector<Cont
 } // namespace
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string& text, const std::string& file) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& err) {
-        Log::Error("Animator controller ", file, ": not valid JSON (", err.what(), ")");
+    std::string error;
+    auto parsed = JsonFile::Parse(text, file, error);
+    if (!parsed) {
+        Log::Error("Animator controller ", error);
         return nullptr;
     }
+    const json& doc = *parsed;
     LoadContext ctx(file);
     auto c = std::make_shared<AnimatorController>();
     c->name_ = file;

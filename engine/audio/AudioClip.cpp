@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
@@ -13,10 +14,9 @@ namespace eng {
 namespace {
 
 std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
-    auto text = Resources::ReadFile(file);
-    if (!text) return std::nullopt;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto doc = JsonFile::Read(file);
+    if (!doc) return std::nullopt;
+    if (!doc->is_object()) {
         Log::Error("AudioClip: ", file.string(), " is not a JSON object");
         return std::nullopt;
     }

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioEvent.h"
 #include "engine/content/AssetRef.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 
 #include <memory>

@@ -1,16 +1,17 @@
 #include "engine/content/ContentLoader.h"
 
+#include "engine/content/CopyContext.h"
+#include "engine/content/FieldIO.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/CopyContext.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 
+#include <algorithm>
 #include <map>
 
 namespace eng {
@@ -50,6 +51,57 @@ void CheckKeys(const nlohmann::json& node, const char* const (&known)[N], LoadCo
     }
 }
 
+// Far deeper than content needs, and shallow enough that building the tree cannot exhaust the stack.
+constexpr int kMaxObjectDepth = 256;
+
+// The nesting of objects being built, counted through templates, and the templates being built,
+// outermost first, so a template that includes itself is refused instead of recursing forever.
+int gDepth = 0;
+std::vector<const Prefab*> gTemplates;
+
+class DepthScope {
+public:
+    explicit DepthScope(LoadContext& ctx) {
+        if (++gDepth > kMaxObjectDepth) {
+            --gDepth;
+            ctx.Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        }
+    }
+    ~DepthScope() { --gDepth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+};
+
+void RefuseCycle(const Prefab& prefab, LoadContext& ctx) {
+    auto same = [&](const Prefab* p) { return p->file == prefab.file; };
+    if (std::none_of(gTemplates.begin(), gTemplates.end(), same)) return;
+    std::string chain;
+    for (const Prefab* p : gTemplates)
+        chain += p->path + " -> ";
+    ctx.Fail("template \"" + prefab.path + "\" includes itself: " + chain + prefab.path);
+}
+
+class TemplateScope {
+public:
+    explicit TemplateScope(const Prefab& prefab) { gTemplates.push_back(&prefab); }
+    ~TemplateScope() { gTemplates.pop_back(); }
+    TemplateScope(const TemplateScope&) = delete;
+    TemplateScope& operator=(const TemplateScope&) = delete;
+};
+
+// A fault the JSON library throws (a value of the wrong type read somewhere) becomes a content
+// error naming the file and the field it was found in.
+template <class Fn> auto Guarded(LoadContext& ctx, Fn&& fn) {
+    try {
+        return fn();
+    } catch (const nlohmann::json::exception& err) {
+        std::string what = err.what();
+        if (const size_t end = what.find("] "); what.starts_with("[json.exception.") && end != std::string::npos)
+            what = what.substr(end + 2);
+        throw ContentError(ctx.FaultWhere() + ": " + what);
+    }
+}
+
 // The objects built by the outermost load in progress, so a failed load removes exactly
 // those (without callbacks: they are not alive yet).
 std::vector<Ref<GameObject>>* gBuilt = nullptr;
@@ -67,8 +119,7 @@ public:
     void DiscardAll() {
         if (outer_) return;
         for (auto it = built_.rbegin(); it != built_.rend(); ++it)
-            if (GameObject* go = it->get())
-                if (Engine* e = Engine::Current()) e->DestroyNow(go);
+            if (GameObject* go = it->get()) Object::DestroyImmediate(go);
         built_.clear();
     }
     BuildGuard(const BuildGuard&) = delete;
@@ -134,8 +185,8 @@ void ContentLoader::ApplyCommon(GameObject& go, const nlohmann::json& node, Load
             const int layer = LayerMask::NameToLayer(l.get<std::string>());
             if (layer < 0) ctx.Fail("unknown layer \"" + l.get<std::string>() + "\"");
             go.SetLayer(layer);
-        } else if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < LayerMask::kLayers) {
-            go.SetLayer(l.get<int>());
+        } else if (l.is_number_integer() && l.get<int64_t>() >= 0 && l.get<int64_t>() < LayerMask::kLayers) {
+            go.SetLayer(static_cast<int>(l.get<int64_t>()));
         } else {
             ctx.Fail("expected a layer name or number");
         }
@@ -195,13 +246,17 @@ void ContentLoader::ApplyCommon(GameObject& go, const nlohmann::json& node, Load
 
 GameObject* ContentLoader::BuildNode(const nlohmann::json& node, Transform* parent, LoadContext& ctx) {
     if (!node.is_object()) ctx.Fail("expected an object node");
+    DepthScope depth(ctx);
     if (node.contains("template")) return BuildTemplateNode(node, parent, ctx);
     static const char* const known[] = {"name", "active", "tag",  "layer",      "pos",
                                         "rot",  "scale",  "rect", "components", "children"};
     CheckKeys(node, known, ctx, "an object");
     Engine* e = Engine::Current();
     const bool rect = node.contains("rect") || IsRect(parent);
-    std::unique_ptr<GameObject> owned(new GameObject(node.value("name", std::string("GameObject")), rect));
+    // The name is checked with the other common keys below.
+    const auto name = node.find("name");
+    const bool hasName = name != node.end() && name->is_string();
+    std::unique_ptr<GameObject> owned(new GameObject(hasName ? name->get<std::string>() : "GameObject", rect));
     GameObject* go = owned.get();
     e->Adopt(std::move(owned));
     if (gBuilt) gBuilt->emplace_back(go);
@@ -226,10 +281,13 @@ GameObject* ContentLoader::BuildNode(const nlohmann::json& node, Transform* pare
 
 GameObject* ContentLoader::BuildTree(const Prefab& prefab, Transform* parent) {
     LoadContext ctx(prefab.file);
-    GameObject* root = BuildNode(prefab.doc, parent, ctx);
-    ctx.SetTemplateRoot(root);
-    ctx.ResolveRefs();
-    return root;
+    return Guarded(ctx, [&] {
+        TemplateScope scope(prefab);
+        GameObject* root = BuildNode(prefab.doc, parent, ctx);
+        ctx.SetTemplateRoot(root);
+        ctx.ResolveRefs();
+        return root;
+    });
 }
 
 GameObject* ContentLoader::BuildTemplateNode(const nlohmann::json& node, Transform* parent, LoadContext& ctx) {
@@ -239,7 +297,11 @@ GameObject* ContentLoader::BuildTemplateNode(const nlohmann::json& node, Transfo
     if (!node["template"].is_string()) ctx.Fail("\"template\" must be a path");
     const std::string path = node["template"].get<std::string>();
     auto prefab = Resources::Load<Prefab>(path);
-    if (!prefab) ctx.Fail("no template \"" + path + "\"");
+    {
+        FieldScope s(ctx, "template");
+        if (!prefab) ctx.Fail("no template \"" + path + "\"");
+        RefuseCycle(*prefab, ctx);
+    }
     GameObject* root = BuildTree(*prefab, parent);
     ApplyCommon(*root, node, ctx);
     FieldScope named(ctx, root->name());
@@ -361,35 +423,50 @@ GameObject* ContentLoader::Clone(const GameObject& original, const Vector3* pos,
 bool ContentLoader::LoadScene(const nlohmann::json& doc, const std::string& file) {
     Engine* e = Engine::Current();
     if (!e) return false;
+    std::vector<Ref<GameObject>> roots;
+    if (!BuildScene(doc, file, roots)) return false;
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) e->GoLive(*g);
+    return true;
+}
+
+bool ContentLoader::BuildScene(const nlohmann::json& doc, const std::string& file,
+                               std::vector<Ref<GameObject>>& roots) {
+    Engine* e = Engine::Current();
+    if (!e) return false;
     LoadContext ctx(file);
-    std::vector<GameObject*> roots;
     BuildGuard guard;
     try {
-        for (auto it = doc.begin(); it != doc.end(); ++it) {
-            if (it.key() == "objects") continue;
-            auto s = Sections().find(it.key());
-            FieldScope scope(ctx, it.key());
-            if (s == Sections().end()) ctx.Fail("unknown section of a scene");
-            s->second(it.value(), ctx);
-        }
-        if (doc.contains("objects")) {
-            const auto& objs = doc["objects"];
-            if (!objs.is_array()) ctx.Fail("\"objects\" must be a list");
-            for (const auto& node : objs) {
-                GameObject* go = BuildNode(node, nullptr, ctx);
-                roots.push_back(go);
-                ctx.AddSceneRoot(go);
+        Guarded(ctx, [&] {
+            for (auto it = doc.begin(); it != doc.end(); ++it)
+                if (it.key() != "objects" && !Sections().contains(it.key())) {
+                    FieldScope scope(ctx, it.key());
+                    ctx.Fail("unknown section of a scene");
+                }
+            if (doc.contains("objects")) {
+                const auto& objs = doc["objects"];
+                if (!objs.is_array()) ctx.Fail("\"objects\" must be a list");
+                for (const auto& node : objs) {
+                    GameObject* go = BuildNode(node, nullptr, ctx);
+                    roots.emplace_back(go);
+                    ctx.AddSceneRoot(go);
+                }
             }
-        }
-        ctx.ResolveRefs();
+            ctx.ResolveRefs();
+            // The sections apply their settings as they read them, so they come once the objects are sound.
+            for (auto it = doc.begin(); it != doc.end(); ++it) {
+                if (it.key() == "objects") continue;
+                FieldScope scope(ctx, it.key());
+                Sections().find(it.key())->second(it.value(), ctx);
+            }
+        });
     } catch (const ContentError& err) {
         Log::Error("Scene load: ", err.what());
         guard.DiscardAll();
+        roots.clear();
         return false;
     }
     guard.Release();
-    for (GameObject* r : roots)
-        e->GoLive(*r);
     return true;
 }
 

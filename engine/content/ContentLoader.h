@@ -1,10 +1,12 @@
 #pragma once
-#include "engine/core/LoadContext.h"
+#include "engine/content/LoadContext.h"
+#include "engine/core/Ref.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -21,8 +23,10 @@ public:
     // A copy of the template; null (with a logged error naming the file and field) on a fault.
     static GameObject* Instantiate(const Prefab& prefab, const Vector3* pos, const Quaternion* rot, Transform* parent);
     static GameObject* Clone(const GameObject& original, const Vector3* pos, const Quaternion* rot, Transform* parent);
-    // Builds a scene's objects into the active scene; false (logged) on a fault, leaving nothing.
+    // Builds a scene's objects into the active scene and wakes them; false (logged) on a fault, leaving nothing.
     static bool LoadScene(const nlohmann::json& doc, const std::string& file);
+    // Builds them without waking: `roots` are the scene's roots, for the caller to wake.
+    static bool BuildScene(const nlohmann::json& doc, const std::string& file, std::vector<Ref<GameObject>>& roots);
 
     // Scene files may carry extra top-level sections (render settings, ...) read by modules.
     using Section = std::function<void(const nlohmann::json& value, LoadContext& ctx)>;

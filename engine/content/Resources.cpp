@@ -1,5 +1,6 @@
 #include "engine/content/Resources.h"
 
+#include "engine/content/JsonFile.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
@@ -32,13 +33,13 @@ std::shared_ptr<Prefab> LoadPrefab(const std::string& path) {
         Resources::ReportMissing("template", path);
         return nullptr;
     }
-    auto text = Resources::ReadFile(*file);
-    if (!text) return nullptr;
+    auto doc = JsonFile::Read(*file);
+    if (!doc) return nullptr;
     auto p = std::make_shared<Prefab>();
     p->path = path;
     p->file = file->string();
-    p->doc = nlohmann::json::parse(*text, nullptr, false);
-    if (p->doc.is_discarded() || !p->doc.is_object()) {
+    p->doc = std::move(*doc);
+    if (!p->doc.is_object()) {
         Log::Error("Resources: template file ", p->file, " is not a JSON object");
         return nullptr;
     }

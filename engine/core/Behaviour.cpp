@@ -13,16 +13,6 @@ Behaviour::~Behaviour() {
     if (Engine* e = Engine::Current()) e->Forget(*this);
 }
 
-void Behaviour::Update() {
-    if (Engine* e = Engine::Current()) e->DropFromList(*this, 0);
-}
-void Behaviour::LateUpdate() {
-    if (Engine* e = Engine::Current()) e->DropFromList(*this, 1);
-}
-void Behaviour::FixedUpdate() {
-    if (Engine* e = Engine::Current()) e->DropFromList(*this, 2);
-}
-
 void Behaviour::SetEnabled(bool enabled) {
     if (Engine* e = Engine::Current())
         e->SetEnabled(*this, enabled);
@@ -45,19 +35,29 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
-    if (Engine* e = Engine::Current(); e && handle) e->routines().Stop(handle.id);
+    if (Engine* e = Engine::Current(); e && handle) e->routines().Stop(*this, handle.id);
 }
 
 void Behaviour::StopAllRoutines() {
     if (Engine* e = Engine::Current()) e->routines().StopAll(this);
 }
 
+// Delayed calls follow routines: refused while the object is inactive, as deactivation cancels them.
+bool Behaviour::CanSchedule(const char* what, std::string_view method) const {
+    if (gameObject().activeInHierarchy() && !dying()) return true;
+    Log::Error(what, " of ", method, " couldn't be started because the object '", name(), "' is inactive");
+    return false;
+}
+
 void Behaviour::Invoke(std::string_view method, float delay) {
-    if (Engine* e = Engine::Current()) e->delayedCalls().Add(*this, method, delay);
+    Engine* e = Engine::Current();
+    if (e && CanSchedule("Invoke", method)) e->delayedCalls().Add(*this, method, delay);
 }
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate) {
-    if (Engine* e = Engine::Current()) e->delayedCalls().Add(*this, method, delay, rate > 0 ? rate : 0.0001f);
+    Engine* e = Engine::Current();
+    if (e && CanSchedule("InvokeRepeating", method))
+        e->delayedCalls().Add(*this, method, delay, rate > 0 ? rate : 0.0001f);
 }
 
 void Behaviour::CancelInvoke() {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace eng {
 
@@ -21,10 +22,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The base versions tell the engine this type needs no call, so it stops calling them.
-    virtual void Update();
-    virtual void LateUpdate();
-    virtual void FixedUpdate();
+    // A type joins the per-frame list of each of these it overrides (see UpdateListsOf).
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -57,6 +58,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class ContentLoader;
+    bool CanSchedule(const char* what, std::string_view method) const;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -65,5 +67,31 @@ private:
     uint64_t seq_ = 0;
     int listIndex_[3] = {-1, -1, -1};
 };
+
+// The per-frame lists a behaviour type joins, decided when the type is first seen: bit 0 Update,
+// bit 1 LateUpdate, bit 2 FixedUpdate, each set when the type or a base below Behaviour overrides
+// that method. An override the check cannot see (not public, or overloaded) counts as one.
+template <class T> constexpr unsigned UpdateListsOf() {
+    using Base = void (Behaviour::*)();
+    constexpr bool update = [] {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), Base>;
+        else
+            return true;
+    }();
+    constexpr bool late = [] {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), Base>;
+        else
+            return true;
+    }();
+    constexpr bool fixed = [] {
+        if constexpr (requires { &T::FixedUpdate; })
+            return !std::is_same_v<decltype(&T::FixedUpdate), Base>;
+        else
+            return true;
+    }();
+    return (update ? 1u : 0u) | (late ? 2u : 0u) | (fixed ? 4u : 0u);
+}
 
 } // namespace eng

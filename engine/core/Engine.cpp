@@ -102,6 +102,8 @@ void Engine::Step(float dt) {
     while (fixedAccumulator_ + 1e-9 >= t.fixedDelta && steps < maxSteps) {
         fixedAccumulator_ -= t.fixedDelta;
         ++steps;
+        // A behaviour made since the last pass starts before its first contacts and FixedUpdate.
+        RunStarts();
         t.inFixed = true;
         t.fixedTime += t.fixedDelta;
         RunHooks(FramePhase::FixedStep);
@@ -138,9 +140,12 @@ void Engine::MergePending() {
     for (int l = 0; l < 3; ++l) {
         auto& list = lists_[l];
         std::erase(list, nullptr);
+        std::vector<Behaviour*> joining;
+        for (Behaviour* b : incoming)
+            if (b->type().updateLists & (1u << l)) joining.push_back(b);
         std::vector<Behaviour*> merged;
-        merged.reserve(list.size() + incoming.size());
-        std::merge(list.begin(), list.end(), incoming.begin(), incoming.end(), std::back_inserter(merged), less);
+        merged.reserve(list.size() + joining.size());
+        std::merge(list.begin(), list.end(), joining.begin(), joining.end(), std::back_inserter(merged), less);
         list = std::move(merged);
         for (size_t i = 0; i < list.size(); ++i)
             list[i]->listIndex_[l] = static_cast<int>(i);
@@ -409,6 +414,7 @@ void Engine::DestroyComponent(Component& c) {
 }
 
 void Engine::DestroyObjectTree(GameObject& root) {
+    // The tree as it stands now; what callbacks later move in or out is handled when deleting.
     std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
@@ -416,6 +422,8 @@ void Engine::DestroyObjectTree(GameObject& root) {
         stack.pop_back();
         if (g->dying_) continue;
         g->dying_ = true;
+        for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->dying_ = true;
         tree.push_back(g);
         auto& kids = g->transform().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
@@ -437,14 +445,25 @@ void Engine::DestroyObjectTree(GameObject& root) {
             delayedCalls_->Cancel(*b);
         }
     }
-    root.transform().Unlink();
+    // Survivors that callbacks put under a dying object become roots once it is gone.
+    std::vector<Ref<GameObject>> orphans;
     for (auto it = tree.rbegin(); it != tree.rend(); ++it)
-        Delete(**it);
+        Delete(**it, orphans);
+    for (auto& ref : orphans)
+        if (GameObject* g = ref.get(); g && !g->dying_) ApplyActivity(*g);
 }
 
-void Engine::Delete(GameObject& go) {
+void Engine::Delete(GameObject& go, std::vector<Ref<GameObject>>& orphans) {
     for (auto& c : go.components_)
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) Forget(*b);
+    // Unlinked from wherever callbacks left it, and nothing keeps pointing at it.
+    Transform& t = go.transform();
+    t.Unlink();
+    for (Transform* child : t.children_) {
+        child->parent_ = nullptr;
+        orphans.emplace_back(&child->gameObject());
+    }
+    t.children_.clear();
     const size_t i = go.engineIndex_;
     if (i < objects_.size() && objects_[i].get() == &go) {
         std::unique_ptr<GameObject> doomed = std::move(objects_[i]);
@@ -453,8 +472,6 @@ void Engine::Delete(GameObject& go) {
             objects_[i]->engineIndex_ = i;
         }
         objects_.pop_back();
-        // Children were deleted before their parent, so nothing points into it now.
-        doomed->transform().children_.clear();
         doomed.reset();
     }
 }
@@ -476,8 +493,9 @@ void Engine::DestroyScene(int scene) {
         if (GameObject* g = r.get(); g && g->live_ && g->activeInHierarchy_) {
             std::vector<GameObject*> raw;
             CollectChange(*g, false, raw);
-            for (GameObject* x : raw)
-                RunDisable(*x);
+            const std::vector<Ref<GameObject>> changed(raw.begin(), raw.end()); // callbacks may destroy some
+            for (auto& ref : changed)
+                if (GameObject* x = ref.get()) RunDisable(*x);
         }
     for (auto& r : roots)
         if (GameObject* g = r.get()) DestroyNow(g);

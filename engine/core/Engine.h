@@ -19,12 +19,28 @@ class GameObject;
 class RoutineRunner;
 class SceneManager;
 
-// Owns every object and runs the frame. One engine exists at a time.
+// Owns every object and runs the frame. One engine exists at a time; a new one stacks on the
+// current one and gives it back when it ends.
 //
-// One Step(dt): input; fixed steps (physics, buffered contacts, FixedUpdate); pending starts;
-// Update in execution order (type priority, then creation order); routines; delayed calls;
-// animators; tweens; LateUpdate; end-of-frame waits; deferred destroys; a pending scene
-// activation. Behaviours created during a pass are first updated in the next frame.
+// One Step(dt): input; fixed steps (each: pending starts, physics, buffered contacts,
+// FixedUpdate); pending starts; Update in execution order (type priority, then creation order);
+// routines; delayed calls; animators; tweens; LateUpdate; end-of-frame waits; deferred
+// destroys; a pending scene activation. Behaviours created during a pass are first updated in the
+// next frame. A behaviour joins the Update, LateUpdate and FixedUpdate lists its type overrides.
+//
+// What one engine owns and ends with it: the objects and their behaviours, the update lists,
+// routines, delayed calls, deferred destroys, hooks, the scene manager and the modules (physics,
+// animators, tweens, ...). Objects are destroyed with their callbacks before the modules go.
+//
+// What outlives it, being process-wide:
+// - the slot table behind Ref<T>: slots are freed with their objects and generations only grow,
+//   so a handle kept from an earlier engine reads null;
+// - the clock (Time): reset and given the fixed step by each new engine;
+// - the resources cache: pointed at the engine's assets folder when it starts and emptied when it
+//   ends;
+// - the type registry: registration is idempotent and entries are never removed;
+// - the log sink, the random source and the preferences store (opened and closed by the engine
+//   when its config asks).
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -54,7 +70,15 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
-    // Internal: used by objects, behaviours and the content loader.
+private:
+    // The engine classes that drive object lives through the internals below.
+    friend class Object;
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+    friend class ContentLoader;
+    friend class SceneManager;
+
     void Adopt(std::unique_ptr<GameObject> go);
     void ScheduleDestroy(Object* obj, float delay);
     void DestroyNow(Object* obj);
@@ -64,11 +88,9 @@ public:
     void ComponentAdded(GameObject& go, Behaviour& b);
     void GoLive(GameObject& root);
     void OnReparented(GameObject& go);
-    void DropFromList(Behaviour& b, int list);
     void Forget(Behaviour& b);
     void DestroyScene(int scene);
 
-private:
     struct Hook {
         int id;
         FramePhase phase;
@@ -83,6 +105,7 @@ private:
     void MergePending();
     void RunList(int list);
     void RunStarts();
+    void DropFromList(Behaviour& b, int list);
     void ProcessDestroys();
     void Compact();
     void CollectChange(GameObject& go, bool now, std::vector<GameObject*>& out);
@@ -94,7 +117,7 @@ private:
     void QueueStart(Behaviour& b);
     void DestroyObjectTree(GameObject& go);
     void DestroyComponent(Component& c);
-    void Delete(GameObject& go);
+    void Delete(GameObject& go, std::vector<Ref<GameObject>>& orphans);
 
     EngineConfig config_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -2,7 +2,9 @@
 #include "engine/core/Object.h"
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace eng {
 
@@ -41,5 +43,22 @@ private:
     uint32_t generation_ = 0;
     T* ptr_ = nullptr; // valid only while the slot's generation matches
 };
+
+// A callable for callbacks that may outlive their target: while obj lives, a call runs obj's member with the
+// bound arguments followed by the call's own; once obj is destroyed it does nothing. The bound values are kept
+// by the callable.
+template <class T, class M, class... Bound> auto BindLive(T* obj, M member, Bound&&... bound) {
+    return [ref = Ref<T>(obj), member, ... bound = std::forward<Bound>(bound)](auto&&... args) {
+        if (T* target = ref.get()) (target->*member)(bound..., std::forward<decltype(args)>(args)...);
+    };
+}
+
+// The same for an object shared by owners elsewhere, held weakly.
+template <class T, class M, class... Bound> auto BindLive(std::weak_ptr<T> obj, M member, Bound&&... bound) {
+    return [weak = std::move(obj), member, ... bound = std::forward<Bound>(bound)](auto&&... args) {
+        if (std::shared_ptr<T> target = weak.lock())
+            (target.get()->*member)(bound..., std::forward<decltype(args)>(args)...);
+    };
+}
 
 } // namespace eng

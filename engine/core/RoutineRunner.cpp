@@ -53,10 +53,10 @@ void RoutineRunner::Kill(Entry& e) {
     // `doomed` destroys the coroutine frame here; its locals' destructors may stop others.
 }
 
-void RoutineRunner::Stop(uint64_t id) {
+void RoutineRunner::Stop(const Behaviour& owner, uint64_t id) {
     for (auto& e : entries_)
-        if (e->id == id && !e->dead) {
-            Kill(*e);
+        if (e->id == id) {
+            if (!e->dead && e->ownerRaw == &owner) Kill(*e);
             return;
         }
 }

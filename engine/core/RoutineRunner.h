@@ -23,7 +23,8 @@ public:
 
     // Runs the routine up to its first wait; returns 0 when it ended there.
     uint64_t Start(Behaviour* owner, Routine routine);
-    void Stop(uint64_t id);
+    // Stops the routine only when `owner` started it.
+    void Stop(const Behaviour& owner, uint64_t id);
     void StopAll(const Behaviour* owner);
     bool IsRunning(uint64_t id) const;
     size_t Count() const;

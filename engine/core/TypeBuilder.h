@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/core/FieldIO.h"
+#include "engine/content/FieldIO.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 #include <type_traits>
@@ -10,7 +11,6 @@ namespace eng {
 
 class Component;
 class Object;
-class TypeRegistry;
 
 namespace detail {
 template <class A> A ValueTo(const Value& v) {
@@ -73,7 +73,11 @@ public:
         });
     }
 
-    template <class B> TypeBuilder& base();
+    template <class B> TypeBuilder& base() {
+        static_assert(std::is_base_of_v<B, T>, "base of another type");
+        info_.base = &TypeRegistry::Of<B>();
+        return *this;
+    }
 
     TypeBuilder& order(int o) {
         info_.order = o;
@@ -108,5 +112,32 @@ private:
 
     TypeInfo& info_;
 };
+
+// The registration templates need the builder, so they live here rather than in TypeRegistry.h.
+
+template <class T> bool TypeRegistry::Begin(std::string& name, TypeInfo*& info) {
+    bool fresh = false;
+    info = &Entry(typeid(T), fresh);
+    if (!fresh) return false;
+    Of<T>();
+    Name(*info, std::move(name));
+    return true;
+}
+
+template <class T> void TypeRegistry::Register(std::string name) {
+    TypeInfo* info = nullptr;
+    if (!Begin<T>(name, info)) return;
+    if constexpr (requires(TypeBuilder<T> & b) { T::Register(b); }) {
+        TypeBuilder<T> b(*info);
+        T::Register(b);
+    }
+}
+
+template <class T, class Fn> void TypeRegistry::Register(std::string name, Fn&& build) {
+    TypeInfo* info = nullptr;
+    if (!Begin<T>(name, info)) return;
+    TypeBuilder<T> b(*info);
+    build(b);
+}
 
 } // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Value.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <string>
@@ -40,6 +40,8 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     int order = 0; // execution priority: lower runs first
+    // Per-frame lists a behaviour joins: bit 0 Update, 1 LateUpdate, 2 FixedUpdate.
+    unsigned updateLists = 7;
 
     const FieldInfo* FindField(std::string_view n) const;
     const MethodInfo* FindMethod(std::string_view n) const;

@@ -60,6 +60,10 @@ int Screen::sleepTimeout() {
 }
 
 void Screen::SetSleepTimeout(int timeout) {
+    if (timeout <= 0 && timeout != SleepTimeout::NeverSleep && timeout != SleepTimeout::SystemSetting) {
+        Log::Error("Screen::SetSleepTimeout: refused ", timeout);
+        return;
+    }
     if (ScreenModule* m = M()) m->sleepTimeout = timeout;
 }
 

@@ -17,7 +17,8 @@ public:
     static bool fullScreen();
     static float dpi();
     static void SetDpi(float dpi);
-    // Seconds before the screen dims, or SleepTimeout::NeverSleep / SystemSetting.
+    // Seconds before the screen dims, or SleepTimeout::NeverSleep / SystemSetting. It holds for the engine's
+    // whole run, across scene loads; other values below one second are refused with a logged error.
     static int sleepTimeout();
     static void SetSleepTimeout(int timeout);
     static ScreenOrientation orientation();

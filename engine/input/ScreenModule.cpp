@@ -19,10 +19,12 @@ void ScreenModule::Resize(int w, int h) {
     height = h;
     // A listener may add or remove listeners; call those present now and still registered.
     auto snapshot = listeners_;
-    for (auto& [id, fn] : snapshot) {
+    // No structured binding here: clang 14 cannot capture one in a lambda.
+    for (auto& entry : snapshot) {
+        const int id = entry.first;
         const bool live =
             std::any_of(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
-        if (live && fn) fn(width, height);
+        if (live && entry.second) entry.second(width, height);
     }
 }
 

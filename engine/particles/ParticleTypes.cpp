@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleTypes.h"
 
 #include "engine/core/EnumTable.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleBurst.h"
 #include "engine/particles/ParticleSystem.h"

@@ -3,11 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderModule.h"
 
-#include <algorithm>
 #include "engine/input/Screen.h"
+#include <algorithm>
 
 #include <cmath>
 
@@ -34,8 +35,12 @@ void Camera::SetScreenSize(int width, int height) {
     Screen::SetResolution(std::max(width, 1), std::max(height, 1), Screen::fullScreen());
 }
 
-int Camera::screenWidth() { return std::max(Screen::width(), 1); }
-int Camera::screenHeight() { return std::max(Screen::height(), 1); }
+int Camera::screenWidth() {
+    return std::max(Screen::width(), 1);
+}
+int Camera::screenHeight() {
+    return std::max(Screen::height(), 1);
+}
 
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(screenWidth()), h = static_cast<float>(screenHeight());

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 
 namespace eng {
@@ -20,15 +20,7 @@ public:
     LightShadows shadows = LightShadows::None;
     LayerMask cullingMask{-1};
 
-    static void Register(TypeBuilder<Light>& t) {
-        t.field("lightType", &Light::type)
-            .field("color", &Light::color)
-            .field("intensity", &Light::intensity)
-            .field("range", &Light::range)
-            .field("spotAngle", &Light::spotAngle)
-            .field("shadows", &Light::shadows)
-            .field("cullingMask", &Light::cullingMask);
-    }
+    static void Register(TypeBuilder<Light>& t);
 };
 
 } // namespace eng

@@ -1,7 +1,9 @@
 #include "engine/render/Material.h"
 
+#include "engine/content/ContentError.h"
+#include "engine/content/FieldIO.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
-#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>
@@ -174,10 +176,10 @@ std::shared_ptr<Material> Material::LoadFromResources(const std::string& path) {
         Resources::ReportMissing("material", path);
         return nullptr;
     }
-    auto text = Resources::ReadFile(*file);
-    if (!text) return nullptr;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("material") || !doc["material"].is_object()) {
+    const auto read = JsonFile::Read(*file);
+    if (!read) return nullptr;
+    const nlohmann::json& doc = *read;
+    if (!doc.is_object() || !doc.contains("material") || !doc["material"].is_object()) {
         Log::Error("Material: ", file->string(), " is not a material file {\"material\": {...}}");
         return nullptr;
     }

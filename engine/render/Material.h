@@ -1,13 +1,12 @@
 #pragma once
 #include "engine/content/AssetRef.h"
-#include "engine/core/FieldIO.h"
-#include "engine/core/LoadContext.h"
+#include "engine/content/FieldIOFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Texture.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <map>
@@ -17,6 +16,9 @@
 #include <utility>
 
 namespace eng {
+
+class CopyContext;
+class LoadContext;
 
 // Shader properties by name: colours, floats, vectors and textures with their offset and
 // scale. A plain value: each renderer owns copies of its materials.

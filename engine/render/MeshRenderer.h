@@ -11,7 +11,7 @@ class MeshRenderer : public Renderer {
 public:
     std::string mesh;
 
-    static void Register(TypeBuilder<MeshRenderer>& t) { t.base<Renderer>().field("mesh", &MeshRenderer::mesh); }
+    static void Register(TypeBuilder<MeshRenderer>& t);
 };
 
 } // namespace eng

@@ -1,6 +1,6 @@
 #include "engine/render/RenderSettings.h"
 
-#include "engine/core/FieldIO.h"
+#include "engine/content/FieldIO.h"
 #include "engine/render/LightmapSettings.h"
 
 #include <vector>

@@ -1,12 +1,13 @@
 #pragma once
-#include "engine/core/LoadContext.h"
 #include "engine/math/Color.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
 namespace eng {
+
+class LoadContext;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 enum class AmbientMode { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };

@@ -3,6 +3,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/EnumTable.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -44,6 +45,35 @@ void RegisterRenderTypes() {
 
     RenderSettings::Reset();
     LightmapSettings::Reset();
+}
+
+void MeshRenderer::Register(TypeBuilder<MeshRenderer>& t) {
+    t.base<Renderer>().field("mesh", &MeshRenderer::mesh);
+}
+
+void SpriteRenderer::Register(TypeBuilder<SpriteRenderer>& t) {
+    t.base<Renderer>()
+        .field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("flipY", &SpriteRenderer::flipY);
+}
+
+void Light::Register(TypeBuilder<Light>& t) {
+    t.field("lightType", &Light::type)
+        .field("color", &Light::color)
+        .field("intensity", &Light::intensity)
+        .field("range", &Light::range)
+        .field("spotAngle", &Light::spotAngle)
+        .field("shadows", &Light::shadows)
+        .field("cullingMask", &Light::cullingMask);
+}
+
+void SkinnedMeshRenderer::Register(TypeBuilder<SkinnedMeshRenderer>& t) {
+    t.base<Renderer>()
+        .field("mesh", &SkinnedMeshRenderer::mesh)
+        .field("rootBone", &SkinnedMeshRenderer::rootBone)
+        .field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
 }
 
 } // namespace eng

@@ -16,12 +16,7 @@ public:
     Ref<Transform> rootBone;
     bool updateWhenOffscreen = false;
 
-    static void Register(TypeBuilder<SkinnedMeshRenderer>& t) {
-        t.base<Renderer>()
-            .field("mesh", &SkinnedMeshRenderer::mesh)
-            .field("rootBone", &SkinnedMeshRenderer::rootBone)
-            .field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
-    }
+    static void Register(TypeBuilder<SkinnedMeshRenderer>& t);
 };
 
 } // namespace eng

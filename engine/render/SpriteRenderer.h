@@ -15,13 +15,7 @@ public:
     bool flipX = false;
     bool flipY = false;
 
-    static void Register(TypeBuilder<SpriteRenderer>& t) {
-        t.base<Renderer>()
-            .field("sprite", &SpriteRenderer::sprite)
-            .field("color", &SpriteRenderer::color)
-            .field("flipX", &SpriteRenderer::flipX)
-            .field("flipY", &SpriteRenderer::flipY);
-    }
+    static void Register(TypeBuilder<SpriteRenderer>& t);
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
@@ -20,12 +21,11 @@ std::string NameOf(const std::string& path) {
 }
 
 std::shared_ptr<Texture2D> FromStub(const std::filesystem::path& file, const std::string& path) {
-    auto text = Resources::ReadFile(file);
-    if (!text) return nullptr;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto doc = JsonFile::Read(file);
+    if (!doc) return nullptr;
     const nlohmann::json* tex = nullptr;
-    if (!doc.is_discarded() && doc.is_object())
-        if (auto it = doc.find("texture"); it != doc.end() && it->is_object()) tex = &*it;
+    if (doc->is_object())
+        if (auto it = doc->find("texture"); it != doc->end() && it->is_object()) tex = &*it;
     if (!tex) {
         Log::Error("Texture: ", file.string(), " is not a texture stub {\"texture\": {\"width\", \"height\"}}");
         return nullptr;

@@ -1,8 +1,10 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/content/ContentLoader.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -83,10 +85,10 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
 
 bool SceneManager::Parse(Load& load) {
     const auto file = SceneFile(load.name);
-    auto text = Resources::ReadFile(file);
-    if (!text) return false;
-    load.doc = nlohmann::json::parse(*text, nullptr, false);
-    if (load.doc.is_discarded() || !load.doc.is_object()) {
+    auto doc = JsonFile::Read(file);
+    if (!doc) return false;
+    load.doc = std::move(*doc);
+    if (!load.doc.is_object()) {
         Log::Error("Scene '", load.name, "': ", file.string(), " is not a JSON object");
         return false;
     }
@@ -115,14 +117,22 @@ void SceneManager::ActivatePending() {
 }
 
 void SceneManager::Activate(Load& load) {
-    const int old = active_.handle;
-    engine_.DestroyScene(old);
+    // The new scene is built before the old one goes, so a fault in it keeps the old scene running.
+    const Scene old = active_;
     active_ = Scene{nextHandle_++, load.name};
     const std::string file = SceneFile(load.name).string();
-    if (!ContentLoader::LoadScene(load.doc, file)) {
-        Log::Error("Scene '", load.name, "' failed to load; it stays empty");
+    std::vector<Ref<GameObject>> roots;
+    if (!ContentLoader::BuildScene(load.doc, file, roots)) {
+        active_ = old;
+        Log::Error("Scene '", load.name, "' failed to load; scene '", old.name, "' stays");
         load.op->failed_ = true;
+        load.op->done_ = true;
+        return;
     }
+    // Objects made by the old scene's callbacks from here on belong to the new scene.
+    engine_.DestroyScene(old.handle);
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) engine_.GoLive(*g);
     load.op->progress_ = 1.f;
     load.op->done_ = true;
     auto listeners = listeners_;

@@ -14,9 +14,11 @@ namespace eng {
 
 class Engine;
 
-// Loads scenes by name from assets/scenes/<name>.json. A load replaces the active scene: every
-// object not kept across loads is disabled and destroyed with its callbacks, then the new
-// scene's objects are built and woken. Activation happens at the end of a frame.
+// Loads scenes by name from assets/scenes/<name>.json. A load replaces the active scene: the new
+// scene's objects are built first (a content fault is logged and keeps the old scene), then every
+// object of the old scene not kept across loads is disabled and destroyed with its callbacks, then
+// the new objects wake. Objects made during that unload belong to the new scene. Activation
+// happens at the end of a frame.
 class SceneManager {
 public:
     static constexpr int kKeptScene = -1;

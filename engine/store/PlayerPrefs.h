@@ -28,7 +28,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static bool Save();
+    // Writes the open store's changes; false when they could not be written (the store logs why) and stay
+    // pending for the next save.
+    [[nodiscard]] static bool Save();
 
 private:
     static PrefsStore& Target();

@@ -43,9 +43,28 @@ std::string UpsertSql(int rows) {
                  "fvalue = excluded.fvalue, svalue = excluded.svalue";
 }
 
-bool IsUnreadable(int rc) {
-    rc &= 0xff;
-    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+// Codes that say nothing about the file itself: it may be busy, the disk full or failing, or no file can be made
+// at all. Every other failure means the file cannot serve as a store (damaged, read-only, of a format this SQLite
+// does not support, not ours) and goes aside.
+bool LeavesFileAlone(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+PrefsStore::ConnectionHook& Hook() {
+    static PrefsStore::ConnectionHook hook;
+    return hook;
 }
 
 std::string ColumnText(sqlite3_stmt* s, int col) {
@@ -116,21 +135,30 @@ PrefsStore::~PrefsStore() {
     CloseDb();
 }
 
+void PrefsStore::SetConnectionHookForTests(ConnectionHook hook) {
+    Hook() = std::move(hook);
+}
+
 bool PrefsStore::Open(const fs::path& file) {
     Close();
     file_ = file;
     std::string why;
     OpenResult result = TryOpen(why);
-    if (result == OpenResult::Unreadable) {
+    if (result == OpenResult::Unwritable) {
+        // Every value was read: they move to a fresh store at once, so nothing the player had is lost.
+        if (!Replace(why)) return false;
+        return Save() || IsBacked();
+    }
+    if (result == OpenResult::Unusable) {
         values_.clear();
         fs::path aside;
         std::string err;
         if (!SetAside(aside, err)) {
-            Log::Error("Preferences store ", file_.string(), " cannot be read (", why, ") nor set aside (", err,
-                       "); values live in memory only");
+            Log::Error("Preferences store ", file_.string(), " cannot be used (", why, ") nor set aside (", err,
+                       "); values live in memory only and cannot be saved");
             return false;
         }
-        Log::Error("Preferences store ", file_.string(), " cannot be read (", why, "); moved it to ", aside.string(),
+        Log::Error("Preferences store ", file_.string(), " cannot be used (", why, "); moved it to ", aside.string(),
                    " and starting from defaults");
         result = TryOpen(why);
     }
@@ -159,17 +187,20 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
 
     int rc =
         sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    auto fail = [&](int code, OpenResult result) {
+    auto fail = [&](int code) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         CloseDb();
-        return result;
+        return LeavesFileAlone(code) ? OpenResult::Failed : OpenResult::Unusable;
     };
-    if (rc != SQLITE_OK) return fail(rc, OpenResult::Failed);
-    if (sqlite3_db_readonly(db_, "main") == 1) {
+    if (rc != SQLITE_OK) {
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         CloseDb();
-        why = "the file is read-only";
         return OpenResult::Failed;
     }
+    // Until the file has proved usable, closing must not merge its write-ahead log into it: a file that goes
+    // aside goes as it was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (const ConnectionHook& hook = Hook()) hook(db_);
     sqlite3_busy_timeout(db_, 2000);
 
     // Everything is read before the first write, so a file that is not ours is set aside exactly as it was found.
@@ -177,11 +208,11 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
     // the table could miss.
     std::string check;
     rc = QueryText(db_, "PRAGMA quick_check", check);
-    if (rc != SQLITE_OK) return fail(rc, IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed);
+    if (rc != SQLITE_OK) return fail(rc);
     if (check != "ok") {
         CloseDb();
         why = "damaged: " + check;
-        return OpenResult::Unreadable;
+        return OpenResult::Unusable;
     }
 
     std::string tables;
@@ -193,15 +224,39 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
         if (rc == SQLITE_OK && objects != "0") {
             CloseDb();
             why = "it is a database without a preferences table";
-            return OpenResult::Unreadable;
+            return OpenResult::Unusable;
         }
     }
-    if (rc != SQLITE_OK) return fail(rc, IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed);
+    if (rc != SQLITE_OK) return fail(rc);
     if (!fresh) {
+        // An error here means the table has another layout than ours.
         rc = Prepare();
-        // A plain error here means the table has another layout than ours.
-        if (rc != SQLITE_OK)
-            return fail(rc, rc == SQLITE_ERROR || IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed);
+        if (rc != SQLITE_OK) return fail(rc);
+        rc = Load();
+        if (rc != SQLITE_OK) return fail(rc);
+        // A file can read well and still refuse every write (a read-only file or medium, a newer write format):
+        // try one in a transaction that is rolled back, so the file stays as it was.
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            CloseDb();
+            why = "the file is read-only";
+            return OpenResult::Unwritable;
+        }
+        rc = sqlite3_exec(db_,
+                          "BEGIN IMMEDIATE; INSERT INTO prefs(key, type) VALUES('', -1) "
+                          "ON CONFLICT(key) DO UPDATE SET type = -1",
+                          nullptr, nullptr, nullptr);
+        // Another process writing at the same time proves nothing either way: the saves will tell.
+        const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        if (rc != SQLITE_OK && !busy) {
+            why = sqlite3_errmsg(db_);
+            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            CloseDb();
+            return LeavesFileAlone(rc) ? OpenResult::Failed : OpenResult::Unwritable;
+        }
+        if (!sqlite3_get_autocommit(db_)) {
+            rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return fail(rc);
+        }
     }
 
     // WAL makes a commit one append to the log, and a reader never sees half of it. With synchronous=NORMAL the
@@ -210,18 +265,18 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
     // trade keeps them cheap.
     std::string mode;
     rc = QueryText(db_, "PRAGMA journal_mode=WAL", mode);
-    if (rc != SQLITE_OK) return fail(rc, IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed);
+    if (rc != SQLITE_OK) return fail(rc);
     if (mode != "wal") Log::Warning("Preferences store ", file_.string(), " runs in journal mode '", mode, "'");
     rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed);
+    if (rc != SQLITE_OK) return fail(rc);
 
     if (fresh) {
         rc = sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = Prepare();
-        if (rc != SQLITE_OK) return fail(rc, OpenResult::Failed);
+        if (rc != SQLITE_OK) return fail(rc);
     }
-    rc = Load();
-    if (rc != SQLITE_OK) return fail(rc, IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed);
+    // The file is ours and takes writes: a close may fold the log back into it again.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ok;
 }
 
@@ -290,6 +345,9 @@ void PrefsStore::CloseDb() {
 bool PrefsStore::SetAside(fs::path& aside, std::string& err) {
     std::error_code ec;
     auto taken = [&](const fs::path& p) { return fs::exists(fs::symlink_status(p, ec)); };
+    // A log and its index belong to the file they were written for: they go with the copy, untouched, and the
+    // fresh store must never replay them.
+    static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
     // Every damaged copy is kept: pick a name no earlier one holds.
     for (int n = 1;; ++n) {
         if (n > 100000) {
@@ -298,16 +356,17 @@ bool PrefsStore::SetAside(fs::path& aside, std::string& err) {
         }
         aside = file_;
         aside += ".corrupt-" + std::to_string(n);
-        if (!taken(aside) && !taken(fs::path(aside) += "-wal")) break;
+        bool free = !taken(aside);
+        for (const char* suffix : kCompanions)
+            free = free && !taken(fs::path(aside) += suffix);
+        if (free) break;
     }
     fs::rename(file_, aside, ec);
     if (ec) {
         err = ec.message();
         return false;
     }
-    // A journal belongs to the file it was written for: it goes with the copy, and the fresh store must never
-    // replay it.
-    for (const char* suffix : {"-wal", "-journal"}) {
+    for (const char* suffix : kCompanions) {
         fs::path from = file_;
         from += suffix;
         if (!taken(from)) continue;
@@ -316,7 +375,37 @@ bool PrefsStore::SetAside(fs::path& aside, std::string& err) {
         fs::rename(from, to, ec);
         if (ec) fs::remove(from, ec);
     }
-    fs::remove(fs::path(file_) += "-shm", ec);
+    return true;
+}
+
+bool PrefsStore::Replace(const std::string& why) {
+    // Our own connection must not merge the log into the file on its way out either.
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CloseDb();
+    fs::path aside;
+    std::string err;
+    if (!SetAside(aside, err)) {
+        Log::Error("Preferences store ", file_.string(), " cannot be written (", why, ") nor set aside (", err,
+                   "); changes are kept in memory only");
+        return false;
+    }
+    auto kept = std::move(values_);
+    values_.clear();
+    std::string openWhy;
+    const OpenResult result = TryOpen(openWhy);
+    values_ = std::move(kept);
+    if (result != OpenResult::Ok) {
+        Log::Error("Preferences store ", file_.string(), " cannot be written (", why, "); moved it to ", aside.string(),
+                   " but no fresh store can be made (", openWhy, "); changes are kept in memory only");
+        return false;
+    }
+    Log::Error("Preferences store ", file_.string(), " cannot be written (", why, "); moved it to ", aside.string(),
+               " and saving every value into a fresh store");
+    // The fresh file holds nothing: every value is a change to write.
+    clearAll_ = true;
+    dirty_.clear();
+    for (const auto& entry : values_)
+        dirty_.insert(entry.first);
     return true;
 }
 
@@ -392,6 +481,23 @@ bool PrefsStore::Save() {
         return false;
     }
 
+    std::string why;
+    int rc = WriteChanges(why);
+    // A file that refuses the write now refuses it at every later save too.
+    if (rc != SQLITE_DONE && !LeavesFileAlone(rc) && Replace(why)) rc = WriteChanges(why);
+    if (rc != SQLITE_DONE) {
+        if (!saveFailureLogged_)
+            Log::Error("Preferences not saved to ", file_.string(), " (", why, "); changes are kept in memory");
+        saveFailureLogged_ = true;
+        return false;
+    }
+    dirty_.clear();
+    clearAll_ = false;
+    saveFailureLogged_ = false;
+    return true;
+}
+
+int PrefsStore::WriteChanges(std::string& why) {
     int rc = Run(begin_);
     if (rc == SQLITE_DONE && clearAll_) rc = Run(deleteAll_);
     // Rows waiting for a full batch; a key is in `dirty_` once, so no batch holds it twice.
@@ -422,19 +528,11 @@ bool PrefsStore::Save() {
         flush(upsert_, 1);
     }
     if (rc == SQLITE_DONE) rc = Run(commit_);
-
     if (rc != SQLITE_DONE) {
-        std::string why = sqlite3_errmsg(db_);
+        why = sqlite3_errmsg(db_); // before the rollback, which would replace it
         if (!sqlite3_get_autocommit(db_)) Run(rollback_);
-        if (!saveFailureLogged_)
-            Log::Error("Preferences not saved to ", file_.string(), " (", why, "); changes are kept in memory");
-        saveFailureLogged_ = true;
-        return false;
     }
-    dirty_.clear();
-    clearAll_ = false;
-    saveFailureLogged_ = false;
-    return true;
+    return rc;
 }
 
 } // namespace eng

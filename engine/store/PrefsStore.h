@@ -23,9 +23,10 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    // Closes any open file, then loads every value from `file` (created when missing). An unreadable file is
-    // set aside as `<file>.corrupt-<n>` and a fresh store takes its place. Returns false when no file could
-    // be opened; the store then works in memory only.
+    // Closes any open file, then loads every value from `file` (created when missing). A file that cannot be
+    // read or cannot be written is set aside as `<file>.corrupt-<n>` (with its -wal and -shm files, as found) and
+    // a fresh store takes its place: empty for a file that could not be read, holding every value of one that
+    // could. Returns false when no file could be opened; the store then works in memory only.
     bool Open(const std::filesystem::path& file);
     // Drops the file and every value. Unsaved changes are lost, as a crash would lose them.
     void Close();
@@ -48,8 +49,16 @@ public:
     void DeleteAll();
 
     // Writes the pending changes in one transaction. True when the file holds every value (also when there
-    // was nothing to write); on failure the changes stay pending for the next try.
-    bool Save();
+    // was nothing to write). When the file refuses the write (read-only, damaged, of an unknown format) it is set
+    // aside like an unreadable one and every value is written to a fresh store. On failure the changes stay
+    // pending for the next try.
+    [[nodiscard]] bool Save();
+
+    // Test seam: called with each connection right after it opens, before anything is read. Tests use it to make a
+    // connection refuse writes (`PRAGMA query_only`), which a read-only file does for a normal user but not for
+    // root. An empty hook removes it.
+    using ConnectionHook = std::function<void(sqlite3*)>;
+    static void SetConnectionHookForTests(ConnectionHook hook);
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -57,9 +66,16 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    enum class OpenResult { Ok, Unreadable, Failed };
+    // Unusable: the file is there but cannot be read, so it goes aside. Unwritable: every value was read but the
+    // file refuses writes, so it goes aside and the values move to a fresh store. Failed: nothing to set aside (no
+    // file can be made, or it is busy or the disk failed); the file is left as it is.
+    enum class OpenResult { Ok, Unusable, Unwritable, Failed };
 
     OpenResult TryOpen(std::string& why);
+    // Moves an unusable file aside and opens a fresh store in its place, keeping the values in memory.
+    bool Replace(const std::string& why);
+    // Writes the pending changes in one transaction; answers an SQLite result code and, on failure, why.
+    int WriteChanges(std::string& why);
     // These answer SQLite result codes.
     int Prepare();
     int Load();

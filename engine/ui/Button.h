@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -14,7 +14,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-    static void Register(TypeBuilder<Button>& t) { t.base<Selectable>(); }
+    static void Register(TypeBuilder<Button>& t);
 };
 
 } // namespace eng

@@ -14,13 +14,7 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    static void Register(TypeBuilder<CanvasGroup>& t) {
-        t.base<Behaviour>()
-            .field("alpha", &CanvasGroup::alpha)
-            .field("interactable", &CanvasGroup::interactable)
-            .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-            .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-    }
+    static void Register(TypeBuilder<CanvasGroup>& t);
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"

@@ -14,15 +14,7 @@ struct ColorBlock {
     float colorMultiplier = 1.f;
     float fadeDuration = 0.1f;
 
-    static void Register(TypeBuilder<ColorBlock>& t) {
-        t.field("normalColor", &ColorBlock::normalColor)
-            .field("highlightedColor", &ColorBlock::highlightedColor)
-            .field("pressedColor", &ColorBlock::pressedColor)
-            .field("selectedColor", &ColorBlock::selectedColor)
-            .field("disabledColor", &ColorBlock::disabledColor)
-            .field("colorMultiplier", &ColorBlock::colorMultiplier)
-            .field("fadeDuration", &ColorBlock::fadeDuration);
-    }
+    static void Register(TypeBuilder<ColorBlock>& t);
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>

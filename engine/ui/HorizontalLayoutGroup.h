@@ -8,7 +8,7 @@ namespace eng {
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-    static void Register(TypeBuilder<HorizontalLayoutGroup>& t) { t.base<HorizontalOrVerticalLayoutGroup>(); }
+    static void Register(TypeBuilder<HorizontalLayoutGroup>& t);
 };
 
 } // namespace eng

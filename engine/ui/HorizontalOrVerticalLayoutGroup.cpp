@@ -1,6 +1,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace eng {

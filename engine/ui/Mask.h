@@ -12,7 +12,7 @@ public:
 
     void Awake() override { gameObject().EnsureRectTransform(); }
 
-    static void Register(TypeBuilder<Mask>& t) { t.base<Behaviour>().field("showMaskGraphic", &Mask::showMaskGraphic); }
+    static void Register(TypeBuilder<Mask>& t);
 };
 
 } // namespace eng

@@ -7,7 +7,7 @@ namespace eng {
 // A shadow repeated on four sides: an outline.
 class Outline : public Shadow {
 public:
-    static void Register(TypeBuilder<Outline>& t) { t.base<Shadow>(); }
+    static void Register(TypeBuilder<Outline>& t);
 };
 
 } // namespace eng

@@ -13,7 +13,7 @@ public:
     std::string texture;
     Rect uvRect{0.f, 0.f, 1.f, 1.f}; // set from code
 
-    static void Register(TypeBuilder<RawImage>& t) { t.base<Graphic>().field("texture", &RawImage::texture); }
+    static void Register(TypeBuilder<RawImage>& t);
 };
 
 } // namespace eng

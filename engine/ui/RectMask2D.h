@@ -10,7 +10,7 @@ class RectMask2D : public Behaviour {
 public:
     void Awake() override { gameObject().EnsureRectTransform(); }
 
-    static void Register(TypeBuilder<RectMask2D>& t) { t.base<Behaviour>(); }
+    static void Register(TypeBuilder<RectMask2D>& t);
 };
 
 } // namespace eng

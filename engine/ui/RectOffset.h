@@ -13,12 +13,7 @@ struct RectOffset {
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
 
-    static void Register(TypeBuilder<RectOffset>& t) {
-        t.field("left", &RectOffset::left)
-            .field("right", &RectOffset::right)
-            .field("top", &RectOffset::top)
-            .field("bottom", &RectOffset::bottom);
-    }
+    static void Register(TypeBuilder<RectOffset>& t);
 };
 
 } // namespace eng

@@ -4,9 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
 
 namespace eng {

@@ -3,12 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/ColorBlock.h"
-#include "engine/ui/IDeselectHandler.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerEnterHandler.h"
-#include "engine/ui/IPointerExitHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
-#include "engine/ui/ISelectHandler.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace eng {
 

@@ -13,12 +13,7 @@ public:
     Vector2 effectDistance{1.f, -1.f};
     bool useGraphicAlpha = true;
 
-    static void Register(TypeBuilder<Shadow>& t) {
-        t.base<Behaviour>()
-            .field("effectColor", &Shadow::effectColor)
-            .field("effectDistance", &Shadow::effectDistance)
-            .field("useGraphicAlpha", &Shadow::useGraphicAlpha);
-    }
+    static void Register(TypeBuilder<Shadow>& t);
 };
 
 } // namespace eng

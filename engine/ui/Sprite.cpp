@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
@@ -38,11 +39,11 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
         Log::Error("Resources: no sprite \"", path, "\"");
         return nullptr;
     }
-    auto text = Resources::ReadFile(*file);
-    if (!text) return nullptr;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto read = JsonFile::Read(*file);
+    if (!read) return nullptr;
+    const nlohmann::json& doc = *read;
     const std::string where = file->string();
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprite") || !doc["sprite"].is_object()) {
+    if (!doc.is_object() || !doc.contains("sprite") || !doc["sprite"].is_object()) {
         Log::Error("Resources: sprite file ", where, " needs an object \"sprite\"");
         return nullptr;
     }

@@ -21,17 +21,7 @@ public:
     bool richText = true;
     bool resizeTextForBestFit = false;
 
-    static void Register(TypeBuilder<Text>& t) {
-        t.base<Graphic>()
-            .field("text", &Text::text)
-            .field("font", &Text::font)
-            .field("fontSize", &Text::fontSize)
-            .field("fontStyle", &Text::fontStyle)
-            .field("alignment", &Text::alignment)
-            .field("lineSpacing", &Text::lineSpacing)
-            .field("richText", &Text::richText)
-            .field("resizeTextForBestFit", &Text::resizeTextForBestFit);
-    }
+    static void Register(TypeBuilder<Text>& t);
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/ui/ToggleGroup.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
@@ -66,6 +67,10 @@ void ToggleGroup::EnsureValidState() {
                 return;
             }
     }
+}
+
+void ToggleGroup::Register(TypeBuilder<ToggleGroup>& t) {
+    t.base<Behaviour>().field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
 } // namespace eng

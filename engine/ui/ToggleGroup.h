@@ -27,9 +27,7 @@ public:
 
     void Start() override { EnsureValidState(); }
 
-    static void Register(TypeBuilder<ToggleGroup>& t) {
-        t.base<Behaviour>().field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-    }
+    static void Register(TypeBuilder<ToggleGroup>& t);
 
 private:
     std::vector<Ref<Toggle>> toggles_;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/EnumTable.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -95,6 +96,74 @@ void RegisterUiTypes() {
     TypeRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     TypeRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
     Resources::RegisterLoader<Sprite>(Sprite::Load);
+}
+
+void Shadow::Register(TypeBuilder<Shadow>& t) {
+    t.base<Behaviour>()
+        .field("effectColor", &Shadow::effectColor)
+        .field("effectDistance", &Shadow::effectDistance)
+        .field("useGraphicAlpha", &Shadow::useGraphicAlpha);
+}
+
+void CanvasGroup::Register(TypeBuilder<CanvasGroup>& t) {
+    t.base<Behaviour>()
+        .field("alpha", &CanvasGroup::alpha)
+        .field("interactable", &CanvasGroup::interactable)
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
+
+void HorizontalLayoutGroup::Register(TypeBuilder<HorizontalLayoutGroup>& t) {
+    t.base<HorizontalOrVerticalLayoutGroup>();
+}
+
+void Outline::Register(TypeBuilder<Outline>& t) {
+    t.base<Shadow>();
+}
+
+void RectOffset::Register(TypeBuilder<RectOffset>& t) {
+    t.field("left", &RectOffset::left)
+        .field("right", &RectOffset::right)
+        .field("top", &RectOffset::top)
+        .field("bottom", &RectOffset::bottom);
+}
+
+void Text::Register(TypeBuilder<Text>& t) {
+    t.base<Graphic>()
+        .field("text", &Text::text)
+        .field("font", &Text::font)
+        .field("fontSize", &Text::fontSize)
+        .field("fontStyle", &Text::fontStyle)
+        .field("alignment", &Text::alignment)
+        .field("lineSpacing", &Text::lineSpacing)
+        .field("richText", &Text::richText)
+        .field("resizeTextForBestFit", &Text::resizeTextForBestFit);
+}
+
+void VerticalLayoutGroup::Register(TypeBuilder<VerticalLayoutGroup>& t) {
+    t.base<HorizontalOrVerticalLayoutGroup>();
+}
+
+void RectMask2D::Register(TypeBuilder<RectMask2D>& t) {
+    t.base<Behaviour>();
+}
+
+void Mask::Register(TypeBuilder<Mask>& t) {
+    t.base<Behaviour>().field("showMaskGraphic", &Mask::showMaskGraphic);
+}
+
+void ColorBlock::Register(TypeBuilder<ColorBlock>& t) {
+    t.field("normalColor", &ColorBlock::normalColor)
+        .field("highlightedColor", &ColorBlock::highlightedColor)
+        .field("pressedColor", &ColorBlock::pressedColor)
+        .field("selectedColor", &ColorBlock::selectedColor)
+        .field("disabledColor", &ColorBlock::disabledColor)
+        .field("colorMultiplier", &ColorBlock::colorMultiplier)
+        .field("fadeDuration", &ColorBlock::fadeDuration);
+}
+
+void RawImage::Register(TypeBuilder<RawImage>& t) {
+    t.base<Graphic>().field("texture", &RawImage::texture);
 }
 
 } // namespace eng

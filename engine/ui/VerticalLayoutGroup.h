@@ -8,7 +8,7 @@ namespace eng {
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    static void Register(TypeBuilder<VerticalLayoutGroup>& t) { t.base<HorizontalOrVerticalLayoutGroup>(); }
+    static void Register(TypeBuilder<VerticalLayoutGroup>& t);
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "game/core/Biont.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "game/core/Data.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/core/HurtEffectType.h"

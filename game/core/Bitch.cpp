@@ -1,6 +1,7 @@
 #include "game/core/Bitch.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Screen.h"
 
 #include <cmath>

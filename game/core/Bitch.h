@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // Lowers the rendering resolution of large screens to the 960 x 540 design size stretched to the screen's
 // aspect, at start and at every resume.

@@ -1,6 +1,7 @@
 #include "game/core/CommonObj.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 CommonObj* CommonObj::self = nullptr;
 

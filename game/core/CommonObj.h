@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/content/AssetRef.h"
-#include "engine/content/Prefab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <vector>
 

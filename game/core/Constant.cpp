@@ -1,5 +1,6 @@
 #include "game/core/Constant.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/services/TarvicManager.h"
 

@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/CommonObj.h"
 #include "game/core/Constant.h"

@@ -1,5 +1,6 @@
 #include "game/core/CoreUtilTypes.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/Biont.h"
 #include "game/core/Bitch.h"

@@ -5,6 +5,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/math/Quaternion.h"
 #include "engine/store/PlayerPrefs.h"
@@ -389,7 +390,8 @@ void Data::SetLoadData() {
 
     saveCoin = LoadInt("Coin", 0, 0, INT_MAX);
     saveDiamond = LoadInt("Diamond", 0, 0, INT_MAX);
-    savePassChapterI = LoadInt("savePassChapterI", -1, -1, ChapterMaxNum - 1);
+    // Progress stops one short of the last chapter: the chapter map opens the one after it.
+    savePassChapterI = LoadInt("savePassChapterI", -1, -1, std::max(-1, ChapterMaxNum - 2));
     if (InitSet::self && InitSet::self->setChapter) savePassChapterI = InitSet::self->setChapterI - 2;
 
     selectChapterI = LoadInt("selectChapterI", 0, 0, std::max(0, ChapterMaxNum - 1));
@@ -486,7 +488,7 @@ void Data::SetSaveData() {
     StoryDialogMgr::SaveDialogFlag();
     PanelBuyMonth::SetSaveData();
 
-    GamePrefs::Save();
+    if (!GamePrefs::Save()) Log::Warning("Data: the game state is not saved yet; it stays pending for the next save");
 }
 
 // ---- balances, items and role purchases ----

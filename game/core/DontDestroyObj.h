@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // Keeps its object across scene loads.
 class DontDestroyObj : public eng::Behaviour {
 public:
     void Awake() override;
 
-    static void Register(eng::TypeBuilder<DontDestroyObj>&) {}
+    static void Register(eng::TypeBuilder<DontDestroyObj>&);
 };

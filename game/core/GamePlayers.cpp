@@ -1,6 +1,7 @@
 #include "game/core/GamePlayers.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 GamePlayers* GamePlayers::self = nullptr;
 
@@ -11,4 +12,12 @@ void GamePlayers::Awake() {
 
 void GamePlayers::OnDestroy() {
     if (self == this) self = nullptr;
+}
+
+void GamePlayers::Register(eng::TypeBuilder<GamePlayers>& t) {
+    t.field("players", &GamePlayers::players)
+        .field("followCs", &GamePlayers::followCs)
+        .field("playerCombination", &GamePlayers::playerCombination)
+        .field("battleJudge", &GamePlayers::battleJudge)
+        .field("battleAnimator", &GamePlayers::battleAnimator);
 }

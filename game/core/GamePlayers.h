@@ -2,7 +2,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/AssetRef.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <vector>
 
@@ -20,11 +20,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void Register(eng::TypeBuilder<GamePlayers>& t) {
-        t.field("players", &GamePlayers::players)
-            .field("followCs", &GamePlayers::followCs)
-            .field("playerCombination", &GamePlayers::playerCombination)
-            .field("battleJudge", &GamePlayers::battleJudge)
-            .field("battleAnimator", &GamePlayers::battleAnimator);
-    }
+    static void Register(eng::TypeBuilder<GamePlayers>& t);
 };

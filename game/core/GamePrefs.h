@@ -16,8 +16,8 @@ public:
     // The stored int, or `def` when the key is missing or holds a float or a text.
     static int GetInt(std::string_view key, int def, ReadResult* result = nullptr);
     static void SetInt(std::string_view key, int value);
-    // Flushes the store.
-    static bool Save();
+    // Flushes the store; false when the changes could not be written and stay pending.
+    [[nodiscard]] static bool Save();
 
     // Replaces the watcher; an empty one stops watching.
     static void SetWatcher(Watcher watcher);

@@ -1,5 +1,6 @@
 #include "game/core/Init.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/store/PlayerPrefs.h"
 
 using namespace eng;
@@ -36,4 +37,8 @@ void Init::AdvanceLoad() {
         DisplayProgress += 0.01f;
     }
     // Above that the bar waits: this loader has no step after the load.
+}
+
+void Init::Register(eng::TypeBuilder<Init>& t) {
+    t.base<InitGame>();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/InitGame.h"
 
 // The older start-up loader, with the fields of InitGame: the intro only by the stored flag, no step reports and
@@ -10,7 +10,7 @@ public:
     // Always jumps to the bar.
     void BtnBack() override;
 
-    static void Register(eng::TypeBuilder<Init>& t) { t.base<InitGame>(); }
+    static void Register(eng::TypeBuilder<Init>& t);
 
 protected:
     bool IntroSeen() const override;

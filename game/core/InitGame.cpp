@@ -1,6 +1,7 @@
 #include "game/core/InitGame.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
@@ -195,4 +196,21 @@ void InitGame::SetShown(const Ref<Transform>& t, bool shown) {
 bool InitGame::PartOver(const Ref<Animator>& a) {
     // A missing machine has nothing to play.
     return !a || a->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.f;
+}
+
+void InitGame::Register(eng::TypeBuilder<InitGame>& t) {
+    t.field("animation1TF", &InitGame::animation1TF)
+        .field("animation2TF", &InitGame::animation2TF)
+        .field("animation1", &InitGame::animation1)
+        .field("animation2", &InitGame::animation2)
+        .field("progress", &InitGame::progress)
+        .field("progaressIma", &InitGame::progaressIma)
+        .field("ProgressText", &InitGame::ProgressText)
+        .field("particle_load", &InitGame::particle_load)
+        .field("particle_end", &InitGame::particle_end)
+        .field("progressparticle", &InitGame::progressparticle)
+        .field("btnBack", &InitGame::btnBack)
+        .field("ShowAniAgain", &InitGame::ShowAniAgain)
+        .field("skipShowAnim", &InitGame::skipShowAnim)
+        .method("BtnBack", &InitGame::BtnBack);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/ui/Image.h"
@@ -52,22 +52,7 @@ public:
     // The skip button.
     virtual void BtnBack();
 
-    static void Register(eng::TypeBuilder<InitGame>& t) {
-        t.field("animation1TF", &InitGame::animation1TF)
-            .field("animation2TF", &InitGame::animation2TF)
-            .field("animation1", &InitGame::animation1)
-            .field("animation2", &InitGame::animation2)
-            .field("progress", &InitGame::progress)
-            .field("progaressIma", &InitGame::progaressIma)
-            .field("ProgressText", &InitGame::ProgressText)
-            .field("particle_load", &InitGame::particle_load)
-            .field("particle_end", &InitGame::particle_end)
-            .field("progressparticle", &InitGame::progressparticle)
-            .field("btnBack", &InitGame::btnBack)
-            .field("ShowAniAgain", &InitGame::ShowAniAgain)
-            .field("skipShowAnim", &InitGame::skipShowAnim)
-            .method("BtnBack", &InitGame::BtnBack);
-    }
+    static void Register(eng::TypeBuilder<InitGame>& t);
 
 protected:
     // Where the older loader Init differs.

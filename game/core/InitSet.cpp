@@ -1,6 +1,7 @@
 #include "game/core/InitSet.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/shop/ShowGiftBox.h"
 

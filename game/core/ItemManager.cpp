@@ -3,6 +3,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/InitSet.h"
 #include "game/core/TableNumber.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/Item.h"
 #include "game/services/LogData.h"
 #include "game/services/LogmentItemEnum.h"

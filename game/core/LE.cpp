@@ -1,5 +1,6 @@
 #include "game/core/LE.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 
 LE* LE::self = nullptr;

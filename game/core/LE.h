@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/Biont.h"
 
 // An actor that only makes itself known when it starts.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/ui/UiMgr.h"
 
 void LoadPrefabs::Awake() {
@@ -15,4 +16,8 @@ void LoadPrefabs::Awake() {
         panel->SetParent(&canvas->transform(), false);
         panel->gameObject().SetActive(false);
     }
+}
+
+void LoadPrefabs::Register(eng::TypeBuilder<LoadPrefabs>& t) {
+    t.field("panelPrefabs", &LoadPrefabs::panelPrefabs);
 }

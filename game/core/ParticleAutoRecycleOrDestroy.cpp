@@ -1,5 +1,6 @@
 #include "game/core/ParticleAutoRecycleOrDestroy.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "game/core/Pool.h"
 

@@ -1,7 +1,9 @@
 #include "game/core/Pool.h"
 
+#include "engine/content/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "game/core/PoolSign.h"
 
@@ -34,7 +36,10 @@ GameObject* Pool::Target::MakeCopy(int index, bool isRTF) {
     // Built under the hidden staging object: the copy's components wake at its first spawn, not now.
     GameObject* copy = GameObject::Instantiate(*prefab, stagingTF.get() ? stagingTF.get() : container);
     if (!copy) return nullptr;
-    copy->AddComponent<PoolSign>()->spawnParentTF = container;
+    PoolSign* sign = copy->AddComponent<PoolSign>();
+    sign->spawnParentTF = container;
+    // The template's own scale, taken before any parent can change the local value.
+    sign->SetCleanScale(copy->transform().localScale());
     copy->SetName(copy->name() + std::to_string(index));
     copy->SetActive(false);
     copy->transform().SetParent(container, !isRTF);
@@ -77,8 +82,13 @@ GameObject* Pool::Target::SetSpawn(const Vector3& position, const Quaternion& ro
     GameObject* copy = SetFindHideObj(isRTF);
     if (!copy) return nullptr;
     Transform& tf = copy->transform();
+    Transform* container = spawnParentTF.get();
+    // A free copy may have been hidden in place under someone else's parent: it gets its clean scale back in its
+    // container first, so it comes out as big as its template whatever it was under last time.
+    if (container && tf.parent() != container) tf.SetParent(container, !isRTF);
+    if (const PoolSign* sign = copy->GetComponent<PoolSign>()) tf.SetLocalScale(sign->localScale);
     tf.SetPositionAndRotation(position, rotation);
-    Transform* under = parentTF ? parentTF : spawnParentTF.get();
+    Transform* under = parentTF ? parentTF : container;
     if (under && tf.parent() != under) tf.SetParent(under, !isRTF);
     // Showing runs the copy's callbacks, which may spawn from this pool again: nothing of the target is
     // touched after it.

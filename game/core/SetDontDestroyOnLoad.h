@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // Keeps its object across scene loads.
 class SetDontDestroyOnLoad : public eng::Behaviour {
 public:
     void Awake() override;
 
-    static void Register(eng::TypeBuilder<SetDontDestroyOnLoad>&) {}
+    static void Register(eng::TypeBuilder<SetDontDestroyOnLoad>&);
 };

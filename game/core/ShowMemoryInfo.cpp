@@ -1,5 +1,6 @@
 #include "game/core/ShowMemoryInfo.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Screen.h"
 
 using namespace eng;

@@ -1,6 +1,7 @@
 #include "game/core/SoundEffectMgr.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 #include <algorithm>
 

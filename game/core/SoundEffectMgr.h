@@ -4,7 +4,7 @@
 #include "engine/content/AssetRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <map>
 #include <string>

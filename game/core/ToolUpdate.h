@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // Copies the engine clock into Tool's cache. It runs before every other update of the frame, so all game code of
 // a frame reads the same time.

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/services/LogmentItemEnum.h"
 
 // One reward entry by item id.
@@ -9,7 +9,5 @@ struct GameItemData {
 
     friend bool operator==(const GameItemData&, const GameItemData&) = default;
 
-    static void Register(eng::TypeBuilder<GameItemData>& t) {
-        t.field("itemEnum", &GameItemData::itemEnum).field("itemNum", &GameItemData::itemNum);
-    }
+    static void Register(eng::TypeBuilder<GameItemData>& t);
 };

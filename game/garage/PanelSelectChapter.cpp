@@ -1,5 +1,7 @@
 #include "game/garage/PanelSelectChapter.h"
 
+#include "engine/core/TypeBuilder.h"
+
 PanelSelectChapter* PanelSelectChapter::self = nullptr;
 std::vector<PanelSelectChapter::OpenCall> PanelSelectChapter::openCalls;
 
@@ -14,3 +16,5 @@ void PanelSelectChapter::OnDestroy() {
 void PanelSelectChapter::OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal) {
     openCalls.push_back({beShowGoal, beShowEndlessGoal, beShowPkGoal});
 }
+
+void PanelSelectChapter::Register(eng::TypeBuilder<PanelSelectChapter>&) {}

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <vector>
 
@@ -21,5 +21,5 @@ public:
 
     static void OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal);
 
-    static void Register(eng::TypeBuilder<PanelSelectChapter>&) {}
+    static void Register(eng::TypeBuilder<PanelSelectChapter>&);
 };

@@ -1,5 +1,6 @@
 #include "game/garage/PanelSelectTank.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
@@ -39,4 +40,8 @@ void PanelSelectTank::exitPanel() {
 void PanelSelectTank::BtnBack() {
     exitPanel();
     PanelMainMenu::OpenPanel();
+}
+
+void PanelSelectTank::Register(eng::TypeBuilder<PanelSelectTank>& t) {
+    t.field("btnBack", &PanelSelectTank::btnBack).method("BtnBack", &PanelSelectTank::BtnBack);
 }

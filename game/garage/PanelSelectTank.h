@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/garage/TanksBtnCntrl.h"
 
 // The tank selection screen. So far it opens by name, remembers how it was asked to open, and its back button
@@ -26,7 +26,5 @@ public:
     // Back to the title screen.
     void BtnBack();
 
-    static void Register(eng::TypeBuilder<PanelSelectTank>& t) {
-        t.field("btnBack", &PanelSelectTank::btnBack).method("BtnBack", &PanelSelectTank::BtnBack);
-    }
+    static void Register(eng::TypeBuilder<PanelSelectTank>& t);
 };

@@ -1,6 +1,7 @@
 #include "game/garage/ShowTips.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 using namespace eng;
 
@@ -22,4 +23,8 @@ void ShowTips::Update() {
         auto action = checkAction;
         action();
     }
+}
+
+void ShowTips::Register(eng::TypeBuilder<ShowTips>& t) {
+    t.field("Tip_roleUpLvTF", &ShowTips::Tip_roleUpLvTF).field("ani_roleUpLv", &ShowTips::ani_roleUpLv);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <functional>
 
@@ -21,7 +21,5 @@ public:
     void CheckAni(std::function<void()> action);
     void Update() override;
 
-    static void Register(eng::TypeBuilder<ShowTips>& t) {
-        t.field("Tip_roleUpLvTF", &ShowTips::Tip_roleUpLvTF).field("ani_roleUpLv", &ShowTips::ani_roleUpLv);
-    }
+    static void Register(eng::TypeBuilder<ShowTips>& t);
 };

@@ -1,6 +1,7 @@
 #include "game/modes/BattleModeManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 BattleModeManager* BattleModeManager::mInstance = nullptr;
 
@@ -16,3 +17,5 @@ void BattleModeManager::OnDestroy() {
 void BattleModeManager::InitManager() {
     beInit = true;
 }
+
+void BattleModeManager::Register(eng::TypeBuilder<BattleModeManager>&) {}

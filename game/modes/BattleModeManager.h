@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // The PK mode's manager. Only its start-up entry is here so far: it notes that it was prepared.
 class BattleModeManager : public eng::Behaviour {
@@ -12,5 +12,5 @@ public:
     void OnDestroy() override;
     void InitManager();
 
-    static void Register(eng::TypeBuilder<BattleModeManager>&) {}
+    static void Register(eng::TypeBuilder<BattleModeManager>&);
 };

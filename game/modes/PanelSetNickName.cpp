@@ -1,6 +1,7 @@
 #include "game/modes/PanelSetNickName.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 PanelSetNickName* PanelSetNickName::self = nullptr;
 
@@ -19,3 +20,5 @@ void PanelSetNickName::Awake() {
 void PanelSetNickName::OnDestroy() {
     if (self == this) self = nullptr;
 }
+
+void PanelSetNickName::Register(eng::TypeBuilder<PanelSetNickName>&) {}

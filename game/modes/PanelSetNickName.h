@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <vector>
 
@@ -18,5 +18,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void Register(eng::TypeBuilder<PanelSetNickName>&) {}
+    static void Register(eng::TypeBuilder<PanelSetNickName>&);
 };

@@ -110,7 +110,9 @@ void AdHelper::OnConfig(const std::string& config) {
         // Only a configuration that was taken replaces the cached copy.
         if (ParseADConfig(j) && fresh) {
             eng::PlayerPrefs::SetString(kCacheKey, config);
-            eng::PlayerPrefs::Save();
+            if (!eng::PlayerPrefs::Save())
+                eng::Log::Warning(
+                    "AdHelper: the ad configuration is not cached yet; it stays pending for the next save");
         }
     } catch (const std::exception& e) {
         LogHelper::logE(std::string(e.what()));

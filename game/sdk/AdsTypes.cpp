@@ -1,6 +1,7 @@
 #include "game/sdk/AdsTypes.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/sdk/ADChargeCallback.h"
 #include "game/sdk/ADStringCallback.h"

@@ -118,7 +118,8 @@ void DataHelper::load() {
         }
 
         eng::PlayerPrefs::SetString(kLastDayKey, today);
-        eng::PlayerPrefs::Save();
+        if (!eng::PlayerPrefs::Save())
+            eng::Log::Warning("DataHelper: the last ad day is not saved yet; it stays pending for the next save");
         ArmAutosave();
     } catch (const std::exception& e) {
         eng::Log::Debug("e: ", e.what());

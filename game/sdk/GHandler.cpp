@@ -35,6 +35,12 @@ std::shared_ptr<eng::BackgroundTimer> GHandler::WaitForMillSeconds(long millisec
     const double scaled = std::max(0.0, static_cast<double>(milliseconds) * gScale.load());
     const int delay = static_cast<int>(std::min(scaled, 2147483647.0));
     auto timer = std::make_shared<eng::BackgroundTimer>();
+    // Started before it is listed: listed unstarted it would read as no longer pending, another caller's
+    // clean-up below would drop it, and the last handle going would stop it unfired.
+    timer->Start(delay, [callback = std::move(callback)] {
+        // Runs on the timer's thread: it only enqueues.
+        if (callback) Handler::ExecuteOnMainThread(callback);
+    });
     std::vector<std::shared_ptr<eng::BackgroundTimer>> finished;
     {
         Timers& t = T();
@@ -44,10 +50,6 @@ std::shared_ptr<eng::BackgroundTimer> GHandler::WaitForMillSeconds(long millisec
         t.live.erase(split, t.live.end());
         t.live.push_back(timer);
     }
-    // Runs on the timer's thread: it only enqueues.
-    timer->Start(delay, [callback = std::move(callback)] {
-        if (callback) Handler::ExecuteOnMainThread(callback);
-    });
     // `finished` joins the threads of fired timers as it goes, outside the lock.
     return timer;
 }

@@ -1,5 +1,6 @@
 #include "game/sdk/GRewardItem.h"
 
+#include "engine/core/Log.h"
 #include "game/sdk/SdkText.h"
 
 bool GRewardItem::FromEntry(std::string_view entry, GRewardItem& out) {
@@ -18,10 +19,17 @@ bool GRewardItem::FromEntries(const nlohmann::ordered_json& entries, std::vector
     if (!entries.is_array()) return false;
     std::vector<GRewardItem> items;
     for (const auto& element : entries) {
+        if (!element.is_string()) {
+            eng::Log::Warning("Reward entry ",
+                              element.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                              " is not a text; skipped");
+            continue;
+        }
         GRewardItem item;
-        if (!FromEntry(SdkText::Of(element), item)) return false;
+        if (!FromEntry(element.get_ref<const std::string&>(), item)) return false;
         items.push_back(item);
     }
+    if (items.empty() && !entries.empty()) return false;
     out = std::move(items);
     return true;
 }

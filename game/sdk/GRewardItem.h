@@ -16,7 +16,8 @@ struct GRewardItem {
     // A grant entry "kind_item_count" (more parts are ignored, a part that is no number reads 0); false when
     // it has fewer than three parts.
     static bool FromEntry(std::string_view entry, GRewardItem& out);
-    // Every element of a JSON array of entries, in order; false (and `out` untouched) when one is short.
+    // Every text element of a JSON array of entries, in order; other elements are skipped with a warning. False
+    // (and `out` untouched) when a text entry is short, or when no element of a non-empty array is a text.
     static bool FromEntries(const nlohmann::ordered_json& entries, std::vector<GRewardItem>& out);
     // The type a grant of kind `typeId` for `itemId` has.
     static GRewardType TypeOf(int typeId, int itemId);

@@ -1,5 +1,6 @@
 #include "game/sdk/GameEvents.h"
 
+#include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/sdk/VelkorSDK.h"
 
@@ -86,5 +87,6 @@ bool GameEvents::isTagSend(const std::string& tag) {
 
 void GameEvents::setTagSend(const std::string& tag) {
     eng::PlayerPrefs::SetInt("tag_" + tag, 1);
-    eng::PlayerPrefs::Save();
+    if (!eng::PlayerPrefs::Save())
+        eng::Log::Warning("GameEvents: tag ", tag, " is not saved as sent yet; it stays pending for the next save");
 }

@@ -146,7 +146,8 @@ eng::DateTime LAdsAPI::FirstInitTime() {
 
 void LAdsAPI::SetFirstInitTime(eng::DateTime time) {
     eng::PlayerPrefs::SetString(kFirstEnterKey, time.Format("yyyy-MM-dd"));
-    eng::PlayerPrefs::Save();
+    if (!eng::PlayerPrefs::Save())
+        eng::Log::Warning("LAdsAPI: the first start day is not saved yet; it stays pending for the next save");
 }
 
 void LAdsAPI::Reset() {

@@ -15,5 +15,5 @@ public:
                               [cb = std::move(cb)](const std::string& data) { ServerResultCall::Call<T>(data, cb); });
     }
 
-    static void Register(eng::TypeBuilder<LSDKInterface_StringCallback>& t) { t.base<StringResultReceiver>(); }
+    static void Register(eng::TypeBuilder<LSDKInterface_StringCallback>& t);
 };

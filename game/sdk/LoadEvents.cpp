@@ -1,6 +1,7 @@
 #include "game/sdk/LoadEvents.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/sdk/LAdModuleJsonExtension.h"
 #include "game/sdk/__InternalHelper.h"
 

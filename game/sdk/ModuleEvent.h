@@ -2,13 +2,15 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace LAdModule {
 
-// A list of handlers called in the order they were added. Adding and removing swap the whole list
-// atomically (compare and exchange), so a change from another thread is never lost; a call runs
-// over the list as it was when the call began.
+// A list of handlers called in the order they were added. Adding and removing replace the whole list
+// under a lock, so a change from another thread is never lost; a call runs over the list as it was
+// when the call began, without the lock, so a handler may add or remove handlers.
 template <class... A> class ModuleEvent {
 public:
     using Handler = std::function<void(A...)>;
@@ -24,12 +26,12 @@ public:
     void Remove(int id) {
         Swap([&](List& l) { std::erase_if(l, [&](const Entry& e) { return e.id == id; }); });
     }
-    void Clear() { list_.store(std::make_shared<const List>()); }
-    bool empty() const { return list_.load()->empty(); }
-    int count() const { return static_cast<int>(list_.load()->size()); }
+    void Clear() { Replace(std::make_shared<const List>()); }
+    bool empty() const { return Snapshot()->empty(); }
+    int count() const { return static_cast<int>(Snapshot()->size()); }
 
     void Invoke(A... args) const {
-        std::shared_ptr<const List> snapshot = list_.load();
+        std::shared_ptr<const List> snapshot = Snapshot();
         for (const Entry& e : *snapshot)
             if (e.fn) e.fn(args...);
     }
@@ -41,17 +43,32 @@ private:
     };
     using List = std::vector<Entry>;
 
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard lock(mutex_);
+        return list_;
+    }
+    // The old list goes outside the lock: destroying its handlers may run any code.
+    void Replace(std::shared_ptr<const List> next) {
+        std::shared_ptr<const List> old;
+        {
+            std::lock_guard lock(mutex_);
+            old = std::exchange(list_, std::move(next));
+        }
+    }
     template <class Edit> void Swap(Edit edit) {
-        std::shared_ptr<const List> current = list_.load();
-        for (;;) {
-            auto next = std::make_shared<List>(*current);
+        std::shared_ptr<const List> old;
+        {
+            std::lock_guard lock(mutex_);
+            auto next = std::make_shared<List>(*list_);
             edit(*next);
-            std::shared_ptr<const List> replacement = std::move(next);
-            if (list_.compare_exchange_weak(current, replacement)) return;
+            old = std::exchange(list_, std::move(next));
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> list_;
+    // A lock rather than std::atomic<std::shared_ptr>, whose load in our standard library is not ordered
+    // before the next store (the thread sanitizer reports it as a race).
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> list_;
     std::atomic<int> nextId_{1};
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/sdk/SdkActions.h"
 
 #include <string>
@@ -13,5 +13,5 @@ public:
     void Awake() override;
     void OnResult(std::string data);
 
-    static void Register(eng::TypeBuilder<OnShareResult>& t) { t.method("OnResult", &OnShareResult::OnResult); }
+    static void Register(eng::TypeBuilder<OnShareResult>& t);
 };

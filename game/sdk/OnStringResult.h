@@ -6,5 +6,5 @@ class OnStringResult : public StringResultReceiver {
 public:
     static OnStringResult* createCallback(const std::string& tag, SdkTextAction cb);
 
-    static void Register(eng::TypeBuilder<OnStringResult>& t) { t.base<StringResultReceiver>(); }
+    static void Register(eng::TypeBuilder<OnStringResult>& t);
 };

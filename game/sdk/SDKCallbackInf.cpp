@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/sdk/GRewardItem.h"
 #include "game/sdk/SDKCallback.h"
 #include "game/sdk/SdkText.h"
@@ -49,7 +50,8 @@ void SDKCallbackInf::Reward(const std::string& data) {
     auto entries = json.find("data");
     if (entries == json.end() || !entries->is_array()) return Dropped("giveUserReward", "no data array");
     std::vector<GRewardItem> items;
-    if (!GRewardItem::FromEntries(*entries, items)) return Dropped("giveUserReward", "an entry has fewer than 3 parts");
+    if (!GRewardItem::FromEntries(*entries, items))
+        return Dropped("giveUserReward", "an entry is short or none is a text");
     if (callback) callback->OnGotServerData(data, items);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/sdk/SDKCallback.h"
 #include "game/sdk/SDKCallbackInf.h"
 #include "game/sdk/User.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/sdk/SdkSettings.h"
 #include "game/sdk/SdkText.h"
 

@@ -1,6 +1,7 @@
 #include "game/sdk/SdkTypes.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/sdk/LSDKInterface_StringCallback.h"
 #include "game/sdk/OnShareResult.h"

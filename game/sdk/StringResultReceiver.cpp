@@ -1,5 +1,6 @@
 #include "game/sdk/StringResultReceiver.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/time/Clock.h"
 
 void StringResultReceiver::Awake() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/sdk/TestHelper.h"
 #include "game/sdk/VelkorControl.h"
 
@@ -12,10 +13,8 @@ std::string User_Editor::PLAT() {
 void User_Editor::updateUserInfo(const std::string& nickname, const std::string& phone) {
     Datas datas{{"nickname", nickname}};
     if (!phone.empty()) datas["phone"] = phone;
-    std::weak_ptr<IUser> self = weak_from_this();
-    TestHelper::invoke("updateUser", PLAT(), &datas, [self](const std::string& answer) {
-        if (auto user = self.lock()) user->updateUserInfoResultCallback(answer);
-    });
+    TestHelper::invoke("updateUser", PLAT(), &datas,
+                       eng::BindLive(weak_from_this(), &IUser::updateUserInfoResultCallback));
 }
 
 void User_Editor::getCDKey(const std::string&, const SdkRewardAction& cb) {

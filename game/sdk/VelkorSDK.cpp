@@ -89,7 +89,8 @@ void VelkorSDK::Init(std::shared_ptr<SDKCallback> callback) {
     mInf = callback ? std::move(callback) : std::make_shared<DefaultSDKCallback>();
     if (eng::PlayerPrefs::GetString(kFirstOpenDayKey, "").empty()) {
         eng::PlayerPrefs::SetString(kFirstOpenDayKey, TodayText());
-        eng::PlayerPrefs::Save();
+        if (!eng::PlayerPrefs::Save())
+            Log::Warning("VelkorSDK: the first open day is not saved yet; it stays pending for the next save");
     }
     tryInit();
 }

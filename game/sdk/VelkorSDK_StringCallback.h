@@ -8,5 +8,5 @@ public:
     // The same, kept after its answer.
     static VelkorSDK_StringCallback* createCallbackWithoutNoDestory(const std::string& tag, SdkTextAction cb);
 
-    static void Register(eng::TypeBuilder<VelkorSDK_StringCallback>& t) { t.base<StringResultReceiver>(); }
+    static void Register(eng::TypeBuilder<VelkorSDK_StringCallback>& t);
 };

@@ -259,7 +259,8 @@ bool __InternalHelper::VIP() {
 
 void __InternalHelper::SetVIP(bool vip) {
     eng::PlayerPrefs::SetInt(kVipKey, vip ? 1 : 0);
-    eng::PlayerPrefs::Save();
+    if (!eng::PlayerPrefs::Save())
+        eng::Log::Warning("__InternalHelper: the VIP flag is not saved yet; it stays pending for the next save");
 }
 
 int __InternalHelper::GetBannerHeight() {

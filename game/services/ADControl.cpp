@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/device/Application.h"
 #include "engine/device/HttpClient.h"
@@ -32,6 +33,11 @@ using namespace eng;
 ADControl* ADControl::instance = nullptr;
 
 namespace {
+
+// A failed save keeps the counts pending for the next one; say what waits.
+void SaveCounts(const char* what) {
+    if (!GamePrefs::Save()) Log::Warning("ADControl: ", what, " is not saved yet; it stays pending for the next save");
+}
 
 constexpr const char* kNeverCleared = "NULL";
 constexpr const char* kServerWatchKey = "BeServerHasWatchTime";
@@ -207,13 +213,13 @@ void ADControl::ResetData() {
     GamePrefs::SetInt(kFreeSpecialLuckyKey, 0);
     for (int level : watchVideoByLevelResults)
         GamePrefs::SetInt(ResultBackKey(level), 0);
-    GamePrefs::Save();
+    SaveCounts("the reset of the video counts");
 }
 
 void ADControl::ResetDataByDaily() {
     ResetData();
     SetBeServerHasWatchTime(true);
-    GamePrefs::Save();
+    SaveCounts("the daily reset of the video counts");
 }
 
 // ---- Availability and limits
@@ -266,7 +272,7 @@ int ADControl::GetWatchVideoSaveTimes(WatchVideoType type) const {
 
 void ADControl::SetWatchVideoSaveTimes(WatchVideoType type, int times) {
     GamePrefs::SetInt(CountKey(type), times);
-    GamePrefs::Save();
+    SaveCounts("a video count");
     // Panels that count their own views rely on the limit seeing them at once.
     for (WatchVideoConfig& config : watchVideoConfigs)
         if (config.watchType == type) config.saveShowTimes = times;
@@ -323,7 +329,7 @@ void ADControl::GrantWatchedVideo(WatchVideoType type, bool rewardTip, bool rewa
     if ((config = GetWatchVideoConfig(type))) {
         config->saveShowTimes += 1;
         GamePrefs::SetInt(CountKey(type), config->saveShowTimes);
-        GamePrefs::Save();
+        SaveCounts("a watched video");
     }
     if (successBack) successBack();
 }
@@ -399,7 +405,7 @@ void ADControl::SaveVideoGetRole(RoleType roleType, int roleI) {
     if (!found)
         Log::Warning("ADControl: ", RoleTypeName(roleType), " ", roleI, " is not a role won by videos");
     else
-        GamePrefs::Save();
+        SaveCounts("a video role count");
 }
 
 // ---- Daily free level-up
@@ -410,7 +416,7 @@ bool ADControl::CheckRoleToUpdateLVFree(RoleType roleType, int roleI) const {
 
 void ADControl::SetRoleToUpdateLVFreeTime(RoleType roleType, int roleI) {
     GamePrefs::SetInt(RoleFreeUpLVKey(roleType, roleI), 1);
-    GamePrefs::Save();
+    SaveCounts("a free level-up time");
 }
 
 // ---- Result-screen videos
@@ -421,7 +427,7 @@ bool ADControl::CanShowSuccessVideo(int) const {
 
 void ADControl::SaveShowSuccessVideo(int levelIndex) {
     GamePrefs::SetInt(DoubleRewardKey(levelIndex), 1);
-    GamePrefs::Save();
+    SaveCounts("a success video");
 }
 
 bool ADControl::CanWatchVideoByResultBack(int levelIndex) {
@@ -432,7 +438,7 @@ bool ADControl::CanWatchVideoByResultBack(int levelIndex) {
     const std::string key = ResultBackKey(levelIndex);
     if (GamePrefs::GetInt(key, 0) != 0) return false;
     GamePrefs::SetInt(key, 1);
-    GamePrefs::Save();
+    SaveCounts("a result-back video");
     return true;
 }
 
@@ -543,14 +549,11 @@ void ADControl::HideNative() {
 // ---- Promotion icons
 
 void ADControl::GetGamePromotionData(int posId, PromotionShow showAction) {
-    Ref<ADControl> me(this);
-    VelkorSDK::GetGamePromotionData(
-        true, posId, [me, posId, showAction = std::move(showAction)](const std::vector<GameShowData>* list) {
-            if (ADControl* self = me.get()) self->OnGamePromotionData(posId, list, showAction);
-        });
+    VelkorSDK::GetGamePromotionData(true, posId,
+                                    BindLive(this, &ADControl::OnGamePromotionData, posId, std::move(showAction)));
 }
 
-void ADControl::OnGamePromotionData(int posId, const std::vector<GameShowData>* list, PromotionShow showAction) {
+void ADControl::OnGamePromotionData(int posId, PromotionShow showAction, const std::vector<GameShowData>* list) {
     if (!list || list->empty()) {
         if (showAction) showAction(nullptr, nullptr);
         return;

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/DateTime.h"
 #include "game/core/RoleType.h"
@@ -146,7 +146,7 @@ public:
     static bool BeShowVIVOAD();
     void GetGamePromotionData(int posId, PromotionShow showAction);
     // The facade's answer to a promotion request: the first game's icon is downloaded and handed on.
-    void OnGamePromotionData(int posId, const std::vector<GameShowData>* list, PromotionShow showAction);
+    void OnGamePromotionData(int posId, PromotionShow showAction, const std::vector<GameShowData>* list);
     void ClickGamePromotionAD(const GameShowData& data, int id);
 
     // Saved keys.

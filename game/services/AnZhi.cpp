@@ -1,6 +1,7 @@
 #include "game/services/AnZhi.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 
@@ -21,3 +22,5 @@ void AnZhi::OnDestroy() {
 void AnZhi::Login() {
     if (mJavaClass) mJavaClass.CallStatic("login");
 }
+
+void AnZhi::Register(eng::TypeBuilder<AnZhi>&) {}

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/device/JavaClass.h"
 
 // The Anzhi channel's SDK: its login; a successful login comes back to the server bridge.
@@ -20,5 +20,5 @@ public:
 
     void Login();
 
-    static void Register(eng::TypeBuilder<AnZhi>&) {}
+    static void Register(eng::TypeBuilder<AnZhi>&);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/services/ADControl.h"
 
 bool AniShowADEvent::CanShowNative(const eng::Ref<eng::Transform>& area) {
@@ -29,4 +30,10 @@ void AniShowADEvent::ShowADNative() {
 
 void AniShowADEvent::HideAdNative() {
     HideNativeOver(adContent);
+}
+
+void AniShowADEvent::Register(eng::TypeBuilder<AniShowADEvent>& t) {
+    t.field("adContent", &AniShowADEvent::adContent)
+        .method("ShowADNative", &AniShowADEvent::ShowADNative)
+        .method("HideAdNative", &AniShowADEvent::HideAdNative);
 }

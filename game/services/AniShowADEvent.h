@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // Lets an animation open and close the native ad over its area, on the native-ad channel only.
 class AniShowADEvent : public eng::Behaviour {
@@ -20,9 +20,5 @@ public:
     static void ShowNativeOver(const eng::Ref<eng::Transform>& area);
     static void HideNativeOver(const eng::Ref<eng::Transform>& area);
 
-    static void Register(eng::TypeBuilder<AniShowADEvent>& t) {
-        t.field("adContent", &AniShowADEvent::adContent)
-            .method("ShowADNative", &AniShowADEvent::ShowADNative)
-            .method("HideAdNative", &AniShowADEvent::HideAdNative);
-    }
+    static void Register(eng::TypeBuilder<AniShowADEvent>& t);
 };

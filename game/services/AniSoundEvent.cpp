@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/AssetRef.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/services/AniShowADEvent.h"
 
@@ -18,4 +19,11 @@ void AniSoundEvent::ShowADNative(std::string) {
 
 void AniSoundEvent::HideAdNative(std::string) {
     AniShowADEvent::HideNativeOver(adContent);
+}
+
+void AniSoundEvent::Register(eng::TypeBuilder<AniSoundEvent>& t) {
+    t.field("adContent", &AniSoundEvent::adContent)
+        .method("EventPoint", &AniSoundEvent::EventPoint)
+        .method("ShowADNative", &AniSoundEvent::ShowADNative)
+        .method("HideAdNative", &AniSoundEvent::HideAdNative);
 }

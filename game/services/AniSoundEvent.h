@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -18,10 +18,5 @@ public:
     void ShowADNative(std::string clip);
     void HideAdNative(std::string clip);
 
-    static void Register(eng::TypeBuilder<AniSoundEvent>& t) {
-        t.field("adContent", &AniSoundEvent::adContent)
-            .method("EventPoint", &AniSoundEvent::EventPoint)
-            .method("ShowADNative", &AniSoundEvent::ShowADNative)
-            .method("HideAdNative", &AniSoundEvent::HideAdNative);
-    }
+    static void Register(eng::TypeBuilder<AniSoundEvent>& t);
 };

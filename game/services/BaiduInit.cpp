@@ -1,6 +1,7 @@
 #include "game/services/BaiduInit.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 
@@ -21,3 +22,5 @@ void BaiduInit::OnDestroy() {
 void BaiduInit::Pause() {
     if (mJavaClass) mJavaClass.CallStatic("gamePause");
 }
+
+void BaiduInit::Register(eng::TypeBuilder<BaiduInit>&) {}

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/device/JavaClass.h"
 
 // The Baidu channel's SDK, told when the level is paused.
@@ -20,5 +20,5 @@ public:
 
     void Pause();
 
-    static void Register(eng::TypeBuilder<BaiduInit>&) {}
+    static void Register(eng::TypeBuilder<BaiduInit>&);
 };

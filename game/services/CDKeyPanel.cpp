@@ -1,5 +1,6 @@
 #include "game/services/CDKeyPanel.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/services/TarvicManager.h"
@@ -28,10 +29,7 @@ void CDKeyPanel::Awake() {
 void CDKeyPanel::OnEnable() {
     if (cdkeyInput) cdkeyInput->SetTextWithoutNotify("");
     if (UiMgr::self) {
-        Ref<CDKeyPanel> me(this);
-        UiMgr::self->PanelAction.push_back([me] {
-            if (CDKeyPanel* panel = me.get()) panel->closePanel();
-        });
+        UiMgr::self->PanelAction.push_back(BindLive(this, &CDKeyPanel::closePanel));
     }
 }
 
@@ -48,4 +46,12 @@ void CDKeyPanel::getCdKeyBack() {
 void CDKeyPanel::closePanel() {
     PlayBack();
     gameObject().SetActive(false);
+}
+
+void CDKeyPanel::Register(eng::TypeBuilder<CDKeyPanel>& t) {
+    t.field("cdkeyInput", &CDKeyPanel::cdkeyInput)
+        .field("btnOK", &CDKeyPanel::btnOK)
+        .field("btnClose", &CDKeyPanel::btnClose)
+        .method("getCdKeyBack", &CDKeyPanel::getCdKeyBack)
+        .method("closePanel", &CDKeyPanel::closePanel);
 }

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/InputField.h"
 
 // The gift-code entry of the title screen. While shown it holds the top of the back-key stack; the code goes to
@@ -22,11 +22,5 @@ public:
     // The close button; also called by the server bridge.
     void closePanel();
 
-    static void Register(eng::TypeBuilder<CDKeyPanel>& t) {
-        t.field("cdkeyInput", &CDKeyPanel::cdkeyInput)
-            .field("btnOK", &CDKeyPanel::btnOK)
-            .field("btnClose", &CDKeyPanel::btnClose)
-            .method("getCdKeyBack", &CDKeyPanel::getCdKeyBack)
-            .method("closePanel", &CDKeyPanel::closePanel);
-    }
+    static void Register(eng::TypeBuilder<CDKeyPanel>& t);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/InitSet.h"
 #include "game/services/AnZhi.h"
 #include "game/services/BaiduInit.h"
@@ -46,3 +47,5 @@ bool ChannelSdk::AddWrapper(eng::GameObject& go, BuildChannnel channel) {
         return false;
     }
 }
+
+void ChannelSdk::Register(eng::TypeBuilder<ChannelSdk>&) {}

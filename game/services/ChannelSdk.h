@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/BuildChannnel.h"
 
 // The boot scene's holder of the store channel's own SDK: when it wakes it adds the one wrapper of the build's
@@ -17,5 +17,5 @@ public:
     // Adds the wrapper of `channel` to `go`; false for a channel without one.
     static bool AddWrapper(eng::GameObject& go, BuildChannnel channel);
 
-    static void Register(eng::TypeBuilder<ChannelSdk>&) {}
+    static void Register(eng::TypeBuilder<ChannelSdk>&);
 };

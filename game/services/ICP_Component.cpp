@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/sdk/LCommonAPI.h"
 
@@ -23,4 +24,8 @@ void ICP_Component::Start() {
 void ICP_Component::OnClickICP() {
     Log::Debug("点击备案号");
     LCommonAPI::OpenBeianWebPage([] { Log::Debug("页面关闭"); });
+}
+
+void ICP_Component::Register(eng::TypeBuilder<ICP_Component>& t) {
+    t.field("icpLabel", &ICP_Component::icpLabel).method("OnClickICP", &ICP_Component::OnClickICP);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
 // The ICP filing number on the front screen; hidden while the number is empty, and a touch opens the national
@@ -14,7 +14,5 @@ public:
     // The touch handler.
     void OnClickICP();
 
-    static void Register(eng::TypeBuilder<ICP_Component>& t) {
-        t.field("icpLabel", &ICP_Component::icpLabel).method("OnClickICP", &ICP_Component::OnClickICP);
-    }
+    static void Register(eng::TypeBuilder<ICP_Component>& t);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/services/LogPageManager.h"
 
 void LogPage::OnEnable() {
@@ -15,4 +16,8 @@ void LogPage::OnEnable() {
 void LogPage::OnDisable() {
     if (pageId <= 0) return;
     if (LogPageManager* m = LogPageManager::Current()) m->Remove(pageId);
+}
+
+void LogPage::Register(eng::TypeBuilder<LogPage>& t) {
+    t.field("pageId", &LogPage::pageId).field("CN_Name", &LogPage::CN_Name);
 }

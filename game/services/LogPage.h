@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -15,7 +15,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Register(eng::TypeBuilder<LogPage>& t) {
-        t.field("pageId", &LogPage::pageId).field("CN_Name", &LogPage::CN_Name);
-    }
+    static void Register(eng::TypeBuilder<LogPage>& t);
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/device/JavaClass.h"
 
 #include <mutex>
@@ -43,7 +43,7 @@ public:
     // The "data" text of the counts: id + "_" + count, joined by ",".
     static std::string DataText(const std::vector<std::pair<int, int>>& counts);
 
-    static void Register(eng::TypeBuilder<LogPageManager>&) {}
+    static void Register(eng::TypeBuilder<LogPageManager>&);
 
 private:
     void SetTopPage(int pageId);

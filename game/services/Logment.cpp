@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "game/core/Data.h"
 #include "game/core/InitSet.h"
@@ -17,13 +18,6 @@
 using namespace eng;
 
 Logment* Logment::self = nullptr;
-
-namespace {
-template <class T> void Keep(std::vector<T>& list, T record) {
-    if (list.size() >= Logment::kKeptRecords) list.erase(list.begin());
-    list.push_back(std::move(record));
-}
-} // namespace
 
 void Logment::Awake() {
     self = this;
@@ -53,7 +47,7 @@ void Logment::setPageGoto(const PageLog& log) {
         Call("sendLogT", kPageLogType, std::string());
     }
     if (ShowLog()) Log::Debug("界面跳转:初始界面-", log.OriPage, ",目标界面-", log.GoalPage);
-    Keep(pageLogs, log);
+    if (LogmentSink* sink = Sink()) sink->PageSent(log);
 }
 
 void Logment::setDeathLog(const DeathLog& log) {
@@ -75,10 +69,10 @@ void Logment::setDeathLog(const DeathLog& log) {
         Call("sendLogT", kDeathLogType, std::string());
     }
     if (ShowLog()) Log::Debug("结算日志：");
-    Keep(deathLogs, log);
+    if (LogmentSink* sink = Sink()) sink->DeathSent(log);
 }
 
-void Logment::setConsumeLog(ConsumeLog log) {
+void Logment::setConsumeLog(const ConsumeLog& log) {
     const int path = LogPageManager::Instance()->TopPageId();
     if (mJavaClass) {
         Call("initLogT", kConsumeLogType);
@@ -96,10 +90,10 @@ void Logment::setConsumeLog(ConsumeLog log) {
                    path, "消耗数：", log.consumeDiamond, ",consumeHeroId", log.consumeItem);
         Log::Debug(log.ToString());
     }
-    Keep(consumeLogs, std::move(log));
+    if (LogmentSink* sink = Sink()) sink->ConsumeSent(log);
 }
 
-void Logment::setCharge(ChargeLog log) {
+void Logment::setCharge(const ChargeLog& log) {
     const int path = LogPageManager::Instance()->TopPageId();
     if (mJavaClass) {
         Call("initLogT", kChargeLogType);
@@ -116,7 +110,7 @@ void Logment::setCharge(ChargeLog log) {
         Log::Debug("充值日志----", entry ? entry->name : std::string(), ",路径:", path, ",ChargeHeroId",
                    log.consumeItem, "关联物品：");
     }
-    Keep(chargeLogs, std::move(log));
+    if (LogmentSink* sink = Sink()) sink->ChargeSent(log);
 }
 
 int Logment::GetChapterLevel() {
@@ -143,3 +137,5 @@ int Logment::GetCurTankLevel() {
     if (!d || d->curPlayerI < 0 || d->curPlayerI >= static_cast<int>(d->_savePlayers.size())) return 0;
     return d->_savePlayers[d->curPlayerI].level;
 }
+
+void Logment::Register(eng::TypeBuilder<Logment>&) {}

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/RoleType.h"
 #include "game/garage/Role.h"
 #include "game/services/LogmentData.h"
@@ -63,7 +63,7 @@ public:
     // The top of the open pages; the main menu when none is open.
     static LogmentPathEnum getCurUIPath();
 
-    static void Register(eng::TypeBuilder<LogmentMgr>&) {}
+    static void Register(eng::TypeBuilder<LogmentMgr>&);
 
 private:
     static bool ReadTable(const std::string& path, bool items, std::vector<LogmentData>& out);

@@ -1,6 +1,7 @@
 #include "game/services/OppoInit.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 
@@ -21,3 +22,5 @@ void OppoInit::OnDestroy() {
 void OppoInit::InterstitialAd() {
     if (mJavaClass) mJavaClass.CallStatic("InterstitialAd", eng::JavaBridge::CurrentActivity());
 }
+
+void OppoInit::Register(eng::TypeBuilder<OppoInit>&) {}

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/device/JavaClass.h"
 
 // The OPPO channel's ad SDK, for its interstitials.
@@ -20,5 +20,5 @@ public:
 
     void InterstitialAd();
 
-    static void Register(eng::TypeBuilder<OppoInit>&) {}
+    static void Register(eng::TypeBuilder<OppoInit>&);
 };

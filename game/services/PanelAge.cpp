@@ -1,5 +1,7 @@
 #include "game/services/PanelAge.h"
 
+#include "engine/core/TypeBuilder.h"
+
 PanelAge* PanelAge::self = nullptr;
 
 void PanelAge::Awake() {
@@ -31,4 +33,8 @@ void PanelAge::OnClose() {
 
 void PanelAge::OnButtonClick(eng::GameObject* go) {
     if (go && go == btnClose.get()) OnClose();
+}
+
+void PanelAge::Register(eng::TypeBuilder<PanelAge>& t) {
+    t.base<PanelBase>().field("btnClose", &PanelAge::btnClose).method("OnClose", &PanelAge::OnClose);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/ui/PanelBase.h"
 
 // The age-rating notice. Its template is shown as it loads; closing destroys it, so each opening is a fresh copy.
@@ -21,9 +21,7 @@ public:
     void OnDestroy() override;
     void BtnBack() override { OnClose(); }
 
-    static void Register(eng::TypeBuilder<PanelAge>& t) {
-        t.base<PanelBase>().field("btnClose", &PanelAge::btnClose).method("OnClose", &PanelAge::OnClose);
-    }
+    static void Register(eng::TypeBuilder<PanelAge>& t);
 
 protected:
     void OnButtonClick(eng::GameObject* go) override;

@@ -1,5 +1,6 @@
 #include "game/services/PanelBanHao.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Tool.h"
 #include "game/ui/PanelMainMenu.h"
 
@@ -52,4 +53,12 @@ void PanelBanHao::BtnStart() {
 
 void PanelBanHao::OnButtonClick(eng::GameObject* go) {
     if (go && go == btnStart.get()) BtnStart();
+}
+
+void PanelBanHao::Register(eng::TypeBuilder<PanelBanHao>& t) {
+    t.base<PanelBase>()
+        .field("ZG", &PanelBanHao::ZG)
+        .field("BH", &PanelBanHao::BH)
+        .field("btnStart", &PanelBanHao::btnStart)
+        .method("BtnStart", &PanelBanHao::BtnStart);
 }

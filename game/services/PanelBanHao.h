@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/ui/PanelBase.h"
 
 // The start notice: the health advice first, after 2 s the publication number and the start button. The title
@@ -25,13 +25,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void Register(eng::TypeBuilder<PanelBanHao>& t) {
-        t.base<PanelBase>()
-            .field("ZG", &PanelBanHao::ZG)
-            .field("BH", &PanelBanHao::BH)
-            .field("btnStart", &PanelBanHao::btnStart)
-            .method("BtnStart", &PanelBanHao::BtnStart);
-    }
+    static void Register(eng::TypeBuilder<PanelBanHao>& t);
 
 protected:
     void OnButtonClick(eng::GameObject* go) override;

@@ -1,6 +1,7 @@
 #include "game/services/PanelUserPrivacy.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaClass.h"
 #include "engine/store/PlayerPrefs.h"
@@ -34,7 +35,8 @@ bool PanelUserPrivacy::BePopPanelUserServerPrivacy() {
 
 void PanelUserPrivacy::SetBePopPanelUserServerPrivacy(bool accepted) {
     PlayerPrefs::SetInt(kConsentKey, accepted ? 1 : 0);
-    PlayerPrefs::Save();
+    if (!PlayerPrefs::Save())
+        Log::Warning("PanelUserPrivacy: the consent is not saved yet; it stays pending for the next save");
 }
 
 void PanelUserPrivacy::Awake() {
@@ -91,4 +93,15 @@ void PanelUserPrivacy::BtnExit() {
     // The counts go before the exit dialog, which may end the process.
     if (LogPageManager* pages = LogPageManager::Instance()) pages->Flush();
     Payment::ExitGame();
+}
+
+void PanelUserPrivacy::Register(eng::TypeBuilder<PanelUserPrivacy>& t) {
+    t.field("btnOK", &PanelUserPrivacy::btnOK)
+        .field("btnExit", &PanelUserPrivacy::btnExit)
+        .field("btnUserServer", &PanelUserPrivacy::btnUserServer)
+        .field("btnUserPrivacy", &PanelUserPrivacy::btnUserPrivacy)
+        .method("BtnOK", &PanelUserPrivacy::BtnOK)
+        .method("BtnExit", &PanelUserPrivacy::BtnExit)
+        .method("BtnUserServer", &PanelUserPrivacy::BtnUserServer)
+        .method("BtnUserPrivacy", &PanelUserPrivacy::BtnUserPrivacy);
 }

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // The consent panel for the user agreement and the privacy policy, shown until the player accepts. Accepting is
 // remembered for good in the store; while the panel is shown the panel manager ignores the back key.
@@ -36,14 +36,5 @@ public:
     void BtnOK();
     void BtnExit();
 
-    static void Register(eng::TypeBuilder<PanelUserPrivacy>& t) {
-        t.field("btnOK", &PanelUserPrivacy::btnOK)
-            .field("btnExit", &PanelUserPrivacy::btnExit)
-            .field("btnUserServer", &PanelUserPrivacy::btnUserServer)
-            .field("btnUserPrivacy", &PanelUserPrivacy::btnUserPrivacy)
-            .method("BtnOK", &PanelUserPrivacy::BtnOK)
-            .method("BtnExit", &PanelUserPrivacy::BtnExit)
-            .method("BtnUserServer", &PanelUserPrivacy::BtnUserServer)
-            .method("BtnUserPrivacy", &PanelUserPrivacy::BtnUserPrivacy);
-    }
+    static void Register(eng::TypeBuilder<PanelUserPrivacy>& t);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/device/JavaClass.h"
@@ -189,7 +190,8 @@ void Payment::CountPay(int index) {
     GamePrefs::SetInt("saveLastPayDayOfYear", data->saveLastPayDayOfYear);
     GamePrefs::SetInt("DayPayRmbNum", data->saveDayPayRmbNum);
     GamePrefs::SetInt("AllPayRmbNum", data->saveAllPayRmbNum);
-    GamePrefs::Save();
+    if (!GamePrefs::Save())
+        Log::Warning("Payment: the pay totals are not saved yet; they stay pending for the next save");
 }
 
 void Payment::ExitGame() {

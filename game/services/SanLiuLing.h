@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/device/JavaClass.h"
 
 // The 360 channel's SDK: its login, in landscape; a successful login comes back to the server bridge.
@@ -20,5 +20,5 @@ public:
 
     void SetLandScape();
 
-    static void Register(eng::TypeBuilder<SanLiuLing>&) {}
+    static void Register(eng::TypeBuilder<SanLiuLing>&);
 };

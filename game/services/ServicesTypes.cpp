@@ -1,6 +1,7 @@
 #include "game/services/ServicesTypes.h"
 
 #include "engine/core/EnumTable.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/GameItemData.h"
 #include "game/modes/PanelSetNickName.h"
@@ -54,4 +55,8 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<BaiduInit>("BaiduInit");
     TypeRegistry::Register<ICP_Component>("ICP_Component");
     TypeRegistry::Register<CDKeyPanel>("CDKeyPanel");
+}
+
+void GameItemData::Register(eng::TypeBuilder<GameItemData>& t) {
+    t.field("itemEnum", &GameItemData::itemEnum).field("itemNum", &GameItemData::itemNum);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/device/Application.h"
 #include "engine/device/HttpClient.h"
@@ -112,7 +113,8 @@ bool StepLoggerManager::IsStepSend(int step) const {
 
 void StepLoggerManager::SaveStepSaved(int step) {
     PlayerPrefs::SetInt(StepKey(step), 1);
-    PlayerPrefs::Save();
+    if (!PlayerPrefs::Save())
+        Log::Warning("StepLoggerManager: step ", step, " is not saved as sent yet; it stays pending for the next save");
 }
 
 std::string StepLoggerManager::PackageUrl(std::string_view file) {
@@ -191,4 +193,8 @@ void StepLoggerManager::ReadAndroidIdentity() {
         imei = id.value();
     }
     if (imei.empty()) imei = SystemInfo::deviceUniqueIdentifier();
+}
+
+void StepLoggerManager::Register(eng::TypeBuilder<StepLoggerManager>& t) {
+    t.field("printSendData", &StepLoggerManager::printSendData);
 }

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <mutex>
 #include <string>
@@ -46,9 +46,7 @@ public:
     // A configuration read is running on this logger.
     bool reading() const { return reading_; }
 
-    static void Register(eng::TypeBuilder<StepLoggerManager>& t) {
-        t.field("printSendData", &StepLoggerManager::printSendData);
-    }
+    static void Register(eng::TypeBuilder<StepLoggerManager>& t);
 
 private:
     eng::Routine ReadConfig();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/device/JavaObject.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -76,21 +78,34 @@ std::optional<json> ParseObject(const char* what, const std::string& text) {
     return doc;
 }
 
-// Whether the reply's "status" is the whole number 1; a missing or mistyped status is logged.
-bool StatusIsOne(const char* what, const json& doc) {
+// A server whole number: a JSON integer, or a text that reads as one ("1"), as some servers send their status.
+std::optional<long long> WholeNumber(const json& v) {
+    if (v.is_number_integer()) return v.get<long long>();
+    if (v.is_string()) {
+        if (std::optional<std::int64_t> n = SdkText::Long(v.get_ref<const std::string&>())) return *n;
+    }
+    return std::nullopt;
+}
+
+// The reply's "status" as a whole number; nothing (logged) when it is missing or mistyped.
+std::optional<long long> Status(const char* what, const json& doc) {
     auto it = doc.find("status");
     if (it == doc.end()) {
         Log::Error("TarvicManager: ", what, " reply has no \"status\"; refused");
-        return false;
+        return std::nullopt;
     }
-    if (!it->is_number_integer()) {
-        Log::Error("TarvicManager: ", what, " reply \"status\" is not a whole number; refused");
-        return false;
-    }
-    return it->get<long long>() == 1;
+    std::optional<long long> status = WholeNumber(*it);
+    if (!status)
+        Log::Error("TarvicManager: ", what, " reply \"status\" ", Show(*it), " is not a whole number; refused");
+    return status;
 }
 
-// The reply's "data" as reward texts; nothing (logged) when it is missing or holds something else.
+bool StatusIsOne(const char* what, const json& doc) {
+    return Status(what, doc) == 1;
+}
+
+// The reply's "data" as reward texts. Elements that are not texts are skipped with a warning and the rest is
+// kept; nothing (logged) when "data" is not a list, or when it held elements and none of them was a text.
 std::optional<std::vector<std::string>> RewardList(const char* what, const json& doc) {
     auto it = doc.find("data");
     if (it == doc.end() || !it->is_array()) {
@@ -100,10 +115,14 @@ std::optional<std::vector<std::string>> RewardList(const char* what, const json&
     std::vector<std::string> out;
     for (const json& e : *it) {
         if (!e.is_string()) {
-            Log::Error("TarvicManager: ", what, " reply reward ", Show(e), " is not a text; refused");
-            return std::nullopt;
+            Log::Warning("TarvicManager: ", what, " reply reward ", Show(e), " is not a text; skipped");
+            continue;
         }
         out.push_back(e.get<std::string>());
+    }
+    if (out.empty() && !it->empty()) {
+        Log::Error("TarvicManager: ", what, " reply holds no reward text; refused");
+        return std::nullopt;
     }
     return out;
 }
@@ -250,11 +269,8 @@ void TarvicManager::updateNameBack(const std::string& text) {
     bool success = false;
     if (text.find("status") != std::string::npos) {
         if (std::optional<json> doc = ParseObject("nickname", text)) {
-            auto it = doc->find("status");
-            if (it == doc->end() || !it->is_number_integer())
-                Log::Error("TarvicManager: nickname reply \"status\" is missing or not a whole number: ", text);
-            else
-                success = it->get<long long>() != 0;
+            const std::optional<long long> status = Status("nickname", *doc);
+            success = status && *status != 0;
         }
     } else {
         Log::Warning("TarvicManager: nickname reply without status: ", text);
@@ -264,7 +280,8 @@ void TarvicManager::updateNameBack(const std::string& text) {
         GamePrefs::SetInt("beUpdateNickName", 1);
         NickName = setNickName;
         eng::PlayerPrefs::SetString("NickName", NickName);
-        GamePrefs::Save();
+        if (!GamePrefs::Save())
+            Log::Warning("TarvicManager: the nickname is not saved yet; it stays pending for the next save");
     } else {
         ShowTip(kNickNameFailTip);
     }

@@ -1,5 +1,6 @@
 #include "game/shop/PanelOnlineReward.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/ui/UiMgr.h"
 
@@ -38,4 +39,8 @@ void PanelOnlineReward::openPanel() {
 
 void PanelOnlineReward::exitPanel() {
     gameObject().SetActive(false);
+}
+
+void PanelOnlineReward::Register(eng::TypeBuilder<PanelOnlineReward>& t) {
+    t.field("btnClose", &PanelOnlineReward::btnClose).method("exitPanel", &PanelOnlineReward::exitPanel);
 }

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // The online reward, offered on the title screen when the device is offline. So far it opens by name and its
 // close button hides it; the loader of its claimed flag counts its calls.
@@ -23,7 +23,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void Register(eng::TypeBuilder<PanelOnlineReward>& t) {
-        t.field("btnClose", &PanelOnlineReward::btnClose).method("exitPanel", &PanelOnlineReward::exitPanel);
-    }
+    static void Register(eng::TypeBuilder<PanelOnlineReward>& t);
 };

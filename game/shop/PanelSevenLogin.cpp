@@ -1,5 +1,7 @@
 #include "game/shop/PanelSevenLogin.h"
 
+#include "engine/core/TypeBuilder.h"
+
 PanelSevenLogin* PanelSevenLogin::self = nullptr;
 int PanelSevenLogin::loadCalls = 0;
 int PanelSevenLogin::saveCalls = 0;
@@ -47,4 +49,8 @@ void PanelSevenLogin::OnDestroy() {
 void PanelSevenLogin::OnButtonClick(eng::GameObject* go) {
     PlayBtnBackSound();
     if (go && go == btnBack.get()) exitPanel();
+}
+
+void PanelSevenLogin::Register(eng::TypeBuilder<PanelSevenLogin>& t) {
+    t.base<PanelBase>().field("btnBack", &PanelSevenLogin::btnBack).method("exitPanel", &PanelSevenLogin::exitPanel);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/ui/PanelBase.h"
 
 // The seven-day login. So far the day's reward is due exactly while `rewardDue` is set; the panel opens by name
@@ -29,11 +29,7 @@ public:
     void OnDestroy() override;
     void BtnBack() override { exitPanel(); }
 
-    static void Register(eng::TypeBuilder<PanelSevenLogin>& t) {
-        t.base<PanelBase>()
-            .field("btnBack", &PanelSevenLogin::btnBack)
-            .method("exitPanel", &PanelSevenLogin::exitPanel);
-    }
+    static void Register(eng::TypeBuilder<PanelSevenLogin>& t);
 
 protected:
     void OnButtonClick(eng::GameObject* go) override;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/shop/PaymentItem.h"
 
 #include <map>
@@ -31,5 +31,5 @@ public:
 
     static void BuyPaymentItem(int paymentSDKId, int num);
 
-    static void Register(eng::TypeBuilder<PaymentData>&) {}
+    static void Register(eng::TypeBuilder<PaymentData>&);
 };

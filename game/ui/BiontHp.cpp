@@ -1,6 +1,7 @@
 #include "game/ui/BiontHp.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "game/core/Tool.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // Kept so templates that carry it still load; it has nothing to do.
 class ChangeUIImageTarget : public eng::Behaviour {
 public:
-    static void Register(eng::TypeBuilder<ChangeUIImageTarget>&) {}
+    static void Register(eng::TypeBuilder<ChangeUIImageTarget>&);
 };

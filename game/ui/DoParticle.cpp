@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 
 using namespace eng;
 
@@ -24,3 +25,5 @@ void DoParticle::Update() {
     }
     lasttime = now;
 }
+
+void DoParticle::Register(eng::TypeBuilder<DoParticle>&) {}

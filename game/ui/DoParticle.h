@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 
 // Keeps its particle effect moving in real time while the game is paused.
@@ -14,5 +14,5 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    static void Register(eng::TypeBuilder<DoParticle>&) {}
+    static void Register(eng::TypeBuilder<DoParticle>&);
 };

@@ -1,6 +1,7 @@
 #include "game/ui/DoRotate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 using namespace eng;
@@ -23,4 +24,12 @@ void DoRotate::OnDisable() {
     if (!tf) return;
     Tweens::Kill(tf);
     tf->SetLocalEulerAngles(InitV3);
+}
+
+void DoRotate::Register(eng::TypeBuilder<DoRotate>& t) {
+    t.field("RotateV3", &DoRotate::RotateV3)
+        .field("time", &DoRotate::time)
+        .field("IsLoop", &DoRotate::IsLoop)
+        .field("_looptype", &DoRotate::_looptype)
+        .field("isUnscaled", &DoRotate::isUnscaled);
 }

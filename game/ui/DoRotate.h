@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/LoopType.h"
 
@@ -21,11 +21,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Register(eng::TypeBuilder<DoRotate>& t) {
-        t.field("RotateV3", &DoRotate::RotateV3)
-            .field("time", &DoRotate::time)
-            .field("IsLoop", &DoRotate::IsLoop)
-            .field("_looptype", &DoRotate::_looptype)
-            .field("isUnscaled", &DoRotate::isUnscaled);
-    }
+    static void Register(eng::TypeBuilder<DoRotate>& t);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 using namespace eng;
@@ -29,13 +30,22 @@ void DoScaleControl::SetScaleAni(int index) {
         return;
     }
     const ScaleConfig& c = scaleAniConfig[index];
-    Ref<DoScaleControl> me(this);
-    TweenHandle h = Tweens::Scale(*tf, c.endScaleV3, c.time).SetDelay(c.delayTime).SetEase(c.ease).OnComplete([me] {
-        DoScaleControl* self = me.get();
-        if (!self) return;
-        ++self->scaleAniStep;
-        if (self->scaleAniStep < static_cast<int>(self->scaleAniConfig.size())) self->SetScaleAni(self->scaleAniStep);
-    });
+    TweenHandle h = Tweens::Scale(*tf, c.endScaleV3, c.time)
+                        .SetDelay(c.delayTime)
+                        .SetEase(c.ease)
+                        .OnComplete(BindLive(this, &DoScaleControl::NextScaleAni));
     if (c.isLoop) h.SetLoops(-1, c._looptype);
     if (c.isUnscaled) h.SetUpdate(true);
+}
+
+void DoScaleControl::Register(eng::TypeBuilder<DoScaleControl>& t) {
+    t.field("initScaleV3", &DoScaleControl::initScaleV3)
+        .field("scaleAniConfig", &DoScaleControl::scaleAniConfig)
+        .field("scaleAniStep", &DoScaleControl::scaleAniStep)
+        .method("SetScaleAni", &DoScaleControl::SetScaleAni);
+}
+
+void DoScaleControl::NextScaleAni() {
+    ++scaleAniStep;
+    if (scaleAniStep < static_cast<int>(scaleAniConfig.size())) SetScaleAni(scaleAniStep);
 }

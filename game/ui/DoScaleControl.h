@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
@@ -34,10 +34,9 @@ public:
 
     void SetScaleAni(int index);
 
-    static void Register(eng::TypeBuilder<DoScaleControl>& t) {
-        t.field("initScaleV3", &DoScaleControl::initScaleV3)
-            .field("scaleAniConfig", &DoScaleControl::scaleAniConfig)
-            .field("scaleAniStep", &DoScaleControl::scaleAniStep)
-            .method("SetScaleAni", &DoScaleControl::SetScaleAni);
-    }
+    static void Register(eng::TypeBuilder<DoScaleControl>& t);
+
+private:
+    // The end of a pulse: on to the next one, if any.
+    void NextScaleAni();
 };

@@ -1,5 +1,6 @@
 #include "game/ui/DoShowInterval.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "game/core/Data.h"
 
@@ -33,4 +34,10 @@ Routine DoShowInterval::IntervalRoutine() {
     co_await Delay(intervalTime);
     SetShown(true);
     StartRoutine(ShowRoutine());
+}
+
+void DoShowInterval::Register(eng::TypeBuilder<DoShowInterval>& t) {
+    t.field("aniObj", &DoShowInterval::aniObj)
+        .field("showTime", &DoShowInterval::showTime)
+        .field("intervalTime", &DoShowInterval::intervalTime);
 }

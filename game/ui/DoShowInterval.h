@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // Blinks aniObj: shown for showTime, hidden for intervalTime, in game seconds that go on while paused.
 class DoShowInterval : public eng::Behaviour {
@@ -17,11 +17,7 @@ public:
 
     void OnEnable() override;
 
-    static void Register(eng::TypeBuilder<DoShowInterval>& t) {
-        t.field("aniObj", &DoShowInterval::aniObj)
-            .field("showTime", &DoShowInterval::showTime)
-            .field("intervalTime", &DoShowInterval::intervalTime);
-    }
+    static void Register(eng::TypeBuilder<DoShowInterval>& t);
 
 private:
     eng::Routine ShowRoutine();

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // A guard object that takes itself away for good once a purchase starts.
 class EventContrl : public eng::Behaviour {
@@ -11,5 +11,5 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    static void Register(eng::TypeBuilder<EventContrl>&) {}
+    static void Register(eng::TypeBuilder<EventContrl>&);
 };

@@ -1,5 +1,6 @@
 #include "game/ui/EventTriggerListener.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
 #include "game/services/Payment.h"
 
@@ -48,3 +49,5 @@ void EventTriggerListener::OnSelect(BaseEventData&) {
 void EventTriggerListener::OnUpdateSelected(BaseEventData&) {
     Run(onUpdateSelect);
 }
+
+void EventTriggerListener::Register(eng::TypeBuilder<EventTriggerListener>&) {}

@@ -1,14 +1,9 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/BaseEventData.h"
-#include "engine/ui/IPointerClickHandler.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerEnterHandler.h"
-#include "engine/ui/IPointerExitHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
-#include "engine/ui/ISelectHandler.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <functional>
@@ -45,7 +40,7 @@ public:
     // The engine sends no update-selected event; kept for callers that forward one.
     void OnUpdateSelected(eng::BaseEventData& eventData);
 
-    static void Register(eng::TypeBuilder<EventTriggerListener>&) {}
+    static void Register(eng::TypeBuilder<EventTriggerListener>&);
 
 private:
     void Run(const VoidDelegate& callback);

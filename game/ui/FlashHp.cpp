@@ -1,6 +1,7 @@
 #include "game/ui/FlashHp.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/math/Color.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Tweens.h"
@@ -27,4 +28,8 @@ void FlashHp::OnEnable() {
 void FlashHp::OnDisable() {
     blink_.Kill();
     if (Image* image = FlashIma.get()) image->color = Color(1.f, 1.f, 1.f, 1.f);
+}
+
+void FlashHp::Register(eng::TypeBuilder<FlashHp>& t) {
+    t.field("FlashIma", &FlashHp::FlashIma);
 }

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 
@@ -15,7 +15,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Register(eng::TypeBuilder<FlashHp>& t) { t.field("FlashIma", &FlashHp::FlashIma); }
+    static void Register(eng::TypeBuilder<FlashHp>& t);
 
 private:
     eng::TweenHandle blink_;

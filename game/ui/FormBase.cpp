@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/ui/UIMgrControl.h"
 
 using namespace eng;
@@ -9,14 +10,15 @@ using namespace eng;
 void FormBase::DoInit() {
     UIMgrControl* control = GetComponent<UIMgrControl>();
     if (!control) return;
-    Ref<FormBase> me(this);
-    control->SetBtnBack([me] {
-        if (FormBase* form = me.get()) form->BtnBack();
-    });
+    control->SetBtnBack(BindLive(this, &FormBase::BtnBack));
 }
 
 bool FormBase::DestroyClose() {
     if (!BeDestroyClose) return false;
     Object::Destroy(&gameObject());
     return true;
+}
+
+void FormBase::Register(eng::TypeBuilder<FormBase>& t) {
+    t.field("BeDestroyClose", &FormBase::BeDestroyClose);
 }

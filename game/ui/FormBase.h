@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 // A smaller panel base: a back key through the object's UIMgrControl and an optional destroy on close.
 class FormBase : public eng::Behaviour {
@@ -15,5 +15,5 @@ public:
     // Destroys the form's object when BeDestroyClose is set; true when it did.
     bool DestroyClose();
 
-    static void Register(eng::TypeBuilder<FormBase>& t) { t.field("BeDestroyClose", &FormBase::BeDestroyClose); }
+    static void Register(eng::TypeBuilder<FormBase>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/ui/HeadIma.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
 #include "game/core/ReadXml.h"
 #include "game/player/Player.h"
@@ -27,4 +28,11 @@ void HeadIma::Update() {
                            static_cast<float>(ReadXml::All_Player_Datas[static_cast<size_t>(roleI)].MaxAngle);
         if (im->fillAmount() != rage) im->SetFillAmount(rage);
     }
+}
+
+void HeadIma::Register(eng::TypeBuilder<HeadIma>& t) {
+    t.field("headIma", &HeadIma::headIma)
+        .field("curHpIma", &HeadIma::curHpIma)
+        .field("curAngleIma", &HeadIma::curAngleIma)
+        .field("headSprite", &HeadIma::headSprite);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
@@ -21,10 +21,5 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    static void Register(eng::TypeBuilder<HeadIma>& t) {
-        t.field("headIma", &HeadIma::headIma)
-            .field("curHpIma", &HeadIma::curHpIma)
-            .field("curAngleIma", &HeadIma::curAngleIma)
-            .field("headSprite", &HeadIma::headSprite);
-    }
+    static void Register(eng::TypeBuilder<HeadIma>& t);
 };

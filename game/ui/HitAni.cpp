@@ -1,6 +1,7 @@
 #include "game/ui/HitAni.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 using namespace eng;
 
@@ -20,4 +21,11 @@ void HitAni::Update() {
         beShowAni = false;
         gameObject().SetActive(false);
     }
+}
+
+void HitAni::Register(eng::TypeBuilder<HitAni>& t) {
+    t.field("ani", &HitAni::ani)
+        .field("myAnimator", &HitAni::myAnimator)
+        .field("aniImg", &HitAni::aniImg)
+        .field("aniImgs", &HitAni::aniImgs);
 }

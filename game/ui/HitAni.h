@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/HitAniType.h"
@@ -29,10 +29,5 @@ public:
 
     void showHitAni(HitAniType type);
 
-    static void Register(eng::TypeBuilder<HitAni>& t) {
-        t.field("ani", &HitAni::ani)
-            .field("myAnimator", &HitAni::myAnimator)
-            .field("aniImg", &HitAni::aniImg)
-            .field("aniImgs", &HitAni::aniImgs);
-    }
+    static void Register(eng::TypeBuilder<HitAni>& t);
 };

@@ -1,5 +1,8 @@
 #include "game/ui/LabelHp.h"
 
+#include "engine/core/TypeBuilder.h"
+#include "game/ui/UiNumber.h"
+
 #include <algorithm>
 #include <string>
 
@@ -20,7 +23,8 @@ void LabelHp::ShowHp(float _curHp, float _maxHp) {
     // A sliver stays visible while any HP is left.
     if (Image* im = hpImg.get()) im->SetFillAmount(ratio < 0.005f && curHp != 0.f ? 0.005f : ratio);
     if (Image* im = hpBackImg.get()) im->SetFillAmount(lastHp / maxHp);
-    if (Text* t = hpNum.get()) t->text = std::to_string(static_cast<int>(curHp / maxHp * 100.f)) + "%";
+    // A zero maximum gives NaN or an infinite percent.
+    if (Text* t = hpNum.get()) t->text = std::to_string(UiNumber::ToInt(curHp / maxHp * 100.f)) + "%";
 }
 
 void LabelHp::Update() {
@@ -28,4 +32,8 @@ void LabelHp::Update() {
     lastHp = std::max(lastHp - 5.f, 0.f);
     if (lastHp < curHp) lastHp = curHp;
     ShowHp(curHp, maxHp);
+}
+
+void LabelHp::Register(eng::TypeBuilder<LabelHp>& t) {
+    t.field("hpImg", &LabelHp::hpImg).field("hpNum", &LabelHp::hpNum).field("hpBackImg", &LabelHp::hpBackImg);
 }

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -23,7 +23,5 @@ public:
 
     void ShowHp(float curHp, float maxHp);
 
-    static void Register(eng::TypeBuilder<LabelHp>& t) {
-        t.field("hpImg", &LabelHp::hpImg).field("hpNum", &LabelHp::hpNum).field("hpBackImg", &LabelHp::hpBackImg);
-    }
+    static void Register(eng::TypeBuilder<LabelHp>& t);
 };

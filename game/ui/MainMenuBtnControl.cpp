@@ -1,6 +1,7 @@
 #include "game/ui/MainMenuBtnControl.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/services/AnZhi.h"
 #include "game/services/SanLiuLing.h"
@@ -32,14 +33,11 @@ void MainMenuBtnControl::OnEnable() {
 }
 
 void MainMenuBtnControl::Start() {
-    Ref<MainMenuBtnControl> me(this);
     for (const Ref<GameObject>* btn : {&btnStart, &btnExit, &btnOption, &btnService, &btnCDKey, &btnEmail, &btnActivity,
                                        &btnLogin, &btn360, &btnLottery, &btn4399, &btnAnZhi}) {
         if (!*btn) continue;
         if (EventTriggerListener* listener = EventTriggerListener::Get(btn->get()))
-            listener->onClick = [me](GameObject* go) {
-                if (MainMenuBtnControl* control = me.get()) control->OnButtonClick(go);
-            };
+            listener->onClick = BindLive(this, &MainMenuBtnControl::OnButtonClick);
     }
 }
 

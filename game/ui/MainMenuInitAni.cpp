@@ -1,6 +1,7 @@
 #include "game/ui/MainMenuInitAni.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/ui/PanelMainMenu.h"

@@ -1,19 +1,15 @@
 #include "game/ui/PanelBase.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/ui/EventTriggerListener.h"
 
 using namespace eng;
 
 void PanelBase::AddEventListener(const std::vector<GameObject*>& btns) {
-    Ref<PanelBase> me(this);
-    for (GameObject* btn : btns) {
-        EventTriggerListener* listener = EventTriggerListener::Get(btn);
-        if (!listener) continue;
-        listener->onClick = [me](GameObject* go) {
-            if (PanelBase* panel = me.get()) panel->HandleClick(go);
-        };
-    }
+    for (GameObject* btn : btns)
+        if (EventTriggerListener* listener = EventTriggerListener::Get(btn))
+            listener->onClick = BindLive(this, &PanelBase::HandleClick);
 }
 
 void PanelBase::AddEventListener(const std::vector<Ref<GameObject>>& btns) {
@@ -28,10 +24,7 @@ void PanelBase::SetControlPhoneBack() {
     if (!uiMgrControl) uiMgrControl = GetComponent<UIMgrControl>();
     UIMgrControl* control = uiMgrControl.get();
     if (!control) return;
-    Ref<PanelBase> me(this);
-    control->SetBtnBack([me] {
-        if (PanelBase* panel = me.get()) panel->BtnBack();
-    });
+    control->SetBtnBack(BindLive(this, &PanelBase::BtnBack));
 }
 
 void PanelBase::HandleClick(GameObject* go) {
@@ -46,4 +39,8 @@ void PanelBase::PlayBtnBackSound() {
 
 void PanelBase::PlayBtnClickSound() {
     if (SoundEffectMgr* sound = SoundEffectMgr::self) sound->SetPlayEffectAC(sound->E_Btn_Click);
+}
+
+void PanelBase::Register(eng::TypeBuilder<PanelBase>& t) {
+    t.field("canClick", &PanelBase::canClick);
 }

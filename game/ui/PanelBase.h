@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/ui/UIMgrControl.h"
 #include "game/ui/UiMgr.h"
 
@@ -37,7 +37,7 @@ public:
     // For a panel's static bePanelActive: the instance exists and is shown.
     static bool IsShown(const eng::Behaviour* self) { return self && self->gameObject().activeInHierarchy(); }
 
-    static void Register(eng::TypeBuilder<PanelBase>& t) { t.field("canClick", &PanelBase::canClick); }
+    static void Register(eng::TypeBuilder<PanelBase>& t);
 
 protected:
     virtual void OnButtonClick(eng::GameObject* go) { (void)go; }

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
 // The about page inside the options panel; it takes the back key with its own stack entry while shown.
@@ -18,10 +18,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Register(eng::TypeBuilder<PanelGameAbout>& t) {
-        t.field("optionTF", &PanelGameAbout::optionTF)
-            .field("aboutText", &PanelGameAbout::aboutText)
-            .method("openPanel", &PanelGameAbout::openPanel)
-            .method("exitPanel", &PanelGameAbout::exitPanel);
-    }
+    static void Register(eng::TypeBuilder<PanelGameAbout>& t);
 };

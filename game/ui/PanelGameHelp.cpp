@@ -1,16 +1,14 @@
 #include "game/ui/PanelGameHelp.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/services/Payment.h"
 #include "game/ui/OptionPage.h"
 
 using namespace eng;
 
 void PanelGameHelp::Awake() {
-    Ref<PanelGameHelp> me(this);
-    OptionPage::BindExit(*this, [me] {
-        if (PanelGameHelp* page = me.get()) page->exitPanel();
-    });
+    OptionPage::BindExit(*this, BindLive(this, &PanelGameHelp::exitPanel));
 }
 
 void PanelGameHelp::openPanel() {
@@ -22,13 +20,17 @@ void PanelGameHelp::exitPanel() {
 }
 
 void PanelGameHelp::OnEnable() {
-    Ref<PanelGameHelp> me(this);
-    OptionPage::PushBack([me] {
-        if (PanelGameHelp* page = me.get()) page->exitPanel();
-    });
+    OptionPage::PushBack(BindLive(this, &PanelGameHelp::exitPanel));
     if (Text* text = helpTF.get()) text->text = Payment::GetHelp();
 }
 
 void PanelGameHelp::OnDisable() {
     OptionPage::PopBack();
+}
+
+void PanelGameHelp::Register(eng::TypeBuilder<PanelGameHelp>& t) {
+    t.field("optionTF", &PanelGameHelp::optionTF)
+        .field("helpTF", &PanelGameHelp::helpTF)
+        .method("openPanel", &PanelGameHelp::openPanel)
+        .method("exitPanel", &PanelGameHelp::exitPanel);
 }

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
 // The help page inside the options panel; it takes the back key with its own stack entry while shown.
@@ -18,10 +18,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Register(eng::TypeBuilder<PanelGameHelp>& t) {
-        t.field("optionTF", &PanelGameHelp::optionTF)
-            .field("helpTF", &PanelGameHelp::helpTF)
-            .method("openPanel", &PanelGameHelp::openPanel)
-            .method("exitPanel", &PanelGameHelp::exitPanel);
-    }
+    static void Register(eng::TypeBuilder<PanelGameHelp>& t);
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/sdk/LCommonAPI.h"
@@ -49,13 +50,10 @@ void PanelGameOption::BtnBack() {
 
 void PanelGameOption::Awake() {
     self = this;
-    Ref<PanelGameOption> me(this);
     for (Button* b : gameObject().GetComponentsInChildren<Button>(true)) {
         for (const auto& [name, op] : kButtons) {
             if (b->gameObject().name() != name) continue;
-            b->onClick.AddListener([me, op = op] {
-                if (PanelGameOption* panel = me.get()) (panel->*op)();
-            });
+            b->onClick.AddListener(BindLive(this, op));
         }
     }
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <functional>
 
@@ -18,5 +18,5 @@ public:
     void SetInAni(std::function<void()> action) { aniOverAction = std::move(action); }
     void Update() override;
 
-    static void Register(eng::TypeBuilder<PanelInAni>& t) { t.field("inAni", &PanelInAni::inAni); }
+    static void Register(eng::TypeBuilder<PanelInAni>& t);
 };

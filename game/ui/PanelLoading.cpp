@@ -1,6 +1,7 @@
 #include "game/ui/PanelLoading.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Data.h"
@@ -111,8 +112,14 @@ Routine PanelLoading::LoadScene(std::string sceneName) {
 }
 
 void PanelLoading::SetLoadGamePool() {
-    ++setLoadGamePoolCalls;
     beLoadGamePool = true;
     loadprogress = 0.f;
     gameObject().SetActive(true);
+}
+
+void PanelLoading::Register(eng::TypeBuilder<PanelLoading>& t) {
+    t.field("progressImg", &PanelLoading::progressImg)
+        .field("progressNum", &PanelLoading::progressNum)
+        .field("particle_load", &PanelLoading::particle_load)
+        .field("particle_end", &PanelLoading::particle_end);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/ui/Image.h"
@@ -28,7 +28,6 @@ public:
     bool beLoadGamePool = false;
     float loadprogress = 0.f;
     std::shared_ptr<eng::AsyncOperation> SceneAsyncOperation_loadpool;
-    int setLoadGamePoolCalls = 0;
 
     void Awake() override;
     void OnEnable() override;
@@ -43,12 +42,7 @@ public:
     eng::Routine LoadScene(std::string sceneName);
     void SetLoadGamePool();
 
-    static void Register(eng::TypeBuilder<PanelLoading>& t) {
-        t.field("progressImg", &PanelLoading::progressImg)
-            .field("progressNum", &PanelLoading::progressNum)
-            .field("particle_load", &PanelLoading::particle_load)
-            .field("particle_end", &PanelLoading::particle_end);
-    }
+    static void Register(eng::TypeBuilder<PanelLoading>& t);
 
 private:
     void SetProgress(float value);

@@ -1,8 +1,10 @@
 #include "game/ui/PanelMainMenu.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/device/Application.h"
+#include "engine/input/Screen.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/core/Data.h"
@@ -124,6 +126,8 @@ void PanelMainMenu::OnEnable() {
 }
 
 void PanelMainMenu::Start() {
+    // From the title screen on, the phone never dims or locks while the game runs.
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
     if (Payment::GetIsHavaInternet()) Payment::InitOperator();
     if (TarvicManager::self) TarvicManager::self->initPusePaymentData();
 
@@ -149,7 +153,6 @@ void PanelMainMenu::OnDestroy() {
 }
 
 void PanelMainMenu::OpenPanel() {
-    ++openPanelCalls;
     if (!self && UiMgr::self)
         if (Transform* t = UiMgr::self->GetPanel(panelName)) self = t->gameObject().GetComponent<PanelMainMenu>();
     if (self) self->openPanel();
@@ -179,7 +182,6 @@ void PanelMainMenu::initMainMenu() {
 }
 
 void PanelMainMenu::exitPanel() {
-    ++exitPanelCalls;
     UiPanelEvents::PanelHidden(gameObject());
     // Only moved out of sight: its per-frame work goes on.
     transform().SetPosition(initPos + Vector3(1000, 0, 0));

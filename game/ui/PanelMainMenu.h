@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Text.h"
 
@@ -19,8 +19,6 @@ public:
     static constexpr const char* panelName = "PanelMainMenu";
     static constexpr const char* kAgreementTip = "请阅读并勾选下方的游戏许可服务协议及隐私保护指引，即可进入游戏";
     static constexpr const char* kIdPrefix = "玩家编号：";
-    static inline int openPanelCalls = 0;
-    int exitPanelCalls = 0;
 
     eng::Ref<eng::Transform> startAniTF;
     eng::Ref<eng::Text> ID;

@@ -1,6 +1,7 @@
 #include "game/ui/PanelShowTips.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/core/Data.h"
@@ -57,11 +58,7 @@ void PanelShowTips::ShowWordTips(const std::string& word) {
         Log::Warning("PanelShowTips: the word tip \"", item->name(), "\" has no ShowWordTips");
         return;
     }
-    Ref<PanelShowTips> me(this);
-    Ref<GameObject> ref(item);
-    tip->ShowWordTip(word, [me, ref] {
-        if (PanelShowTips* layer = me.get()) layer->Release(ref);
-    });
+    tip->ShowWordTip(word, BindLive(this, &PanelShowTips::Release, Ref<GameObject>(item)));
 }
 
 void PanelShowTips::ShowAni(const PrefabRef& prefab) {
@@ -73,15 +70,10 @@ void PanelShowTips::ShowAni(const PrefabRef& prefab) {
         Log::Warning("PanelShowTips: the animation \"", item->name(), "\" has no ShowTips");
         return;
     }
-    Ref<PanelShowTips> me(this);
-    Ref<GameObject> ref(item);
-    tips->CheckAni([me, ref] {
-        if (PanelShowTips* layer = me.get()) layer->Release(ref);
-    });
+    tips->CheckAni(BindLive(this, &PanelShowTips::Release, Ref<GameObject>(item)));
 }
 
 void PanelShowTips::ShowRoleUpLvAni() {
-    ++roleUpLvAniCalls;
     ShowAni(showRoleUpLvAni);
 }
 
@@ -96,4 +88,11 @@ void PanelShowTips::HideAll() {
         if (GameObject* go = item.get()) Pool::SetRecycleOrDestroy(go);
     }
     gameObject().SetActive(false);
+}
+
+void PanelShowTips::Register(eng::TypeBuilder<PanelShowTips>& t) {
+    t.field("rectTrans", &PanelShowTips::rectTrans)
+        .field("showRoleUpLvAni", &PanelShowTips::showRoleUpLvAni)
+        .field("showWordTips", &PanelShowTips::showWordTips)
+        .field("flowerChangePropAni", &PanelShowTips::flowerChangePropAni);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +21,6 @@ public:
     eng::PrefabRef flowerChangePropAni;
     // The items shown now, oldest first.
     std::vector<eng::Ref<eng::GameObject>> specialAniList;
-    // Level-up animations asked for so far.
-    int roleUpLvAniCalls = 0;
 
     void Update() override;
 
@@ -33,12 +31,7 @@ public:
     // Takes every item away now; their end actions do not run.
     void HideAll();
 
-    static void Register(eng::TypeBuilder<PanelShowTips>& t) {
-        t.field("rectTrans", &PanelShowTips::rectTrans)
-            .field("showRoleUpLvAni", &PanelShowTips::showRoleUpLvAni)
-            .field("showWordTips", &PanelShowTips::showWordTips)
-            .field("flowerChangePropAni", &PanelShowTips::flowerChangePropAni);
-    }
+    static void Register(eng::TypeBuilder<PanelShowTips>& t);
 
 private:
     // Spawns a copy of the template under the layer at the anchor and shows the layer; null without a pool.

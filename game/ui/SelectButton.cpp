@@ -1,6 +1,7 @@
 #include "game/ui/SelectButton.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 
 using namespace eng;
 
@@ -37,4 +38,8 @@ void SelectButton::SetSelectButton(int index) {
     }
     Button* btn = buttonList[index].btnItem.get();
     SetSelectButton(btn ? &btn->gameObject() : nullptr);
+}
+
+void SelectButton::Register(eng::TypeBuilder<SelectButton>& t) {
+    t.field("buttonList", &SelectButton::buttonList);
 }

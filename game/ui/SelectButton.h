@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 
 #include <vector>
@@ -22,5 +22,5 @@ public:
     void SetSelectButton(eng::GameObject* obj);
     void SetSelectButton(int index);
 
-    static void Register(eng::TypeBuilder<SelectButton>& t) { t.field("buttonList", &SelectButton::buttonList); }
+    static void Register(eng::TypeBuilder<SelectButton>& t);
 };

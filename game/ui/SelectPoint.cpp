@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/ui/UiMgr.h"
 
 using namespace eng;
@@ -50,4 +51,12 @@ void SelectPoint::setPointIndex(int index) {
     if (!t || t->childCount() < 2) return;
     t->GetChild(0)->gameObject().SetActive(false);
     t->GetChild(1)->gameObject().SetActive(true);
+}
+
+void SelectPoint::Register(eng::TypeBuilder<SelectPoint>& t) {
+    t.field("pointsTF", &SelectPoint::pointsTF)
+        .field("m_listNode", &SelectPoint::m_listNode)
+        .field("m_nodeInterval", &SelectPoint::m_nodeInterval)
+        .field("m_spriteNodesEmpty", &SelectPoint::m_spriteNodesEmpty)
+        .field("m_spriteNodesFill", &SelectPoint::m_spriteNodesFill);
 }

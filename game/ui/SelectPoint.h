@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
@@ -22,11 +22,5 @@ public:
     void hidePoints();
     void setPointIndex(int index);
 
-    static void Register(eng::TypeBuilder<SelectPoint>& t) {
-        t.field("pointsTF", &SelectPoint::pointsTF)
-            .field("m_listNode", &SelectPoint::m_listNode)
-            .field("m_nodeInterval", &SelectPoint::m_nodeInterval)
-            .field("m_spriteNodesEmpty", &SelectPoint::m_spriteNodesEmpty)
-            .field("m_spriteNodesFill", &SelectPoint::m_spriteNodesFill);
-    }
+    static void Register(eng::TypeBuilder<SelectPoint>& t);
 };

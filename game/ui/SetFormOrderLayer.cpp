@@ -1,6 +1,7 @@
 #include "game/ui/SetFormOrderLayer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 
@@ -15,4 +16,8 @@ void SetFormOrderLayer::Awake() {
         for (Renderer* r : t->gameObject().GetComponentsInChildren<Renderer>(true))
             r->sortingOrder = canvas->sortingOrder + 1;
     }
+}
+
+void SetFormOrderLayer::Register(eng::TypeBuilder<SetFormOrderLayer>& t) {
+    t.field("pref", &SetFormOrderLayer::pref);
 }

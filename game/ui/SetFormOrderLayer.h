@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <vector>
 
@@ -13,5 +13,5 @@ public:
 
     void Awake() override;
 
-    static void Register(eng::TypeBuilder<SetFormOrderLayer>& t) { t.field("pref", &SetFormOrderLayer::pref); }
+    static void Register(eng::TypeBuilder<SetFormOrderLayer>& t);
 };

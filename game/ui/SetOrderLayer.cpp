@@ -1,5 +1,7 @@
 #include "game/ui/SetOrderLayer.h"
 
+#include "engine/core/TypeBuilder.h"
+
 using namespace eng;
 
 void SetOrderLayer::Awake() {
@@ -32,4 +34,11 @@ void SetOrderLayer::SetOrderInLayer() {
     const int order = canvas ? canvas->sortingOrder : renderer->sortingOrder;
     for (Renderer* r : GetComponentsInChildren<Renderer>(true))
         r->sortingOrder = order;
+}
+
+void SetOrderLayer::Register(eng::TypeBuilder<SetOrderLayer>& t) {
+    t.field("beSet", &SetOrderLayer::beSet)
+        .field("beBaseInObj", &SetOrderLayer::beBaseInObj)
+        .field("baseInObj", &SetOrderLayer::baseInObj)
+        .field("layerIndex", &SetOrderLayer::layerIndex);
 }

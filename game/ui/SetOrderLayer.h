@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 
@@ -22,10 +22,5 @@ public:
     // Applies the rule; the reference canvas wins over the fixed order when both are set.
     void SetOrderInLayer();
 
-    static void Register(eng::TypeBuilder<SetOrderLayer>& t) {
-        t.field("beSet", &SetOrderLayer::beSet)
-            .field("beBaseInObj", &SetOrderLayer::beBaseInObj)
-            .field("baseInObj", &SetOrderLayer::baseInObj)
-            .field("layerIndex", &SetOrderLayer::layerIndex);
-    }
+    static void Register(eng::TypeBuilder<SetOrderLayer>& t);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/content/AssetRef.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Sprite.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
 #include "game/ui/ShowWordTips.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Data.h"
@@ -64,4 +65,8 @@ Routine ShowWordTips::Play() {
         auto action = endAction;
         action();
     }
+}
+
+void ShowWordTips::Register(eng::TypeBuilder<ShowWordTips>& t) {
+    t.field("thisTF", &ShowWordTips::thisTF).field("wordTip", &ShowWordTips::wordTip);
 }

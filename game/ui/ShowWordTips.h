@@ -3,7 +3,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -31,9 +31,7 @@ public:
     // Shows the tip with this text from the start, fully opaque.
     void ShowWordTip(const std::string& tip, std::function<void()> action);
 
-    static void Register(eng::TypeBuilder<ShowWordTips>& t) {
-        t.field("thisTF", &ShowWordTips::thisTF).field("wordTip", &ShowWordTips::wordTip);
-    }
+    static void Register(eng::TypeBuilder<ShowWordTips>& t);
 
 private:
     eng::Routine Play();

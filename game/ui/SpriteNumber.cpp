@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/ui/SpriterNumberMgr.h"
+#include "game/ui/UiNumber.h"
 
 using namespace eng;
 
@@ -32,11 +34,11 @@ void SpriteNumber::setNumber(int num) {
 }
 
 void SpriteNumber::setNumber(float num) {
-    setNumber(static_cast<int>(num));
+    setNumber(UiNumber::ToInt(num));
 }
 
 void SpriteNumber::setNumber(double num) {
-    setNumber(static_cast<int>(num));
+    setNumber(UiNumber::ToInt(num));
 }
 
 void SpriteNumber::Draw() {

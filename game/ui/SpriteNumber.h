@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/ui/UiMgr.h"
 
@@ -26,7 +26,7 @@ public:
 
     // Draws at once (when there are images and a bank).
     void setNumber(int num);
-    // Truncated toward zero.
+    // Truncated toward zero; NaN draws 0 and values past the int range its largest or smallest.
     void setNumber(float num);
     void setNumber(double num);
 

@@ -1,5 +1,6 @@
 #include "game/ui/UIGameItemObj.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "game/core/Constant.h"
 #include "game/core/Data.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/services/LogmentMgr.h"
 #include "game/ui/UiDepth.h"
 #include "game/ui/UiMgr.h"
@@ -24,10 +25,7 @@ void UIMgrControl::OnEnable() {
     if (beSetDepth && UiDepth::self) UiDepth::self->SetPanelDepthOrder(&gameObject());
     if (pathEnum != LogmentPathEnum::NONE) LogmentMgr::changeUIPath(pathEnum, true);
     if (UiMgr::self) {
-        Ref<UIMgrControl> me(this);
-        UiMgr::self->PanelAction.push_back([me] {
-            if (UIMgrControl* c = me.get()) c->BtnBack();
-        });
+        UiMgr::self->PanelAction.push_back(BindLive(this, &UIMgrControl::BtnBack));
     }
 }
 
@@ -37,4 +35,11 @@ void UIMgrControl::OnDisable() {
     if (pathEnum != LogmentPathEnum::NONE) LogmentMgr::changeUIPath(pathEnum, false);
     if (UiMgr::self && !UiMgr::self->PanelAction.empty()) UiMgr::self->PanelAction.pop_back();
     if (beCloseDeatroy) Object::Destroy(&gameObject());
+}
+
+void UIMgrControl::Register(eng::TypeBuilder<UIMgrControl>& t) {
+    t.field("pathEnum", &UIMgrControl::pathEnum)
+        .field("beSetDepth", &UIMgrControl::beSetDepth)
+        .field("beCloseDeatroy", &UIMgrControl::beCloseDeatroy)
+        .method("BtnBack", &UIMgrControl::BtnBack);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/services/LogmentPathEnum.h"
 
 #include <functional>
@@ -22,10 +22,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Register(eng::TypeBuilder<UIMgrControl>& t) {
-        t.field("pathEnum", &UIMgrControl::pathEnum)
-            .field("beSetDepth", &UIMgrControl::beSetDepth)
-            .field("beCloseDeatroy", &UIMgrControl::beCloseDeatroy)
-            .method("BtnBack", &UIMgrControl::BtnBack);
-    }
+    static void Register(eng::TypeBuilder<UIMgrControl>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/ui/UIShowOnChannel.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/services/TarvicManager.h"
 
 using namespace eng;
@@ -10,4 +11,10 @@ void UIShowOnChannel::Awake() {
         if (GameObject* go = o.get()) go->SetActive(same);
     for (const Ref<GameObject>& o : unShowUIObjList)
         if (GameObject* go = o.get()) go->SetActive(!same);
+}
+
+void UIShowOnChannel::Register(eng::TypeBuilder<UIShowOnChannel>& t) {
+    t.field("channelID", &UIShowOnChannel::channelID)
+        .field("showUIObjList", &UIShowOnChannel::showUIObjList)
+        .field("unShowUIObjList", &UIShowOnChannel::unShowUIObjList);
 }

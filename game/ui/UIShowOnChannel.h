@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/services/ChannelID.h"
 
 #include <vector>
@@ -16,9 +16,5 @@ public:
 
     void Awake() override;
 
-    static void Register(eng::TypeBuilder<UIShowOnChannel>& t) {
-        t.field("channelID", &UIShowOnChannel::channelID)
-            .field("showUIObjList", &UIShowOnChannel::showUIObjList)
-            .field("unShowUIObjList", &UIShowOnChannel::unShowUIObjList);
-    }
+    static void Register(eng::TypeBuilder<UIShowOnChannel>& t);
 };

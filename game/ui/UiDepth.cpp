@@ -1,5 +1,6 @@
 #include "game/ui/UiDepth.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -90,4 +91,11 @@ void UiDepth::ChangeRaycastTarget(Transform* obj) {
         if (RawImage* raw = go.GetComponent<RawImage>(); raw && !button) raw->raycastTarget = false;
         ChangeRaycastTarget(c);
     }
+}
+
+void UiDepth::Register(eng::TypeBuilder<UiDepth>& t) {
+    t.field("beChangeRaycastTarget", &UiDepth::beChangeRaycastTarget)
+        .field("beDepthPanelInItem", &UiDepth::beDepthPanelInItem)
+        .field("beDepthPanelAll", &UiDepth::beDepthPanelAll)
+        .field("panelRTFs", &UiDepth::panelRTFs);
 }

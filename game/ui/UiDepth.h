@@ -4,7 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <utility>
 #include <vector>
@@ -37,12 +37,7 @@ public:
     // Below obj, texts and button-less pictures stop catching pointer hits; input controls keep theirs.
     void ChangeRaycastTarget(eng::Transform* obj);
 
-    static void Register(eng::TypeBuilder<UiDepth>& t) {
-        t.field("beChangeRaycastTarget", &UiDepth::beChangeRaycastTarget)
-            .field("beDepthPanelInItem", &UiDepth::beDepthPanelInItem)
-            .field("beDepthPanelAll", &UiDepth::beDepthPanelAll)
-            .field("panelRTFs", &UiDepth::panelRTFs);
-    }
+    static void Register(eng::TypeBuilder<UiDepth>& t);
 
 private:
     void RecordRenderOrder(eng::RectTransform* rtf, int order);

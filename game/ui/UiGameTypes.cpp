@@ -249,3 +249,5 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<PanelGameHelp>("PanelGameHelp");
     TypeRegistry::Register<PanelGameOption>("PanelGameOption");
 }
+
+void ChangeUIImageTarget::Register(eng::TypeBuilder<ChangeUIImageTarget>&) {}

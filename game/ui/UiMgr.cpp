@@ -2,7 +2,9 @@
 
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
@@ -66,11 +68,13 @@ void UiMgr::OnApplicationPause(bool pause) {
     if (pause && GamePanel::self && GamePanel::self->gameObject().activeInHierarchy() && Time::timeScale() != 0.f &&
         !(Data::self && Data::self->isGameOver))
         GamePanel::self->stopGame();
-    PlayerPrefs::Save();
+    if (!PlayerPrefs::Save())
+        Log::Warning("UiMgr: preferences not saved on pause; they stay pending for the next save");
 }
 
 void UiMgr::OnApplicationQuit() {
-    PlayerPrefs::Save();
+    // The store logs why; the program checks the store once more as it ends.
+    if (!PlayerPrefs::Save()) Log::Warning("UiMgr: preferences not saved on quit");
 }
 
 void UiMgr::OnDestroy() {

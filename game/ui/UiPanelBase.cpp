@@ -1,6 +1,7 @@
 #include "game/ui/UiPanelBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/UiPanelMgr.h"
 
@@ -32,22 +33,17 @@ void UiPanelBase::BtnBack() {
 }
 
 void UiPanelBase::AddEventListener(const std::vector<GameObject*>& objs) {
-    Ref<UiPanelBase> me(this);
-    for (GameObject* obj : objs) {
-        EventTriggerListener* listener = EventTriggerListener::Get(obj);
-        if (!listener) continue;
-        listener->onClick = [me](GameObject* go) {
-            if (UiPanelBase* panel = me.get()) panel->UiPanelBase::OnButtonClick(go);
-        };
-    }
+    for (GameObject* obj : objs)
+        if (EventTriggerListener* listener = EventTriggerListener::Get(obj))
+            listener->onClick = BindLive(this, &UiPanelBase::OnButtonClick);
     if (!uiMgrControl) uiMgrControl = GetComponent<UIMgrControl>();
-    if (UIMgrControl* control = uiMgrControl.get()) {
-        control->SetBtnBack([me] {
-            if (UiPanelBase* panel = me.get()) panel->UiPanelBase::BtnBack();
-        });
-    }
+    if (UIMgrControl* control = uiMgrControl.get()) control->SetBtnBack(BindLive(this, &UiPanelBase::BtnBack));
 }
 
 void UiPanelBase::OnDisable() {
     if (BeCloseDestroy) Object::Destroy(&gameObject());
+}
+
+void UiPanelBase::Register(eng::TypeBuilder<UiPanelBase>& t) {
+    t.field("BeCloseDestroy", &UiPanelBase::BeCloseDestroy).field("canClick", &UiPanelBase::canClick);
 }

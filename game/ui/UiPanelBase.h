@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/ui/UIMgrControl.h"
 #include "game/ui/UiInterface.h"
 
@@ -28,7 +28,5 @@ public:
 
     void OnDisable() override;
 
-    static void Register(eng::TypeBuilder<UiPanelBase>& t) {
-        t.field("BeCloseDestroy", &UiPanelBase::BeCloseDestroy).field("canClick", &UiPanelBase::canClick);
-    }
+    static void Register(eng::TypeBuilder<UiPanelBase>& t);
 };

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <any>
 #include <string>
@@ -25,5 +25,5 @@ public:
     // The canvas child of exactly that name, else a new copy of the template "UI/" + name under the canvas.
     eng::Transform* GetPanel(const std::string& panelName);
 
-    static void Register(eng::TypeBuilder<UiPanelMgr>&) {}
+    static void Register(eng::TypeBuilder<UiPanelMgr>&);
 };

@@ -1,12 +1,25 @@
 #include "app/ScriptRunner.h"
+#include "engine/store/PrefsStore.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string TestAssets() {
+    return "--assets " + ProgramRun::Quote(std::string(TANKGAME_TEST_DATA_DIR) + "/assets");
+}
+} // namespace
 
 TEST(ProgramTest, BootsTheSceneRunsTheScriptAndTracesEachSceneLoad) {
     TempDir dir;
@@ -42,6 +55,106 @@ TEST(ProgramTest, BadCommandLinesAndFailingScriptsExitNonZero) {
     EXPECT_NE(r.out.find("line 2: unknown command fly"), std::string::npos) << r.out;
 }
 
+TEST(ProgramTest, AScriptThatIsAFolderIsAnError) {
+    TempDir dir;
+    const ProgramRun r = ProgramRun::Start(TestAssets() + " --data-dir " + ProgramRun::Quote(dir.path() / "data") +
+                                           " --scene Test_Plain --script " + ProgramRun::Quote(dir.path()));
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("script " + dir.path().string() + " is a folder"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("end"), std::string::npos) << r.out;
+}
+
+// Nothing the game saves would last: the program says so and stops instead of playing on.
+TEST(ProgramTest, DataFolderThatCannotBeUsedStopsTheRun) {
+    struct Case {
+        const char* name;
+        // Prepares the folder under `root` and answers the --data-dir to pass.
+        fs::path (*make)(const fs::path& root);
+        const char* says;
+        bool needsNonRoot = false;
+    };
+    const Case cases[] = {
+        {"a file",
+         [](const fs::path& root) {
+             std::ofstream(root / "data") << "not a folder";
+             return root / "data";
+         },
+         "is not a folder"},
+        {"under a file",
+         [](const fs::path& root) {
+             std::ofstream(root / "file") << "not a folder";
+             return root / "file" / "data";
+         },
+         "cannot be created"},
+        {"read-only",
+         [](const fs::path& root) {
+             fs::create_directories(root / "data");
+             fs::permissions(root / "data", fs::perms::owner_read | fs::perms::owner_exec);
+             return root / "data";
+         },
+         "is not writable", true},
+        // Writable, but its store cannot be made: root is refused too.
+        {"store is a folder",
+         [](const fs::path& root) {
+             fs::create_directories(root / "data" / "prefs.db");
+             return root / "data";
+         },
+         "preferences store", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && ::geteuid() == 0) continue; // root writes into read-only folders
+        TempDir dir;
+        const fs::path data = c.make(dir.path());
+        const ProgramRun r =
+            ProgramRun::Start(TestAssets() + " --data-dir " + ProgramRun::Quote(data) + " --scene Test_Plain");
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.out.find("tankgame: "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(data.string()), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("scene   Test_Plain"), std::string::npos) << r.out;
+        std::error_code ec;
+        fs::permissions(data, fs::perms::owner_all, ec);
+    }
+}
+
+// A store the game can read but not write is set aside once; the run saves into a fresh store that keeps the
+// player's values, and the next run finds them there.
+TEST(ProgramTest, StoreThatRefusesWritesIsReplacedAndTheRunSaves) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    const fs::path file = data / "prefs.db";
+    fs::create_directories(data);
+    {
+        eng::PrefsStore s;
+        ASSERT_TRUE(s.Open(file));
+        s.SetInt("coins", 77);
+        ASSERT_TRUE(s.Save());
+    }
+    // The write format of a newer SQLite: this one reads the file but refuses to write it.
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 100u);
+    bytes[18] = 3;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    const std::string args = TestAssets() + " --data-dir " + ProgramRun::Quote(data) + " --scene Test_Plain --frames 5";
+    const ProgramRun r1 = ProgramRun::Start(args);
+    EXPECT_EQ(r1.code, 0) << r1.out;
+    EXPECT_NE(r1.out.find("cannot be written"), std::string::npos) << r1.out;
+    EXPECT_TRUE(fs::exists(data / "prefs.db.corrupt-1"));
+    const ProgramRun r2 = ProgramRun::Start(args);
+    EXPECT_EQ(r2.code, 0) << r2.out;
+    EXPECT_EQ(r2.out.find("Preferences"), std::string::npos) << r2.out;
+    EXPECT_FALSE(fs::exists(data / "prefs.db.corrupt-2"));
+    eng::PrefsStore s;
+    ASSERT_TRUE(s.Open(file));
+    EXPECT_EQ(s.GetInt("coins"), 77);
+}
+
 TEST(ProgramTest, ScriptsTapPathsAndPressBack) {
     TempDir dir;
     const auto script = dir.path() / "ui.txt";
@@ -73,5 +186,5 @@ TEST(ScriptRunnerTest, WaitsAndTimeouts) {
     ScriptRunner bad;
     bad.LoadText("wait soon\n");
     EXPECT_FALSE(bad.Tick(w.step()));
-    EXPECT_EQ(bad.error(), "line 1: wait takes a number of seconds");
+    EXPECT_EQ(bad.error(), "line 1: wait takes a number of seconds above 0 and up to 3600");
 }

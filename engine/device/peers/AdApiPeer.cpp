@@ -1,5 +1,6 @@
 #include "engine/device/peers/AdApiPeer.h"
 
+#include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -73,7 +74,13 @@ AdApiPeer::Settings AdApiPeer::LoadSettings(const std::filesystem::path& file) {
         Log::Warning("Ad SDK settings ", file.string(), " not found; the SDK serves no configuration");
         return {};
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    auto doc = JsonFile::Parse(*text, file.string(), error);
+    if (!doc) {
+        Log::Error("Ad SDK settings ", error, "; the SDK serves no configuration");
+        return {};
+    }
+    const nlohmann::json& j = *doc;
     if (!j.is_object()) {
         Log::Error("Ad SDK settings ", file.string(), " are not a JSON object; the SDK serves no configuration");
         return {};

@@ -1,5 +1,6 @@
 #include "engine/device/peers/PeerSettings.h"
 
+#include "engine/content/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 
@@ -18,12 +19,17 @@ nlohmann::json PeerSettings::Load(const std::string& fileName) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::string error;
+    auto doc = JsonFile::Parse(text.str(), file.string(), error);
+    if (!doc) {
+        Log::Error("Simulated device: ", error, "; using the defaults");
+        return nlohmann::json::object();
+    }
+    if (!doc->is_object()) {
         Log::Error("Simulated device: ", file.string(), " is not a JSON object; using the defaults");
         return nlohmann::json::object();
     }
-    return doc;
+    return std::move(*doc);
 }
 
 void PeerSettings::Wrong(const char* key) {

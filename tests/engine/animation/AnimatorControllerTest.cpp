@@ -46,7 +46,7 @@ TEST_F(AnimatorControllerTest, MalformedControllerIsAnErrorNamingTheFile) {
         const char* path;
         const char* message;
     } cases[] = {
-        {"Test/Animator/BadJson", "not valid JSON"},
+        {"Test/Animator/BadJson", "BadJson.json:3:1: syntax error"},
         {"Test/Animator/UnknownParam", "unknown parameter \"Ghost\""},
         {"Test/Animator/MissingState", "no state \"Nowhere\" in layer \"Base\""},
         {"Test/Animator/NoSuchFile", "not found"},

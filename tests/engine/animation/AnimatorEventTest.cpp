@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,10 +1,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace eng;
 
@@ -187,4 +195,163 @@ TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented) {
     b->transform().SetParent(nullptr, false);
     EXPECT_EQ(b->transform().position(), b->transform().localPosition());
     EXPECT_NEAR(Quaternion::Angle(a->transform().rotation(), Quaternion::Euler(0, 90, 0)), 0.f, 1e-3f);
+}
+
+namespace {
+
+// Runs a test's hook from its destroy or disable callback.
+class Hooked : public Behaviour {
+public:
+    std::function<void(Hooked&)> onDisable;
+    std::function<void(Hooked&)> onDestroy;
+    void OnDisable() override {
+        if (onDisable) onDisable(*this);
+    }
+    void OnDestroy() override {
+        if (onDestroy) onDestroy(*this);
+    }
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, DestroyingATreeWhileItsCallbacksRearrangeItLeavesNothingLinkedToFreedObjects) {
+    // root > child > grandchild, and an outsider root of its own.
+    struct Tree {
+        GameObject* root;
+        GameObject* child;
+        GameObject* grandchild;
+        GameObject* outsider;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> arrange; // hooks callbacks and starts the destroy
+        std::function<void(Tree&, const Ref<GameObject>& outsider)> check;
+    };
+    const Case cases[] = {
+        {"grandchild moves to an outsider while its tree is destroyed",
+         [](Tree& t) {
+             Transform* to = &t.outsider->transform();
+             t.grandchild->AddComponent<Hooked>()->onDestroy = [to](Hooked& h) { h.transform().SetParent(to); };
+             Object::Destroy(t.root);
+         },
+         [](Tree&, const Ref<GameObject>& outsider) {
+             ASSERT_TRUE(outsider);
+             EXPECT_EQ(outsider->transform().childCount(), 0);
+         }},
+        {"child destroys its parent at once from its own destroy",
+         [](Tree& t) {
+             GameObject* parent = t.root;
+             t.child->AddComponent<Hooked>()->onDestroy = [parent](Hooked&) { Object::DestroyImmediate(parent); };
+             Object::Destroy(t.child);
+         },
+         [](Tree&, const Ref<GameObject>& outsider) { EXPECT_TRUE(outsider); }},
+        {"outsider moves under the dying root and survives as a root",
+         [](Tree& t) {
+             Transform* into = &t.root->transform();
+             GameObject* outsider = t.outsider;
+             t.root->AddComponent<Hooked>()->onDestroy = [into, outsider](Hooked&) {
+                 outsider->transform().SetParent(into);
+             };
+             Object::Destroy(t.root);
+         },
+         [](Tree&, const Ref<GameObject>& outsider) {
+             ASSERT_TRUE(outsider);
+             EXPECT_EQ(outsider->transform().parent(), nullptr);
+             EXPECT_TRUE(outsider->activeInHierarchy());
+             EXPECT_EQ(GameObject::Find("outsider"), outsider.get());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = w.engine().ObjectCount();
+        Tree t;
+        t.root = w.Create("root");
+        t.child = w.Create("child", &t.root->transform());
+        t.grandchild = w.Create("grandchild", &t.child->transform());
+        t.outsider = w.Create("outsider");
+        const Ref<GameObject> root(t.root), child(t.child), grandchild(t.grandchild), outsider(t.outsider);
+        w.Step();
+        c.arrange(t);
+        w.Step(2);
+        EXPECT_FALSE(root);
+        EXPECT_FALSE(child);
+        EXPECT_FALSE(grandchild);
+        c.check(t, outsider);
+        for (GameObject* g : w.engine().AllObjects()) {
+            if (Transform* p = g->transform().parent()) {
+                EXPECT_NE(Ref<GameObject>(&p->gameObject()).get(), nullptr);
+            }
+        }
+        if (GameObject* o = outsider.get()) Object::DestroyImmediate(o);
+        EXPECT_EQ(w.engine().ObjectCount(), before);
+    }
+}
+
+TEST_F(LifecycleTest, BehaviourSpawnedInUpdateStartsBeforeItsFirstFixedStepAndTrigger) {
+    // One fixed step per frame, so every frame after the spawn has one.
+    Time::SetFixedDeltaTime(w.step());
+    struct Watcher : Behaviour {
+        std::vector<std::string> seen;
+        void Start() override { seen.push_back("Start"); }
+        void FixedUpdate() override { seen.push_back("Fixed"); }
+        void Update() override { seen.push_back("Update"); }
+        void OnTriggerEnter(Collider&) override { seen.push_back("Enter"); }
+    };
+    GameObject* zone = w.Create("zone");
+    auto* zoneBox = zone->AddComponent<BoxCollider>();
+    zoneBox->size = Vector3(2, 2, 2);
+    zoneBox->isTrigger = true;
+    GameObject* spawner = w.Create("spawner");
+    auto* p = spawner->AddComponent<Probe>();
+    p->quiet = true;
+    Watcher* spawned = nullptr;
+    p->onUpdate = [&](Probe&) {
+        if (spawned) return;
+        GameObject* go = w.Create("spawned");
+        go->AddComponent<BoxCollider>()->size = Vector3(1, 1, 1);
+        spawned = go->AddComponent<Watcher>();
+    };
+    w.Step();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_TRUE(spawned->seen.empty());
+    w.Step();
+    EXPECT_EQ(spawned->seen, (std::vector<std::string>{"Start", "Enter", "Fixed", "Update"}));
+}
+
+TEST_F(LifecycleTest, UpdateListsFollowTheTypeNotTheBaseCall) {
+    struct CallsBase : Behaviour {
+        int updates = 0, lates = 0, fixeds = 0;
+        void Update() override {
+            ++updates;
+            Behaviour::Update();
+        }
+        void LateUpdate() override {
+            ++lates;
+            Behaviour::LateUpdate();
+        }
+        void FixedUpdate() override {
+            ++fixeds;
+            Behaviour::FixedUpdate();
+        }
+    };
+    // Inherits its parent's overrides without declaring its own.
+    struct Inherits : CallsBase {};
+    class Hidden : public Behaviour {
+    public:
+        int updates = 0;
+
+    private:
+        void Update() override { ++updates; }
+    };
+    Time::SetFixedDeltaTime(w.step());
+    auto* base = w.Create("base")->AddComponent<CallsBase>();
+    auto* inherits = w.Create("inherits")->AddComponent<Inherits>();
+    auto* hidden = w.Create("hidden")->AddComponent<Hidden>();
+    w.Step(4);
+    for (CallsBase* b : {base, static_cast<CallsBase*>(inherits)}) {
+        EXPECT_EQ(b->updates, 4);
+        EXPECT_EQ(b->lates, 4);
+        EXPECT_EQ(b->fixeds, 4);
+    }
+    EXPECT_EQ(hidden->updates, 4);
 }

@@ -5,7 +5,11 @@
 #include "engine/core/Waits.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -223,4 +227,50 @@ TEST_F(RoutineTest, DelayedCallOfAnUnknownNameIsLoggedOnce) {
     w.RunFor(0.5f);
     EXPECT_EQ(w.log().Count("Missing"), 1);
     EXPECT_FALSE(r->IsInvoking("Missing"));
+}
+
+TEST_F(RoutineTest, DelayedCallsAreRefusedOnAnInactiveObject) {
+    struct Case {
+        const char* name;
+        std::function<void(Runner&)> invoke;
+    };
+    const Case cases[] = {
+        {"Invoke", [](Runner& x) { x.Invoke("Tick", 0.1f); }},
+        {"InvokeRepeating", [](Runner& x) { x.InvokeRepeating("Tick", 0.1f, 0.1f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r->log.clear();
+        w.log().Clear();
+        r->gameObject().SetActive(false);
+        c.invoke(*r);
+        EXPECT_FALSE(r->IsInvoking());
+        EXPECT_TRUE(w.log().Contains("inactive")) << w.log().Dump();
+        w.RunFor(0.5f);
+        r->gameObject().SetActive(true);
+        w.RunFor(0.5f);
+        EXPECT_TRUE(r->log.empty());
+    }
+    // A disabled behaviour on an active object still takes delayed calls, as it takes routines.
+    r->SetEnabled(false);
+    r->Invoke("Tick", 0.1f);
+    w.RunFor(0.3f);
+    EXPECT_EQ(r->log, std::vector<std::string>{"tick"});
+}
+
+TEST_F(RoutineTest, StopRoutineStopsOnlyTheCallersOwnRoutine) {
+    auto* other = w.Create("other")->AddComponent<Runner>();
+    w.Step();
+    RoutineHandle mine = r->StartRoutine(r->Forever());
+    RoutineHandle theirs = other->StartRoutine(other->Forever());
+    other->StopRoutine(mine);
+    r->StopRoutine(theirs);
+    w.Step(2);
+    EXPECT_EQ(r->ticks, 3);
+    EXPECT_EQ(other->ticks, 3);
+    r->StopRoutine(mine);
+    other->StopRoutine(theirs);
+    w.Step(2);
+    EXPECT_EQ(r->ticks, 3);
+    EXPECT_EQ(other->ticks, 3);
 }

@@ -11,6 +11,8 @@
 #include "engine/device/MainThreadQueue.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

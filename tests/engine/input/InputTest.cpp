@@ -165,3 +165,32 @@ TEST(Input, WithoutAnEngineNothingIsPressedAndTheScreenHasItsDefaults) {
     }
     EXPECT_EQ(Screen::width(), 960);
 }
+
+// The setting belongs to the running engine: it survives scene loads; nonsense values are refused and change
+// nothing.
+TEST(ScreenSleepTimeout, KeepsAValidSettingAcrossScenesAndRefusesNonsense) {
+    TestWorld w(TestWorldOptions::Fixtures());
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting);
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    ASSERT_TRUE(w.LoadScene("Test_Plain"));
+    w.Step();
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+
+    struct Case {
+        int value;
+        int want;
+    };
+    const std::vector<Case> cases = {
+        {30, 30},
+        {0, 30},
+        {-7, 30},
+        {SleepTimeout::SystemSetting, SleepTimeout::SystemSetting},
+        {SleepTimeout::NeverSleep, SleepTimeout::NeverSleep},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSleepTimeout(c.value);
+        EXPECT_EQ(Screen::sleepTimeout(), c.want) << c.value;
+    }
+    EXPECT_EQ(w.log().Count(LogLevel::Error, "SetSleepTimeout: refused 0"), 1);
+    EXPECT_EQ(w.log().Count(LogLevel::Error, "SetSleepTimeout: refused -7"), 1);
+}

@@ -71,6 +71,7 @@ protected:
     }
 
     void TearDown() override {
+        PrefsStore::SetConnectionHookForTests({});
         Log::SetSink(oldSink_);
         std::error_code ec;
         fs::remove_all(dir_, ec);
@@ -444,8 +445,35 @@ void MakeDamaged(const fs::path& file) {
     WriteBytes(file, bytes);
 }
 
+// A real store of 400 keys, all in the main file.
+void MakeStore(const fs::path& file) {
+    PrefsStore s;
+    ASSERT_TRUE(s.Open(file));
+    for (int k = 0; k < 400; ++k)
+        s.SetString("key" + std::to_string(k), std::string(50, 'v'));
+    ASSERT_TRUE(s.Save());
+}
+
+// A real store with its bytes from `at` on replaced.
+void MakeStoreWith(const fs::path& file, std::size_t at, const std::string& bytes) {
+    MakeStore(file);
+    std::string all = ReadBytes(file);
+    ASSERT_GT(all.size(), at + bytes.size());
+    all.replace(at, bytes.size(), bytes);
+    WriteBytes(file, all);
+}
+
 const Unreadable kUnreadable[] = {
     {"Garbage", [](const fs::path& f) { WriteBytes(f, Garbage(3 * 4096, 1)); }},
+    {"GarbageHeader", [](const fs::path& f) { MakeStoreWith(f, 0, Garbage(100, 3)); }},
+    // The schema format number (bytes 44-47) of a newer SQLite: it opens, then every statement is refused.
+    {"UnsupportedSchemaFormat", [](const fs::path& f) { MakeStoreWith(f, 47, "\x05"); }},
+    {"NewerReadFormat", [](const fs::path& f) { MakeStoreWith(f, 19, "\x03"); }},
+    {"TruncatedMidPage",
+     [](const fs::path& f) {
+         MakeStore(f);
+         fs::resize_file(f, 2 * 4096 + 100);
+     }},
     {"Text", [](const fs::path& f) { WriteBytes(f, "coins=100\nname=me\n"); }},
     {"OtherDatabase", [](const fs::path& f) { MakeWithSql(f, "CREATE TABLE scores(id INTEGER, points INTEGER)"); }},
     {"OtherLayout", [](const fs::path& f) { MakeWithSql(f, "CREATE TABLE prefs(name TEXT, value TEXT)"); }},
@@ -508,4 +536,164 @@ TEST_F(PrefsStoreTest, EmptyFileIsAFreshStoreNotDamage) {
     EXPECT_FALSE(fs::exists(Suffixed(File(), ".corrupt-1")));
     s.SetInt("a", 1);
     EXPECT_TRUE(s.Save());
+}
+
+// Files that read well but refuse every write; each is set aside as found and its values move to a fresh store.
+struct Unwritable {
+    const char* name;
+    void (*make)(const fs::path& file);
+    // Makes the first connection refuse writes, as a read-only file does for anyone but root.
+    bool readOnlyConnection = false;
+    bool readOnlyFile = false;
+};
+
+void PrintTo(const Unwritable& u, std::ostream* os) {
+    *os << u.name;
+}
+
+namespace {
+
+const Unwritable kUnwritable[] = {
+    // The write format number of a newer SQLite: this one reads the file but will not write it.
+    {"NewerWriteFormat", [](const fs::path& f) { MakeStoreWith(f, 18, "\x03"); }},
+    {"ReadOnlyConnection", MakeStore, true},
+    {"ReadOnlyFile", MakeStore, false, true},
+};
+
+} // namespace
+
+class PrefsStoreUnwritableTest : public PrefsStoreTest, public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(PrefsStoreUnwritableTest, IsSetAsideAndItsValuesMoveToAFreshStore) {
+    if (GetParam().readOnlyFile && ::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    GetParam().make(File());
+    ASSERT_FALSE(HasFatalFailure());
+    if (GetParam().readOnlyFile) fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read);
+    if (GetParam().readOnlyConnection) {
+        PrefsStore::SetConnectionHookForTests([opened = 0](sqlite3* db) mutable {
+            if (opened++ == 0) sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+        });
+    }
+    const std::string original = ReadBytes(File());
+    errors_.clear();
+
+    PrefsStore s;
+    EXPECT_TRUE(s.Open(File()));
+    EXPECT_TRUE(s.IsBacked());
+    EXPECT_EQ(s.Count(), 400u);
+    EXPECT_EQ(s.GetString("key123"), std::string(50, 'v'));
+    EXPECT_FALSE(s.HasUnsavedChanges()) << "the carried values were not written to the fresh store";
+    const fs::path aside = Suffixed(File(), ".corrupt-1");
+    EXPECT_TRUE(ReadBytes(aside) == original) << "the set-aside copy is not the original file";
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(File().string() + " "), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find(aside.string()), std::string::npos) << errors_[0];
+
+    s.SetInt("coins", 9);
+    ASSERT_TRUE(s.Save());
+    s.Close();
+    ASSERT_TRUE(s.Open(File()));
+    EXPECT_EQ(s.Count(), 401u);
+    EXPECT_EQ(s.GetInt("coins"), 9);
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsStoreUnwritableTest, ::testing::ValuesIn(kUnwritable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file turns read-only under the running game: the save that meets it moves the file aside and writes every
+// value to a fresh store, so the caller's save still holds.
+TEST_F(PrefsStoreTest, StoreThatStopsTakingWritesIsReplacedAtTheNextSave) {
+    sqlite3* connection = nullptr;
+    PrefsStore::SetConnectionHookForTests([&](sqlite3* db) {
+        if (!connection) connection = db;
+    });
+    PrefsStore s;
+    ASSERT_TRUE(s.Open(File()));
+    s.SetInt("a", 1);
+    s.SetString("b", "saved");
+    ASSERT_TRUE(s.Save());
+    ASSERT_EQ(sqlite3_exec(connection, "PRAGMA query_only=1", nullptr, nullptr, nullptr), SQLITE_OK);
+    // That save lives in the log until a checkpoint: the log must go along with the file, unmerged.
+    const std::string main = ReadBytes(File());
+    const std::string log = ReadBytes(Suffixed(File(), "-wal"));
+    ASSERT_FALSE(log.empty());
+
+    s.SetInt("a", 2);
+    s.SetFloat("c", 0.5f);
+    s.DeleteKey("b");
+    EXPECT_TRUE(s.Save());
+    EXPECT_FALSE(s.HasUnsavedChanges());
+    const fs::path aside = Suffixed(File(), ".corrupt-1");
+    EXPECT_TRUE(ReadBytes(aside) == main) << "the set-aside file changed";
+    EXPECT_TRUE(ReadBytes(Suffixed(aside, "-wal")) == log) << "the set-aside log changed";
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("readonly"), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find(aside.string()), std::string::npos) << errors_[0];
+
+    s.Close();
+    ASSERT_TRUE(s.Open(File()));
+    EXPECT_EQ(s.Count(), 2u);
+    EXPECT_EQ(s.GetInt("a"), 2);
+    EXPECT_EQ(s.GetFloat("c"), 0.5f);
+    EXPECT_FALSE(s.HasKey("b"));
+    // The copy still reads as the last save that reached it.
+    PrefsStore old;
+    ASSERT_TRUE(old.Open(aside));
+    EXPECT_EQ(old.GetInt("a"), 1);
+    EXPECT_EQ(old.GetString("b"), "saved");
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
+// An unreadable file whose latest save lives only in its log: both go aside byte for byte, and nothing of the log
+// reaches the fresh store.
+TEST_F(PrefsStoreTest, UnreadableFileGoesAsideWithItsLogUnmerged) {
+    MakeStore(File());
+    ASSERT_FALSE(HasFatalFailure());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET svalue = 'changed' WHERE key = 'key7'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    std::string bytes = ReadBytes(File());
+    bytes[47] = 5; // a schema format this SQLite does not know
+    WriteBytes(File(), bytes);
+    const std::string log = ReadBytes(Suffixed(File(), "-wal"));
+    ASSERT_FALSE(log.empty());
+    const bool hadIndex = fs::exists(Suffixed(File(), "-shm"));
+    errors_.clear();
+
+    PrefsStore s;
+    ASSERT_TRUE(s.Open(File()));
+    EXPECT_EQ(s.Count(), 0u);
+    const fs::path aside = Suffixed(File(), ".corrupt-1");
+    EXPECT_TRUE(ReadBytes(aside) == bytes) << "the log was merged into the set-aside file";
+    EXPECT_TRUE(ReadBytes(Suffixed(aside, "-wal")) == log);
+    EXPECT_EQ(fs::exists(Suffixed(aside, "-shm")), hadIndex);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("unsupported file format"), std::string::npos) << errors_[0];
+}
+
+// Another process in the middle of a write says nothing about the file: it is opened, never set aside.
+TEST_F(PrefsStoreTest, StoreBusyWithAnotherWriterIsOpenedNotSetAside) {
+    {
+        PrefsStore s;
+        ASSERT_TRUE(s.Open(File()));
+        s.SetInt("coins", 5);
+        ASSERT_TRUE(s.Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    PrefsStore s;
+    EXPECT_TRUE(s.Open(File()));
+    EXPECT_EQ(s.GetInt("coins"), 5);
+    EXPECT_FALSE(fs::exists(Suffixed(File(), ".corrupt-1")));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    s.SetInt("coins", 6);
+    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(errors_.empty());
 }

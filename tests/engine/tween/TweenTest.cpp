@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -6,6 +6,8 @@
 #include "game/core/Data.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

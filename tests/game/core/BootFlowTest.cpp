@@ -10,6 +10,7 @@
 #include "game/ui/MainMenuInitAni.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
+#include "tests/support/PanelEventRecorder.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,7 @@ TEST(BootFlowTest, FirstStartPlaysTheIntroLoadsBothScenesAndOpensTheTitleScreen)
     ASSERT_TRUE(Data::self->uiPool);
     EXPECT_EQ(Data::self->uiPool->transform().parent(), &UiMgr::self->uiCanvas->transform());
     // The ad facade writes every show request to the error log; the title screen asks for one.
-    EXPECT_EQ(w.log().Count(LogLevel::Error), w.log().Count(LogLevel::Error, "ShowAdAndVideo >>> 2"))
-        << w.log().Dump();
+    EXPECT_EQ(w.log().Count(LogLevel::Error), w.log().Count(LogLevel::Error, "ShowAdAndVideo >>> 2")) << w.log().Dump();
 }
 
 // A second start skips the intro: the bar shows 5 % and stands still for 1.5 s before it moves.
@@ -148,7 +148,7 @@ TEST(InitLoaderTest, PlaysTheIntroByTheStoredFlagAloneAndSkipsAtOnce) {
 TEST(InitLoaderTest, TheBarMovesAtOnceLoadsTheUiSceneAndHoldsBelowNinetyNine) {
     TestWorld w;
     PlayerPrefs::SetString("beShowAnimation", "1");
-    PanelMainMenu::openPanelCalls = 0;
+    PanelEventRecorder panels;
     Init* loader = MakeInit(w);
     ASSERT_NE(loader, nullptr);
     w.Step(2);
@@ -166,6 +166,6 @@ TEST(InitLoaderTest, TheBarMovesAtOnceLoadsTheUiSceneAndHoldsBelowNinetyNine) {
     EXPECT_LT(loader->DisplayProgress, 0.9901f);
     EXPECT_EQ(loader->ProgressText->text, std::to_string(static_cast<int>(loader->DisplayProgress * 100.f)) + "%");
     EXPECT_FALSE(loader->beStartLoadClear);
-    EXPECT_EQ(PanelMainMenu::openPanelCalls, 0);
+    EXPECT_EQ(panels.Count("panel-show", "PanelMainMenu"), 0);
     EXPECT_FALSE(loader->gameObject().destroyPending());
 }

@@ -10,6 +10,7 @@
 #include "game/services/Logment.h"
 #include "game/services/Payment.h"
 #include "game/services/TarvicManager.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,8 @@ public:
     std::vector<std::string> Warnings() const;
 
     TestWorld w;
+    // What the analytics sender handled.
+    AnalyticsRecorder analytics;
     Data* data = nullptr;
     InitSet* initSet = nullptr;
     TarvicManager* tarvic = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Prefab.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Constant.h"

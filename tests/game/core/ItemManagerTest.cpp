@@ -5,8 +5,11 @@
 #include "game/core/ItemConstant.h"
 #include "game/services/LogData.h"
 #include "game/services/Logment.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
+
+#include "engine/content/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,7 @@ protected:
 
     TestWorld w;
     Logment* logment = nullptr;
+    AnalyticsRecorder analytics;
 };
 
 // Every id the game names somewhere: currencies, VIP tiers, packs, roles and their items, energy, coin packs,
@@ -98,18 +102,18 @@ TEST_F(ItemManagerTest, AddAndUseKeepTheStoreInStepAndUseLogsWhatItWasFor) {
     EXPECT_FALSE(m->UseItem(102, 3, LogData(ItemTypeEnum::Item_Buy, 102, 1, CostTypeEnum::Cost_Diamond, 102)));
     EXPECT_EQ(m->GetItem(102)->Count, 2);
     EXPECT_EQ(PlayerPrefs::GetInt("Item102_Count"), 2);
-    EXPECT_TRUE(logment->consumeLogs.empty());
+    EXPECT_TRUE(analytics.consumeLogs.empty());
 
     EXPECT_TRUE(m->UseItem(102, 1));
     EXPECT_EQ(PlayerPrefs::GetInt("Item102_Count"), 1);
-    EXPECT_TRUE(logment->consumeLogs.empty());
+    EXPECT_TRUE(analytics.consumeLogs.empty());
 
     EXPECT_TRUE(m->UseItem(LogmentItemEnum::Item_Card_Cion, 1,
                            LogData(ItemTypeEnum::Item_UpRole, 14, 1, CostTypeEnum::Cost_Coins, 102)));
     EXPECT_EQ(m->GetItem(102)->Count, 0);
     EXPECT_EQ(PlayerPrefs::GetInt("Item102_Count"), 0);
-    ASSERT_EQ(logment->consumeLogs.size(), 1u);
-    const ConsumeLog& log = logment->consumeLogs[0];
+    ASSERT_EQ(analytics.consumeLogs.size(), 1u);
+    const ConsumeLog& log = analytics.consumeLogs[0];
     EXPECT_EQ(log.itemID, 14);
     EXPECT_EQ(log.ConsumeCardNum, static_cast<int>(CostTypeEnum::Cost_Coins));
     EXPECT_EQ(log.consumeDiamond, 1);

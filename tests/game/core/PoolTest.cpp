@@ -6,6 +6,8 @@
 #include "game/core/PoolSign.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -346,6 +348,66 @@ TEST_F(PoolTest, AParticleEffectGoesBackWhenItsParticlesAreGoneOrOnlyHides) {
             EXPECT_EQ(copy->transform().parent() == &holder->transform(), onlyHide)
                 << "only hide " << onlyHide << ", round " << round;
         }
+        Object::Destroy(&pool->gameObject());
+        Object::Destroy(holder);
+        w.Step();
+    }
+}
+
+TEST_F(PoolTest, ACopyComesOutAsBigAsItsTemplateWhereverItWasBefore) {
+    enum class Back { Recycled, HiddenInPlace, HiddenByHideAll };
+    struct Case {
+        const char* name;
+        bool firstUnderHolder;
+        Back back;
+        bool againUnderHolder;
+    };
+    const Case cases[] = {
+        {"first under a scaled parent, recycled, then alone", true, Back::Recycled, false},
+        {"first under a scaled parent, hidden there, then alone", true, Back::HiddenInPlace, false},
+        {"first under a scaled parent, hidden by hide-all, then alone", true, Back::HiddenByHideAll, false},
+        {"first alone, recycled, then under a scaled parent", false, Back::Recycled, true},
+        {"first under a scaled parent, hidden there, then there again", true, Back::HiddenInPlace, true},
+    };
+    const Vector3 templateScale(1.5f, 1.5f, 1.5f);
+    PrefabRef big = Template("Test/Big", "Big", templateScale);
+    auto expectNear = [](const Vector3& got, const Vector3& want, const std::string& what) {
+        EXPECT_NEAR(got.x, want.x, 1e-5f) << what;
+        EXPECT_NEAR(got.y, want.y, 1e-5f) << what;
+        EXPECT_NEAR(got.z, want.z, 1e-5f) << what;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pool* pool = MakePool({{big, 1}});
+        PreSpawn(pool);
+        GameObject* holder = w.Create("holder");
+        holder->transform().SetLocalScale(Vector3(2, 2, 2));
+        Transform* holderTF = &holder->transform();
+
+        GameObject* copy =
+            pool->SetSpawn(big, Vector3::zero(), Quaternion::identity(), c.firstUnderHolder ? holderTF : nullptr);
+        ASSERT_EQ(copy, At(pool, 0, 0));
+        expectNear(copy->transform().lossyScale(), templateScale, "first spawn");
+        // Grown while in use, as an effect may do.
+        copy->transform().SetLocalScale(Vector3(3, 3, 3));
+        switch (c.back) {
+        case Back::Recycled:
+            Pool::SetRecycleOrDestroy(copy);
+            break;
+        case Back::HiddenInPlace:
+            copy->SetActive(false);
+            break;
+        case Back::HiddenByHideAll:
+            pool->SetHideAll();
+            break;
+        }
+
+        GameObject* again =
+            pool->SetSpawn(big, Vector3(0, 1, 0), Quaternion::identity(), c.againUnderHolder ? holderTF : nullptr);
+        ASSERT_EQ(again, copy);
+        expectNear(again->transform().lossyScale(), templateScale, "reused");
+        if (!c.againUnderHolder) expectNear(again->transform().localScale(), templateScale, "reused, local");
+        EXPECT_EQ(again->transform().position(), Vector3(0, 1, 0));
         Object::Destroy(&pool->gameObject());
         Object::Destroy(holder);
         w.Step();

@@ -4,6 +4,7 @@
 #include "engine/device/peers/ActivityPeer.h"
 #include "engine/device/peers/PaymentTarvicPeer.h"
 
+#include "game/core/Pool.h"
 #include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelPlaneUpdate.h"
 #include "game/garage/PanelSelectPlane.h"
@@ -19,6 +20,7 @@
 #include "game/shop/PanelRMBTips.h"
 #include "game/shop/PaymentData.h"
 #include "game/ui/UiMgr.h"
+#include "game/ui/UiPanelEvents.h"
 
 #include <climits>
 #include <functional>
@@ -36,13 +38,25 @@ protected:
         tips = w.Create("PanelShowTips")->AddComponent<PanelShowTips>();
         ui->panelShowTips = tips;
     }
+    // Lets the toast layer show the level-up animation from a UI pool.
+    void ShowLevelUps() {
+        tips->showRoleUpLvAni = eng::PrefabRef("UI/Tips/ShowRoleUpLvAni");
+        data->uiPool = w.Create("UiPool")->AddComponent<Pool>();
+    }
+    // Level-up animations on the toast layer now.
+    int LevelUpAnis() const {
+        int n = 0;
+        for (const auto& item : tips->specialAniList)
+            if (item && UiPanelEvents::PanelName(*item) == "ShowRoleUpLvAni") ++n;
+        return n;
+    }
     void ShowSelectionScreens() {
         selectTank = Open<PanelSelectTank>("PanelSelectTank");
         selectTank->tanksBtnContrl = w.Create("tankBar")->AddComponent<TanksBtnCntrl>();
         selectPlane = Open<PanelSelectPlane>("PanelSelectPlane");
         selectPlane->planeBtnContrl = w.Create("planeBar")->AddComponent<PlaneBtnContrl>();
     }
-    const ConsumeLog& LastConsume() const { return logment->consumeLogs.back(); }
+    const ConsumeLog& LastConsume() const { return analytics.consumeLogs.back(); }
     // The phone's store, whose charges wait until the test answers them.
     void UsePhoneStore() {
         eng::Application::SetPlatform(eng::RuntimePlatform::Android);
@@ -171,6 +185,7 @@ TEST_F(PurchaseTest, WhetherACostCanBePaid) {
 }
 
 TEST_F(PurchaseTest, LevelUpKeepsTheMissingDurability) {
+    ShowLevelUps();
     auto& tank = data->_savePlayers[2];
     tank = {3, TankHp(2, 3) - 50, TankHp(2, 3), 0, true};
     data->UpRoleLv(RoleType::T_Tank, 2, 1);
@@ -178,14 +193,14 @@ TEST_F(PurchaseTest, LevelUpKeepsTheMissingDurability) {
     EXPECT_EQ(tank.MaxHp, TankHp(2, 4));
     EXPECT_EQ(tank.Hp, TankHp(2, 4) - 50);
     EXPECT_FALSE(tank.beTryByVideo);
-    EXPECT_EQ(tips->roleUpLvAniCalls, 1);
+    EXPECT_EQ(LevelUpAnis(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("Player2Level"), 4);
 
     // Unlocking gives full durability and no level-up animation.
     data->UpRoleLv(RoleType::T_Plane, 4, 1);
     EXPECT_EQ(data->_saveFollowC[4].level, 1);
     EXPECT_EQ(data->_saveFollowC[4].Hp, PlaneHp(4, 1));
-    EXPECT_EQ(tips->roleUpLvAniCalls, 1);
+    EXPECT_EQ(LevelUpAnis(), 1);
 
     data->UpRoleLv(RoleType::T_Tank, 5, 100);
     EXPECT_EQ(data->_savePlayers[5].level, kMaxLevel);
@@ -233,7 +248,7 @@ TEST_F(PurchaseTest, UnlockPaidWithCoins) {
     EXPECT_EQ(data->_savePlayers[3].level, 1);
     EXPECT_EQ(data->_savePlayers[3].Hp, TankHp(3, 1));
     EXPECT_EQ(successes, 1);
-    ASSERT_EQ(logment->consumeLogs.size(), 1u);
+    ASSERT_EQ(analytics.consumeLogs.size(), 1u);
     EXPECT_EQ(LastConsume().itemID, 14);
     EXPECT_EQ(LastConsume().ConsumeCardNum, static_cast<int>(CostTypeEnum::Cost_Coins));
     EXPECT_EQ(LastConsume().consumeDiamond, 4000);
@@ -259,7 +274,7 @@ TEST_F(PurchaseTest, ShortMoneyOpensThePromptOfItsKind) {
     for (const auto& c : cases) {
         PanelRMBTips::openings.clear();
         PaymentData::grants.clear();
-        logment->consumeLogs.clear();
+        analytics.consumeLogs.clear();
         tarvic->ShowBigGold = c.bigGold;
         data->saveCoin = 10;
         data->saveDiamond = 10;
@@ -271,14 +286,14 @@ TEST_F(PurchaseTest, ShortMoneyOpensThePromptOfItsKind) {
         EXPECT_EQ(static_cast<int>(PanelRMBTips::openings[0].itemEnum), c.wantItem);
         EXPECT_EQ(rec->level, 0);
         EXPECT_EQ(successes, 0);
-        EXPECT_TRUE(logment->consumeLogs.empty());
+        EXPECT_TRUE(analytics.consumeLogs.empty());
 
         // A completed top-up completes the purchase at once.
         PanelRMBTips::openings[0].successAction();
         EXPECT_EQ(PaymentData::grants, (std::vector<std::pair<int, int>>{{c.wantPrompt, 1}}));
         EXPECT_EQ(rec->level, 1);
         EXPECT_EQ(successes, 1);
-        ASSERT_EQ(logment->consumeLogs.size(), 1u);
+        ASSERT_EQ(analytics.consumeLogs.size(), 1u);
         EXPECT_EQ(LastConsume().itemID, c.wantItem);
     }
 }
@@ -296,7 +311,7 @@ TEST_F(PurchaseTest, MoneyPricedUnlockGoesToTheStoreOrTheOffer) {
     for (const auto& c : cases) {
         const size_t purchasesBefore = store->purchases().size();
         PanelTryUseRole::openings.clear();
-        logment->chargeLogs.clear();
+        analytics.chargeLogs.clear();
         data->_savePlayers[4] = {};
         tarvic->beGetBWC = c.bwc;
         initSet->beTestGiftInShop = c.testGift;
@@ -310,9 +325,9 @@ TEST_F(PurchaseTest, MoneyPricedUnlockGoesToTheStoreOrTheOffer) {
             CompletePurchase();
             EXPECT_EQ(data->_savePlayers[4].level, 1);
             EXPECT_EQ(successes, 1);
-            ASSERT_EQ(logment->chargeLogs.size(), 1u);
-            EXPECT_EQ(logment->chargeLogs[0].sdkId, 7);
-            EXPECT_EQ(logment->chargeLogs[0].level, 1);
+            ASSERT_EQ(analytics.chargeLogs.size(), 1u);
+            EXPECT_EQ(analytics.chargeLogs[0].sdkId, 7);
+            EXPECT_EQ(analytics.chargeLogs[0].level, 1);
         } else {
             EXPECT_EQ(store->purchases().size(), purchasesBefore);
             ASSERT_EQ(PanelTryUseRole::openings.size(), 1u);
@@ -336,7 +351,7 @@ TEST_F(PurchaseTest, LevelStepPaidFreeShortOrWithMoney) {
     data->upLVGameRoleBuy(RoleType::T_Tank, 0, true, {}, {});
     EXPECT_EQ(tank.level, 2);
     EXPECT_EQ(data->saveCoin, 100);
-    ASSERT_EQ(logment->consumeLogs.size(), 1u);
+    ASSERT_EQ(analytics.consumeLogs.size(), 1u);
     EXPECT_EQ(LastConsume().itemID, 67);
     EXPECT_EQ(LastConsume().consumeDiamond, 400);
     EXPECT_EQ(LastConsume().consumeType, ItemTypeEnum::Item_UpRole);
@@ -365,9 +380,9 @@ TEST_F(PurchaseTest, LevelStepPaidFreeShortOrWithMoney) {
     CompletePurchase();
     EXPECT_EQ(tank.level, 4);
     EXPECT_EQ(successes, 2);
-    ASSERT_EQ(logment->chargeLogs.size(), 1u);
-    EXPECT_EQ(logment->chargeLogs[0].sdkId, 22);
-    EXPECT_EQ(logment->chargeLogs[0].level, 4);
+    ASSERT_EQ(analytics.chargeLogs.size(), 1u);
+    EXPECT_EQ(analytics.chargeLogs[0].sdkId, 22);
+    EXPECT_EQ(analytics.chargeLogs[0].level, 4);
 }
 
 TEST_F(PurchaseTest, MaximumLevelPurchase) {
@@ -376,7 +391,7 @@ TEST_F(PurchaseTest, MaximumLevelPurchase) {
     data->maxLVGameRoleBuy(RoleType::T_Plane, 0, {}, {});
     EXPECT_EQ(data->_saveFollowC[0].level, kMaxLevel);
     EXPECT_EQ(data->saveDiamond, 100);
-    ASSERT_EQ(logment->consumeLogs.size(), 1u);
+    ASSERT_EQ(analytics.consumeLogs.size(), 1u);
     EXPECT_EQ(LastConsume().itemID, 62);
     EXPECT_EQ(LastConsume().ConsumeCardNum, static_cast<int>(CostTypeEnum::Cost_Diamond));
     EXPECT_EQ(LastConsume().consumeItemLevel, kMaxLevel);
@@ -399,9 +414,9 @@ TEST_F(PurchaseTest, MaximumLevelPurchase) {
     EXPECT_EQ(PanelGiftNoNormal::openings[0].roleI, 2);
     PanelGiftNoNormal::openings[0].successAction();
     EXPECT_EQ(data->_savePlayers[2].level, kMaxLevel);
-    ASSERT_EQ(logment->chargeLogs.size(), 1u);
-    EXPECT_EQ(logment->chargeLogs[0].level, 1);
-    EXPECT_EQ(static_cast<int>(logment->chargeLogs[0].itemEnum), 59);
+    ASSERT_EQ(analytics.chargeLogs.size(), 1u);
+    EXPECT_EQ(analytics.chargeLogs[0].level, 1);
+    EXPECT_EQ(static_cast<int>(analytics.chargeLogs[0].itemEnum), 59);
 
     // Once the confirmation is open, it buys through the store.
     Open<PanelGiftNoNormal>("PanelGiftNoNormal");
@@ -437,5 +452,5 @@ TEST_F(PurchaseTest, RecordsReachTheDebugLogOnlyUnderTheLogSwitch) {
     data->unLockGameRoleBuy(RoleType::T_Tank, 2, {}, {});
     EXPECT_TRUE(w.log().Contains("ConsumeLog itemID=13 capterLevel=-9999 capterMaxLevel=1 ConsumeCardNum=2"))
         << w.log().Dump();
-    EXPECT_EQ(logment->consumeLogs.size(), 2u);
+    EXPECT_EQ(analytics.consumeLogs.size(), 2u);
 }

@@ -48,7 +48,7 @@ protected:
             out.push_back({"planeDebris" + std::to_string(j), &data->planeDebris[j], kAny});
         out.insert(out.end(), {{"saveCoin", &data->saveCoin, kAny},
                                {"saveDiamond", &data->saveDiamond, kAny},
-                               {"savePassChapterI", &data->savePassChapterI, 24},
+                               {"savePassChapterI", &data->savePassChapterI, 23},
                                {"selectChapterI", &data->selectChapterI, 24},
                                {"curPlayerI", &data->curPlayerI, Data::MaxPlayer - 1},
                                {"curFollowCI", &data->curFollowCI, Data::MaxFollowC - 1},
@@ -271,7 +271,7 @@ TEST_F(SaveStateTest, BadStoredValuesLoadClampedWithAWarning) {
         {"Coin", -5, [](const Data& d) { return d.saveCoin; }, 0},
         {"Coin", 3.5f, [](const Data& d) { return d.saveCoin; }, 0},
         {"Diamond", std::string("lots"), [](const Data& d) { return d.saveDiamond; }, 0},
-        {"savePassChapterI", 40, [](const Data& d) { return d.savePassChapterI; }, 24},
+        {"savePassChapterI", 40, [](const Data& d) { return d.savePassChapterI; }, 23},
         {"savePassChapterI", -7, [](const Data& d) { return d.savePassChapterI; }, -1},
         {"selectChapterI", 25, [](const Data& d) { return d.selectChapterI; }, 24},
         {"curPlayerI", 9, [](const Data& d) { return d.curPlayerI; }, 6},
@@ -309,6 +309,28 @@ TEST_F(SaveStateTest, BadStoredValuesLoadClampedWithAWarning) {
         EXPECT_EQ(c.field(*data), c.want) << c.key;
         EXPECT_EQ(w.log().Count(eng::LogLevel::Warning, std::string("\"") + c.key + "\""), 1) << c.key << "\n"
                                                                                               << w.log().Dump();
+    }
+}
+
+TEST_F(SaveStateTest, ProgressLoadsAtMostTheChapterBeforeTheLast) {
+    // The chapter map opens the chapter after the passed one, so progress held at the last chapter would open
+    // one past the table.
+    struct Case {
+        int chapters;
+        int stored;
+        int want;
+    };
+    const Case cases[] = {{25, 23, 23}, {25, 24, 23}, {25, 25, 23}, {3, 1, 1}, {3, 2, 1}, {1, 0, -1}, {1, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chapters << " chapters, stored " << c.stored);
+        data->ChapterMaxNum = c.chapters;
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("savePassChapterI", c.stored);
+        w.log().Clear();
+        data->SetLoadData();
+        EXPECT_EQ(data->savePassChapterI, c.want);
+        EXPECT_EQ(w.log().Count(eng::LogLevel::Warning, "\"savePassChapterI\""), c.stored == c.want ? 0 : 1)
+            << w.log().Dump();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "game/core/ToolUpdate.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

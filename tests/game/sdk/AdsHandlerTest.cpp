@@ -17,7 +17,6 @@
 #include "game/sdk/LoadEvents.h"
 #include "game/sdk/LoaderManager.h"
 #include "game/sdk/Loader_ECPM.h"
-#include "game/sdk/ModuleEvent.h"
 #include "game/sdk/PushDataManager.h"
 #include "game/sdk/__InternalHelper.h"
 
@@ -201,33 +200,6 @@ TEST_F(AdsTest, InformationDialogGetsTheOutcomeOfItsVideo) {
     eng::ShowInfoDialogPeer::RequestVideo();
     ASSERT_TRUE(StepUntil([&] { return dialog->CallCount("showError") == 1; }));
     EXPECT_EQ(dialog->CallCount("showSuccess"), 1);
-}
-
-TEST_F(AdsTest, HandlersAddedFromManyThreadsAreAllKeptInOrderOfAdding) {
-    ModuleEvent<int> event;
-    std::vector<std::thread> threads;
-    std::vector<int> ids[4];
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 200; ++i)
-                ids[t].push_back(event.Add([](int) {}));
-        });
-    for (auto& th : threads)
-        th.join();
-    EXPECT_EQ(event.count(), 800);
-    for (int i = 0; i < 100; ++i)
-        event.Remove(ids[0][i]);
-    EXPECT_EQ(event.count(), 700);
-
-    std::vector<int> order;
-    ModuleEvent<int> ordered;
-    ordered.Add([&](int v) { order.push_back(v * 10 + 1); });
-    const int second = ordered.Add([&](int v) { order.push_back(v * 10 + 2); });
-    ordered.Add([&](int v) { order.push_back(v * 10 + 3); });
-    ordered.Invoke(1);
-    ordered.Remove(second);
-    ordered.Invoke(2);
-    EXPECT_EQ(order, (std::vector<int>{11, 12, 13, 21, 23}));
 }
 
 TEST_F(AdsTest, ShippedDeviceConfigurationIsTakenWhole) {

@@ -68,10 +68,19 @@ TEST_F(SdkReceiversTest, RewardKindsFollowTheKindAndItemNumbers) {
                                                                         {5, 2, 1, GRewardType::添加物品}}));
 }
 
+TEST_F(SdkReceiversTest, EntriesThatAreNotTextsAreSkippedWithAReasonAndTheRestDelivered) {
+    inf->giveUserReward(R"({"status":1,"data":[7,"1_101_5",{"id":"1_1_1"},null,"2_3_1",["1_1_1"]]})");
+    ASSERT_EQ(delivered->serverData.size(), 1u);
+    EXPECT_EQ(Items(delivered->serverData[0].items),
+              (std::vector<Item>{{101, 5, 1, GRewardType::添加物品}, {3, 1, 2, GRewardType::升级物品}}));
+    EXPECT_EQ(w.log().Count(LogLevel::Warning, "is not a text; skipped"), 4) << w.log().Dump();
+}
+
 TEST_F(SdkReceiversTest, RewardMessagesThatBreakTheRulesDeliverNothing) {
-    for (const char* data : {R"({"status":0,"data":["1_1_1"]})", R"({"status":"0","data":["1_1_1"]})",
-                             R"({"data":["1_1_1"]})", R"({"status":1})", R"({"status":1,"data":"1_1_1"})",
-                             R"({"status":1,"data":["1_1_1","1_2"]})", "[1]", "not json", ""}) {
+    for (const char* data :
+         {R"({"status":0,"data":["1_1_1"]})", R"({"status":"0","data":["1_1_1"]})", R"({"data":["1_1_1"]})",
+          R"({"status":1})", R"({"status":1,"data":"1_1_1"})", R"({"status":1,"data":["1_1_1","1_2"]})",
+          R"({"status":1,"data":[7,null]})", "[1]", "not json", ""}) {
         SCOPED_TRACE(data);
         inf->giveUserReward(data);
         EXPECT_TRUE(delivered->serverData.empty());

@@ -163,7 +163,7 @@ TEST_F(ADControlAdsTest, EmptyPromotionAnswersOnceWithNothing) {
     EXPECT_FALSE(p.id);
     EXPECT_FALSE(p.icon);
     std::vector<GameShowData> none;
-    ad->OnGamePromotionData(7, &none, Recorder(p));
+    ad->OnGamePromotionData(7, Recorder(p), &none);
     w.Step(3);
     EXPECT_EQ(p.calls, 2);
     for (const std::string& url : HttpClient::requestedUrls())
@@ -188,7 +188,7 @@ TEST_F(ADControlAdsTest, PromotionHandsOnTheFirstGameWithItsIcon) {
         Time::SetTimeScale(c.paused ? 0.f : 1.f);
         Promotion p;
         const std::vector<GameShowData> list{Game(11, c.url), Game(12, "http://cdn/icons/other.png")};
-        ad->OnGamePromotionData(5, &list, Recorder(p));
+        ad->OnGamePromotionData(5, Recorder(p), &list);
         EXPECT_EQ(p.calls, 0) << "the icon is downloaded first";
         ASSERT_TRUE(w.RunUntil([&] { return p.calls > 0; }, 10));
         w.Step(3);

@@ -159,8 +159,8 @@ TEST_F(AnalyticsRecordsTest, ItemUseLogsItselfThroughTheFourArgumentForm) {
     AddCatalogue();
     items->GetItem(102)->Count = 3;
     ASSERT_TRUE(items->UseItem(102, 2, LogData::Get(ItemTypeEnum::Item_UpRole, 17, 1, CostTypeEnum::Cost_Coins, 102)));
-    ASSERT_EQ(logment->consumeLogs.size(), 1u);
-    const ConsumeLog& log = logment->consumeLogs[0];
+    ASSERT_EQ(analytics.consumeLogs.size(), 1u);
+    const ConsumeLog& log = analytics.consumeLogs[0];
     EXPECT_EQ(log.itemID, 17);
     EXPECT_EQ(log.ConsumeCardNum, 2);
     EXPECT_EQ(log.consumeDiamond, 2);

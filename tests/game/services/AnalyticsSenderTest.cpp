@@ -114,11 +114,11 @@ TEST_F(AnalyticsSenderTest, EditorMakesNoJavaCallsAndPrintsTheDebugLinesUnderThe
                              "消耗日志----itemID：102名称：金币卡位置：-1消耗数：3,consumeHeroId1_102_1_0_4_1",
                              "充值日志----130钻石,路径:-1,ChargeHeroId1_22_1_0_4_1关联物品："})
         EXPECT_EQ(w.log().Count(eng::LogLevel::Debug, line), 1) << line << "\n" << w.log().Dump();
-    // Both sends were recorded here all the same.
-    EXPECT_EQ(logment->pageLogs.size(), 2u);
-    EXPECT_EQ(logment->deathLogs.size(), 2u);
-    EXPECT_EQ(logment->consumeLogs.size(), 2u);
-    EXPECT_EQ(logment->chargeLogs.size(), 2u);
+    // Both sends reached the watcher all the same.
+    EXPECT_EQ(analytics.pageLogs.size(), 2u);
+    EXPECT_EQ(analytics.deathLogs.size(), 2u);
+    EXPECT_EQ(analytics.consumeLogs.size(), 2u);
+    EXPECT_EQ(analytics.chargeLogs.size(), 2u);
 }
 
 TEST_F(AnalyticsSenderTest, AndroidWithoutTheLogClassKeepsGoing) {
@@ -126,15 +126,25 @@ TEST_F(AnalyticsSenderTest, AndroidWithoutTheLogClassKeepsGoing) {
     logment = w.Create("Logment")->AddComponent<Logment>();
     EXPECT_FALSE(logment->mJavaClass);
     SendOneOfEach();
-    EXPECT_EQ(logment->chargeLogs.size(), 1u);
+    EXPECT_EQ(analytics.chargeLogs.size(), 1u);
     EXPECT_EQ(w.log().Count(eng::LogLevel::Error), 0) << w.log().Dump();
 }
 
-TEST_F(AnalyticsSenderTest, KeptRecordsStayBounded) {
-    for (std::size_t i = 0; i < Logment::kKeptRecords + 10; ++i)
-        logment->setConsumeLog(ConsumeLog(static_cast<int>(i), CostTypeEnum::Cost_Coins, 1, ItemTypeEnum::Item_Buy));
-    ASSERT_EQ(logment->consumeLogs.size(), Logment::kKeptRecords);
-    // The oldest go first.
-    EXPECT_EQ(logment->consumeLogs.front().itemID, 10);
-    EXPECT_EQ(logment->consumeLogs.back().itemID, static_cast<int>(Logment::kKeptRecords + 9));
+// The sender keeps nothing itself: a record reaches the watcher installed when it is sent, in order, and with no
+// watcher it is only sent.
+TEST_F(AnalyticsSenderTest, RecordsReachTheWatcherInOrderAndNothingIsKeptWithoutOne) {
+    auto consume = [this](int id) {
+        logment->setConsumeLog(ConsumeLog(id, CostTypeEnum::Cost_Coins, 1, ItemTypeEnum::Item_Buy));
+    };
+    consume(10);
+    consume(11);
+    Logment::SetSink(nullptr);
+    consume(12);
+    Logment::SetSink(&analytics);
+    consume(13);
+    std::vector<int> ids;
+    for (const ConsumeLog& log : analytics.consumeLogs)
+        ids.push_back(log.itemID);
+    EXPECT_EQ(ids, (std::vector<int>{10, 11, 13}));
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Error), 0) << w.log().Dump();
 }

@@ -15,6 +15,8 @@
 #include "game/services/SanLiuLing.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>

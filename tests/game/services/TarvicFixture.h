@@ -7,6 +7,7 @@
 #include "game/services/Logment.h"
 #include "game/services/Payment.h"
 #include "game/services/TarvicManager.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ protected:
     void CompletePurchase();
 
     TestWorld w;
+    AnalyticsRecorder analytics;
     Data* data = nullptr;
     InitSet* initSet = nullptr;
     Payment* payment = nullptr;

@@ -126,8 +126,8 @@ TEST_F(TarvicManagerAndroidTest, ServerPushesGrantItemsBuyDiscountsAndLogIn) {
     CompletePurchase();
     EXPECT_EQ(data->saveDiamond, diamonds + 35);
     EXPECT_EQ(data->saveCoin, coins + 100);
-    ASSERT_EQ(logment->chargeLogs.size(), 1u);
-    EXPECT_EQ(logment->chargeLogs[0].sdkId, 12);
+    ASSERT_EQ(analytics.chargeLogs.size(), 1u);
+    EXPECT_EQ(analytics.chargeLogs[0].sdkId, 12);
 }
 
 TEST_F(TarvicManagerAndroidTest, BrokenPushesFromTheSdkAreRefusedAndNothingIsGranted) {
@@ -140,7 +140,7 @@ TEST_F(TarvicManagerAndroidTest, BrokenPushesFromTheSdkAreRefusedAndNothingIsGra
     w.Step();
     EXPECT_EQ(data->saveDiamond, diamonds);
     EXPECT_FALSE(payment->isPaying);
-    EXPECT_TRUE(logment->chargeLogs.empty());
+    EXPECT_TRUE(analytics.chargeLogs.empty());
     EXPECT_EQ(Errors("refused"), 4);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"兑换码错误！"});
 }

@@ -31,15 +31,18 @@ TEST_F(TarvicManagerRepliesTest, AGiftCodeGrantsItsCoinDiamondAndChapterEntriesA
         const char* toast;
         Holdings gained;
     };
-    for (const Case& c : std::vector<Case>{
-             // The comma follows every granted entry that is not the last one, even when the rest is skipped.
-             {R"({"status":1,"data":["1_1_100","2_5_1"]})", "恭喜您获得钻石X100,", {100, 0, 0}},
-             {R"({"status":1,"data":["2_5_1","1_1_100"]})", "恭喜您获得钻石X100", {100, 0, 0}},
-             {R"({"status":1,"data":["1_1_10","1_2_500","3_1_4"]})",
-              "恭喜您获得钻石X10,金币X500,解锁到第4关",
-              {10, 500, 2}},
-             {R"({"status":1,"data":[]})", "恭喜您获得", {0, 0, 0}},
-         }) {
+    const std::vector<Case> cases = {
+        // The comma follows every granted entry that is not the last one, even when the rest is skipped.
+        {R"({"status":1,"data":["1_1_100","2_5_1"]})", "恭喜您获得钻石X100,", {100, 0, 0}},
+        {R"({"status":1,"data":["2_5_1","1_1_100"]})", "恭喜您获得钻石X100", {100, 0, 0}},
+        {R"({"status":1,"data":["1_1_10","1_2_500","3_1_4"]})", "恭喜您获得钻石X10,金币X500,解锁到第4关", {10, 500, 2}},
+        {R"({"status":1,"data":[]})", "恭喜您获得", {0, 0, 0}},
+        // Some servers send the status as a text.
+        {R"({"status":"1","data":["1_1_100"]})", "恭喜您获得钻石X100", {100, 0, 0}},
+        // Elements that are not texts are left out, commas included.
+        {R"({"status":1,"data":["1_1_100",7,"1_2_500",null]})", "恭喜您获得钻石X100,金币X500", {100, 500, 0}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         data->saveDiamond = data->saveCoin = 0;
         data->savePassChapterI = 0;
@@ -49,7 +52,7 @@ TEST_F(TarvicManagerRepliesTest, AGiftCodeGrantsItsCoinDiamondAndChapterEntriesA
         EXPECT_EQ(Held(), (Holdings{c.gained.diamonds, c.gained.coins, c.gained.passChapter}));
     }
     // The reply is kept in the log as an error line, whatever it says.
-    EXPECT_EQ(Errors("getCdkeyBack: "), 4);
+    EXPECT_EQ(Errors("getCdkeyBack: "), static_cast<int>(cases.size()));
 }
 
 TEST_F(TarvicManagerRepliesTest, AFailedOrMalformedGiftCodeReplyGrantsNothingAndSaysTheCodeIsWrong) {
@@ -62,11 +65,13 @@ TEST_F(TarvicManagerRepliesTest, AFailedOrMalformedGiftCodeReplyGrantsNothingAnd
              {R"({"status":2,"data":["1_1_100"]})", false},
              {R"({"code":1,"data":["1_1_100"]})", false},
              {"", false},
-             {R"({"status":"1","data":["1_1_100"]})", true},
+             {R"({"status":"0","data":["1_1_100"]})", false},
+             {R"({"status":"one","data":["1_1_100"]})", true},
+             {R"({"status":"1.5","data":["1_1_100"]})", true},
              {R"({"status":1.0,"data":["1_1_100"]})", true},
              {R"({"status":1})", true},
              {R"({"status":1,"data":"1_1_100"})", true},
-             {R"({"status":1,"data":["1_1_100",7]})", true},
+             {R"({"status":1,"data":[7,null]})", true},
              {R"({"status":1,"data":[)", true},
              {R"(["status",1])", true},
          }) {
@@ -94,6 +99,21 @@ TEST_F(TarvicManagerRepliesTest, ServerItemsGrantOnlyTheirItemEntriesWithoutATip
     }
 }
 
+TEST_F(TarvicManagerRepliesTest, ServerItemsSkipEntriesThatAreNotTextsWithAReasonAndGrantTheRest) {
+    for (const char* method : {"addUserItem", "giveUserReward"}) {
+        SCOPED_TRACE(method);
+        data->saveDiamond = data->saveCoin = 0;
+        data->savePassChapterI = 0;
+        w.log().Clear();
+        eng::JavaBridge::SendMessage("TarvicManager", method,
+                                     R"({"status":"1","data":["1_1_50",7,{"id":"1_1_9"},"1_2_300",["1_1_5"],null]})");
+        w.Step();
+        EXPECT_EQ(Held(), (Holdings{50, 300, 0}));
+        EXPECT_EQ(w.log().Count(eng::LogLevel::Warning, "is not a text; skipped"), 4) << w.log().Dump();
+        EXPECT_EQ(Errors("refused"), 0);
+    }
+}
+
 TEST_F(TarvicManagerRepliesTest, MalformedOrFailedServerItemRepliesGrantNothing) {
     struct Case {
         const char* reply;
@@ -102,9 +122,10 @@ TEST_F(TarvicManagerRepliesTest, MalformedOrFailedServerItemRepliesGrantNothing)
     for (const Case& c : std::vector<Case>{
              {R"({"status":0,"data":["1_1_50"]})", false},
              {R"({"data":["1_1_50"]})", true},
-             {R"({"status":"1","data":["1_1_50"]})", true},
+             {R"({"status":"0","data":["1_1_50"]})", false},
+             {R"({"status":"","data":["1_1_50"]})", true},
              {R"({"status":1,"data":{"1":"1_1_50"}})", true},
-             {R"({"status":1,"data":["1_1_50",["1_2_5"]]})", true},
+             {R"({"status":1,"data":[["1_2_5"]]})", true},
              {R"({"status":1,"data":["1_1_50")", true},
              {"", true},
              {"42", true},
@@ -124,13 +145,13 @@ TEST_F(TarvicManagerRepliesTest, ADiscountBuysItsPayPointAndGrantsOnlyOnceThePur
     bridge->discount(R"({"chargeId":7,"data":"1_1_60,1_2_500,2_3_1"})");
     EXPECT_EQ(WaitingPayPoints(), std::vector<int>{7});
     EXPECT_EQ(Held(), (Holdings{0, 0, -1}));
-    EXPECT_TRUE(logment->chargeLogs.empty());
+    EXPECT_TRUE(analytics.chargeLogs.empty());
 
     CompletePurchase();
     EXPECT_EQ(Held(), (Holdings{60, 500, -1}));
-    ASSERT_EQ(logment->chargeLogs.size(), 1u);
-    EXPECT_EQ(logment->chargeLogs[0].sdkId, 7);
-    EXPECT_EQ(logment->chargeLogs[0].level, 0);
+    ASSERT_EQ(analytics.chargeLogs.size(), 1u);
+    EXPECT_EQ(analytics.chargeLogs[0].sdkId, 7);
+    EXPECT_EQ(analytics.chargeLogs[0].level, 0);
 }
 
 TEST_F(TarvicManagerRepliesTest, ADiscountForAPayPointOutsideTheCatalogueIsPassedOnUnchanged) {
@@ -138,8 +159,8 @@ TEST_F(TarvicManagerRepliesTest, ADiscountForAPayPointOutsideTheCatalogueIsPasse
     bridge->discount(R"({"chargeId":9999,"data":""})");
     EXPECT_EQ(WaitingPayPoints(), std::vector<int>{9999});
     CompletePurchase();
-    ASSERT_EQ(logment->chargeLogs.size(), 1u);
-    EXPECT_EQ(logment->chargeLogs[0].sdkId, 9999);
+    ASSERT_EQ(analytics.chargeLogs.size(), 1u);
+    EXPECT_EQ(analytics.chargeLogs[0].sdkId, 9999);
     EXPECT_EQ(Held(), (Holdings{0, 0, -1}));
 }
 
@@ -152,7 +173,7 @@ TEST_F(TarvicManagerRepliesTest, AMalformedDiscountIsRefusedWithoutAPurchase) {
         w.log().Clear();
         bridge->discount(reply);
         EXPECT_FALSE(payment->isPaying);
-        EXPECT_TRUE(logment->chargeLogs.empty());
+        EXPECT_TRUE(analytics.chargeLogs.empty());
         EXPECT_EQ(Errors("refused"), 1);
     }
 }
@@ -166,7 +187,9 @@ TEST_F(TarvicManagerRepliesTest, NicknameRepliesSucceedOnlyWithANonZeroWholeStat
                                            {R"({"status":2,"msg":"ok"})", true},
                                            {R"({"status":0})", false},
                                            {R"({"msg":"busy"})", false},
-                                           {R"({"status":"1"})", false},
+                                           {R"({"status":"1"})", true},
+                                           {R"({"status":"0"})", false},
+                                           {R"({"status":"ok"})", false},
                                            {R"({"status":null})", false},
                                            {"status", false},
                                            {R"({"status":1)", false},

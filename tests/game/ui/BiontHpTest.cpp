@@ -16,6 +16,7 @@
 #include "game/ui/UiMgr.h"
 #include "tests/support/TestWorld.h"
 
+#include "engine/content/Prefab.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>

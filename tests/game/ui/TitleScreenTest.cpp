@@ -3,6 +3,7 @@
 #include "engine/device/JavaPeerRegistry.h"
 #include "engine/device/peers/GameCenterPeer.h"
 #include "engine/device/peers/SimulatedDevice.h"
+#include "engine/input/Screen.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/BuildChannnel.h"
 #include "game/core/InitSet.h"
@@ -230,4 +231,20 @@ TEST_F(TitleScreenTest, EachOpeningShowsTheIdAndAsksTheGiftPushOnceAfterTheIntro
     EXPECT_EQ(UiMgr::self->PanelAction.size(), 1u);
     EXPECT_FALSE(PanelBanHao::bePanelActive());
     EXPECT_TRUE(menu->initAni->initAniOver);
+}
+
+// The managers leave the phone's own setting alone; the title screen's start keeps the screen lit from then on,
+// through the tank selection.
+TEST_F(TitleScreenTest, TheTitleScreenKeepsTheScreenFromSleeping) {
+    PlayerPrefs::SetInt("firstPlayGame", 1);
+    int beforeMenu = 0;
+    Boot([&] { beforeMenu = Screen::sleepTimeout(); });
+    EXPECT_EQ(beforeMenu, SleepTimeout::SystemSetting);
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+    RunIntro();
+    CloseNotice();
+    menu->BtnStart();
+    ASSERT_TRUE(PanelSelectTank::bePanelActive());
+    w.Step(3);
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
 }

@@ -14,6 +14,7 @@
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/ShowWordTips.h"
 #include "game/ui/UiMgr.h"
+#include "game/ui/UiPanelEvents.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -192,10 +193,11 @@ TEST_F(ToastTest, TheCelebrationsPlayTheirSoundAndGoBackWhenTheirAnimationEnds) 
     struct Case {
         const char* what;
         std::function<void()> show;
+        const char* templateName; // what the shown item is a copy of
     };
     const std::vector<Case> cases = {
-        {"level-up", [this] { tips->ShowRoleUpLvAni(); }},
-        {"flower exchange", [this] { tips->ShowFlowerChangePropAni(); }},
+        {"level-up", [this] { tips->ShowRoleUpLvAni(); }, "ShowRoleUpLvAni"},
+        {"flower exchange", [this] { tips->ShowFlowerChangePropAni(); }, "FlowerChangePropAni"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,6 +205,7 @@ TEST_F(ToastTest, TheCelebrationsPlayTheirSoundAndGoBackWhenTheirAnimationEnds) 
         c.show();
         ASSERT_EQ(tips->specialAniList.size(), 1u);
         Ref<GameObject> item = tips->specialAniList[0];
+        EXPECT_EQ(UiPanelEvents::PanelName(*item), c.templateName);
         EXPECT_EQ(AudioRecorder::Get()->Count("E_UpLV_Ani"), heard + 1);
         w.RunFor(1.f);
         EXPECT_TRUE(item->activeSelf());
@@ -211,7 +214,6 @@ TEST_F(ToastTest, TheCelebrationsPlayTheirSoundAndGoBackWhenTheirAnimationEnds) 
         w.Step();
         EXPECT_FALSE(tips->gameObject().activeSelf());
     }
-    EXPECT_EQ(tips->roleUpLvAniCalls, 1);
 }
 
 TEST_F(ToastTest, WithoutAUiPoolNothingIsShown) {

@@ -1,5 +1,6 @@
 #include "tests/game/ui/UiFixture.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/ui/PanelMainMenu.h"
@@ -63,7 +64,6 @@ void TestPopupPanel::OnButtonClick(GameObject* go) {
 UiFixture::UiFixture() {
     TypeRegistry::Register<TestMenuPanel>("TestMenuPanel");
     TypeRegistry::Register<TestPopupPanel>("TestPopupPanel");
-    PanelMainMenu::openPanelCalls = 0;
     PanelSelectChapter::openCalls.clear();
 
     data = w.Create("Data")->AddComponent<Data>();

@@ -18,6 +18,7 @@
 #include "game/ui/PanelLoading.h"
 #include "game/ui/PanelMainMenu.h"
 #include "tests/game/ui/UiFixture.h"
+#include "tests/support/PanelEventRecorder.h"
 #include "tests/support/UiDriver.h"
 
 #include <functional>
@@ -278,10 +279,14 @@ TEST_F(UiMgrTest, SetSpriteCustomHidesTheImageWithoutASprite) {
 }
 
 TEST_F(UiMgrTest, LoadGameDataOpensTheChapterMapOnlyOnceTheWorldPoolExists) {
+    PanelLoading* loading = ui->panelLoading.get();
     ui->loadGameData(true, false);
     EXPECT_TRUE(PanelSelectChapter::openCalls.empty());
-    EXPECT_EQ(ui->panelLoading->setLoadGamePoolCalls, 1);
-    EXPECT_TRUE(ui->panelLoading->gameObject().activeSelf());
+    EXPECT_TRUE(loading->beLoadGamePool);
+    EXPECT_TRUE(loading->gameObject().activeSelf());
+    w.Step(3); // the bar climbs; a second pool load would start it over
+    const float progress = loading->loadprogress;
+    EXPECT_GT(progress, 0.f);
 
     data->objectPool = w.Create("ObjectPool")->AddComponent<Pool>();
     ui->loadGameData(true, false);
@@ -289,7 +294,7 @@ TEST_F(UiMgrTest, LoadGameDataOpensTheChapterMapOnlyOnceTheWorldPoolExists) {
     EXPECT_TRUE(PanelSelectChapter::openCalls[0].beShowGoal);
     EXPECT_FALSE(PanelSelectChapter::openCalls[0].beShowEndlessGoal);
     EXPECT_FALSE(PanelSelectChapter::openCalls[0].beShowPkGoal);
-    EXPECT_EQ(ui->panelLoading->setLoadGamePoolCalls, 1);
+    EXPECT_EQ(loading->loadprogress, progress);
 }
 
 TEST_F(UiMgrTest, LoadDataSceneLoadsBehindTheLoadingPanelBindsTheWorldPoolAndOpensTheMap) {
@@ -314,14 +319,15 @@ TEST_F(UiMgrTest, LoadDataSceneLoadsBehindTheLoadingPanelBindsTheWorldPoolAndOpe
 }
 
 TEST_F(UiMgrTest, SetGameStateLeavesTheMainMenuAndOpensIt) {
-    PanelMainMenu* menu = w.Create("PanelMainMenu")->AddComponent<PanelMainMenu>();
+    PanelEventRecorder panels;
+    w.Create("PanelMainMenu")->AddComponent<PanelMainMenu>();
     ui->SetGameState(GameStateEnum::ST_MainMenu, true);
-    EXPECT_EQ(menu->exitPanelCalls, 0);
-    EXPECT_EQ(PanelMainMenu::openPanelCalls, 1);
+    EXPECT_EQ(panels.Count("panel-hide", "PanelMainMenu"), 0);
+    EXPECT_EQ(panels.Count("panel-show", "PanelMainMenu"), 1);
     ui->curGameState = GameStateEnum::ST_MainMenu;
     ui->SetGameState(GameStateEnum::ST_Shop, true);
-    EXPECT_EQ(menu->exitPanelCalls, 1);
-    EXPECT_EQ(PanelMainMenu::openPanelCalls, 1);
+    EXPECT_EQ(panels.Count("panel-hide", "PanelMainMenu"), 1);
+    EXPECT_EQ(panels.Count("panel-show", "PanelMainMenu"), 1);
 }
 
 // The manager's start, on a root built in code so the switches can be set before it; the music switch is the

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,19 @@ TEST_F(WidgetNumberTest, FloatsAreTruncatedAndAShorterNumberHidesTheRestOfTheRow
     EXPECT_EQ(Shown(*number), "9876");
     number->setNumber(3);
     EXPECT_EQ(Shown(*number), "3---");
+}
+
+TEST_F(WidgetNumberTest, NaNDrawsZeroAndHugeFloatsDrawTheLargestNumber) {
+    SpriteNumber* number = MakeRow(10, Style::Yellow);
+    number->setNumber(std::nan(""));
+    EXPECT_EQ(Shown(*number), "0---------");
+    number->setNumber(1e20f);
+    EXPECT_EQ(Shown(*number), "2147483647");
+    number->setNumber(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Shown(*number), "2147483647");
+    // Negative values draw as 0, however far below the range they are.
+    number->setNumber(-1e20);
+    EXPECT_EQ(Shown(*number), "0---------");
 }
 
 TEST_F(WidgetNumberTest, CellsAreShownAndHiddenInsteadOfTheImages) {
