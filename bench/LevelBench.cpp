@@ -1,5 +1,6 @@
 // One frame of the test level at its busiest: the tank firing inside the arena, 30 live targets and 200 bullets
 // in flight (the hero's homing shots, enemy shots and explosion zones), physics, bullets, HUD-less.
+#include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,6 @@
 // Spawning a pre-spawned copy from the object pool and giving it back, the pair every bullet, effect and coin
 // of a level goes through.
+#include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,6 @@
 #include "game/core/Pool.h"
 
+#include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"

@@ -4,10 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
-#include "engine/ui/IPointerClickHandler.h"
-#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/EventHandlers.h"
 
 // The HUD's drag stick: one pointer moves a knob inside a ring and lights one of two arrows. The HUD reads only
 // whether it is held and whether the knob stands right of the ring's centre.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

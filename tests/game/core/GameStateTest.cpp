@@ -1,5 +1,6 @@
 #include "tests/game/core/GameStateFixture.h"
 
+#include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"

@@ -1,4 +1,5 @@
 #include "game/core/Pool.h"
+#include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioRecorder.h"
+#include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
