@@ -13,13 +13,7 @@ using namespace eng;
 
 class BulletTest : public LevelFixture {
 protected:
-    void SetUp() override {
-        Enter();
-        StartPlay();
-        for (const char* n : {"Target0", "Target1", "Target2"})
-            GameObject::Find(n)->SetActive(false);
-        data->curGroundEnemyBionts.clear();
-    }
+    void SetUp() override { StartPlayWithoutTargets(); }
     GameObject* Spawn(const char* path, Vector3 at) {
         return data->objectPool->SetSpawn(PrefabRef(path), at, Quaternion::identity());
     }

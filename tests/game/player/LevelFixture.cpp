@@ -80,3 +80,11 @@ Enemy* LevelFixture::AddTarget(const std::string& name, float z, int hp) {
     e->Update();
     return e;
 }
+
+void LevelFixture::StartPlayWithoutTargets() {
+    Enter();
+    StartPlay();
+    for (const char* n : {"Target0", "Target1", "Target2"})
+        eng::GameObject::Find(n)->SetActive(false);
+    data->curGroundEnemyBionts.clear();
+}

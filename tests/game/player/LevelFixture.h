@@ -20,6 +20,8 @@ protected:
     void Enter(int role = 0, int chapter = 5);
     // Runs the drive-in and the opening line until play has started.
     void StartPlay();
+    // Enter and StartPlay with the level's own targets hidden and off the live list, for cases that place their own.
+    void StartPlayWithoutTargets();
     // The path of a HUD object for the UI driver, e.g. Hud("NomalPanel/AttackBtn").
     std::string Hud(const std::string& child) const;
     // The screen point at the centre of a HUD object.

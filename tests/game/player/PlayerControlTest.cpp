@@ -16,14 +16,7 @@ using S = Player::StateEnum;
 
 class PlayerControlTest : public LevelFixture {
 protected:
-    void SetUp() override {
-        Enter();
-        StartPlay();
-        // The level's own targets stay out of the way of these cases.
-        for (const char* n : {"Target0", "Target1", "Target2"})
-            GameObject::Find(n)->SetActive(false);
-        data->curGroundEnemyBionts.clear();
-    }
+    void SetUp() override { StartPlayWithoutTargets(); }
     // The tank's z after one frame of the given stick input, from z.
     float MoveOnce(bool right, float fromZ) {
         Vector3 p = tank()->transform().position();

@@ -15,13 +15,7 @@ using namespace eng;
 
 class WeaponTest : public LevelFixture {
 protected:
-    void SetUp() override {
-        Enter();
-        StartPlay();
-        for (const char* n : {"Target0", "Target1", "Target2"})
-            GameObject::Find(n)->SetActive(false);
-        data->curGroundEnemyBionts.clear();
-    }
+    void SetUp() override { StartPlayWithoutTargets(); }
     // An emitter of the hero's bullet on an inactive object, shown by the caller.
     PlayerFire* Emitter() {
         GameObject* go = w.Create("gun");
