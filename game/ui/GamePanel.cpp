@@ -280,7 +280,6 @@ void GamePanel::Update() {
 }
 
 void GamePanel::GetSkillCD() {
-    ++getSkillCDCalls;
     RebuildSkillCD();
 }
 
@@ -350,7 +349,6 @@ void GamePanel::AttackBtnDown() {
 }
 
 void GamePanel::AttackBtnUp() {
-    ++attackBtnUpCalls;
     isAttackBtnDown = false;
 }
 
@@ -359,7 +357,6 @@ void GamePanel::SetAttack() {
 }
 
 void GamePanel::SetJoySticMove() {
-    ++setJoySticMoveCalls;
     if (Joystick* j = joystick.get()) j->OnEndDrag();
 }
 
@@ -573,7 +570,6 @@ void GamePanel::setStartTaskAni() {
 }
 
 void GamePanel::stopGame() {
-    ++stopGameCalls;
     Data* d = Data::self;
     if (beGameWinAni) return;
     if (PanelTeach::self && PanelTeach::self->teachEnum != TeachEnum::Teach_Null) return;

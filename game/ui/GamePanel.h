@@ -79,12 +79,6 @@ public:
     bool beTeachBtnTransform = false;
     bool beHasTeachBtnTransform = false;
 
-    // Calls counted for the panel manager's and the central state's checks.
-    int getSkillCDCalls = 0;
-    int setJoySticMoveCalls = 0;
-    int attackBtnUpCalls = 0;
-    int stopGameCalls = 0;
-
     void Awake() override;
     void OnEnable() override;
     void Update() override;

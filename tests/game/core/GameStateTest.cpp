@@ -18,6 +18,7 @@
 #include "game/ui/GamePanel.h"
 
 #include <memory>
+#include <vector>
 
 using eng::PlayerPrefs;
 
@@ -199,7 +200,15 @@ TEST_F(GameStateTest, TrialPlaneReplacesTheLivePlane) {
     auto* reg = w.Create("GamePlayers")->AddComponent<GamePlayers>();
     reg->followCs.resize(6);
     reg->followCs[3] = eng::PrefabRef(prefab);
+    // The HUD opens with plane 0's cooldown, half run down.
+    data->FollowCPropertys[0].SkillPropertys.resize(1);
+    data->FollowCPropertys[0].SkillPropertys[0].SkillCD = 2.f;
+    data->FollowCPropertys[3].SkillPropertys.resize(1);
+    data->FollowCPropertys[3].SkillPropertys[0].SkillCD = 7.5f;
     auto* hud = w.Create("GamePanel")->AddComponent<GamePanel>();
+    ASSERT_EQ(hud->followCSkillCD, std::vector<float>{2.f});
+    hud->followCSkillIsInCD[0] = 1.f;
+    hud->followCFlyShillIsInCD[0] = 1.f;
     auto* old = w.Create("plane")->AddComponent<FollowC>();
     old->transform().SetPosition({0, 5, 12});
     data->_saveFollowC[3].level = 4;
@@ -218,7 +227,11 @@ TEST_F(GameStateTest, TrialPlaneReplacesTheLivePlane) {
     EXPECT_EQ(plane->curState, FollowC::StateEnum::FlyShoot_Ready);
     EXPECT_EQ(data->tryLastFollowCI, 0);
     EXPECT_EQ(data->curFollowCI, 3);
-    EXPECT_EQ(hud->getSkillCDCalls, 1);
+    // The HUD's cooldowns are the trial plane's, ready at once.
+    EXPECT_EQ(hud->followCSkillCD, std::vector<float>{7.5f});
+    EXPECT_EQ(hud->followCFlySkilCD, std::vector<float>{7.5f});
+    EXPECT_EQ(hud->followCSkillIsInCD, std::vector<float>{0.f});
+    EXPECT_EQ(hud->followCFlyShillIsInCD, std::vector<float>{0.f});
     w.Step();
     EXPECT_EQ(FollowC::self, plane);
 

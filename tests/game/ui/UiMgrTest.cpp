@@ -10,8 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Pool.h"
+#include "game/core/TimeScale.h"
 #include "game/garage/PanelSelectChapter.h"
+#include "game/level/PanelGamePause.h"
 #include "game/level/PanelTeach.h"
+#include "game/player/Joystick.h"
 #include "game/sdk/LogUtil.h"
 #include "game/services/PanelUserPrivacy.h"
 #include "game/ui/GamePanel.h"
@@ -152,34 +155,61 @@ TEST_F(UiMgrTest, BackKeyIsIgnoredNotQueuedWhileSomethingHoldsTheScreen) {
 }
 
 TEST_F(UiMgrTest, TheHudsJoystickAndAttackButtonAreReleasedInEveryFrameWithoutAFinger) {
+    // The HUD with the stick and knob the release acts on.
     GamePanel* hud = w.Create("GamePanel")->AddComponent<GamePanel>();
-    w.Step(3);
-    EXPECT_EQ(hud->setJoySticMoveCalls, 3);
-    EXPECT_EQ(hud->attackBtnUpCalls, 3);
+    Joystick* stick = w.Create("Joystick", &hud->transform())->AddComponent<Joystick>();
+    auto* knob = dynamic_cast<RectTransform*>(&GameObject::Create("Knob", &stick->transform(), true)->transform());
+    ASSERT_NE(knob, nullptr);
+    stick->joystickCenter = knob;
+    hud->joystick = stick;
+    // Held as a finger would leave them: the stick's knob pulled right of the centre, the attack button down.
+    auto hold = [&] {
+        stick->isClick = true;
+        stick->clickPosition = Vector2(30, 0);
+        knob->SetAnchoredPosition(Vector2(30, 0));
+        hud->isAttackBtnDown = true;
+    };
+    auto expectHeld = [&](bool held) {
+        EXPECT_EQ(stick->isClick, held);
+        EXPECT_EQ(hud->isAttackBtnDown, held);
+        EXPECT_EQ(knob->anchoredPosition().x != 0.f, held);
+        EXPECT_EQ(knob->anchoredPosition().y, 0.f);
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        hold();
+        w.Step();
+        expectHeld(false);
+    }
 
+    hold();
     Input::Feed().TouchDown(0, Vector2(100, 100));
-    w.Step(4);
-    EXPECT_EQ(hud->setJoySticMoveCalls, 3);
+    for (int frame = 0; frame < 4; ++frame) {
+        w.Step();
+        expectHeld(true);
+    }
+    // A lifted finger still counts in its last frame.
     Input::Feed().TouchUp(0, Vector2(100, 100));
-    w.Step();
-    const int lifted = hud->setJoySticMoveCalls;
+    w.Step(2);
+    expectHeld(false);
+    hold();
     Input::Feed().MouseDown(0, Vector2(100, 100));
     w.Step(3);
-    EXPECT_EQ(hud->setJoySticMoveCalls, lifted);
+    expectHeld(true);
     Input::Feed().MouseUp(0, Vector2(100, 100));
     w.Step(2);
-    EXPECT_GT(hud->setJoySticMoveCalls, lifted);
+    expectHeld(false);
 
     // Neither while the privacy panel is open, nor when the HUD is hidden.
     GameObject* privacy = w.Create("PanelUserPrivacy");
     privacy->AddComponent<PanelUserPrivacy>();
-    const int before = hud->setJoySticMoveCalls;
+    hold();
     w.Step(2);
+    expectHeld(true);
     privacy->SetActive(false);
     hud->gameObject().SetActive(false);
     w.Step(2);
-    EXPECT_EQ(hud->setJoySticMoveCalls, before);
-    EXPECT_EQ(hud->attackBtnUpCalls, before);
+    expectHeld(true);
 }
 
 TEST_F(UiMgrTest, GoingToTheBackgroundPausesARunningLevelAndTheStoreIsFlushedAlways) {
@@ -190,26 +220,32 @@ TEST_F(UiMgrTest, GoingToTheBackgroundPausesARunningLevelAndTheStoreIsFlushedAlw
         bool hudShown;
         float timeScale;
         bool gameOver;
-        int stops;
+        bool paused;
     };
     const std::vector<Case> cases = {
-        {"running level", true, true, 1.f, false, 1}, {"resume", false, true, 1.f, false, 0},
-        {"win screen up", true, true, 1.f, true, 0},  {"already paused", true, true, 0.f, false, 0},
-        {"no level", true, false, 1.f, false, 0},
+        {"running level", true, true, 1.f, false, true}, {"resume", false, true, 1.f, false, false},
+        {"win screen up", true, true, 1.f, true, false}, {"already paused", true, true, 0.f, false, false},
+        {"no level", true, false, 1.f, false, false},
     };
     int probe = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        hud->stopGameCalls = 0;
+        TimeScale::pauseNum = 0;
+        PanelGamePause::openCalls = 0;
         hud->gameObject().SetActive(c.hudShown);
+        // Opening the HUD disables its buttons until the level starts; a started level accepts the pause.
+        data->beBtnDisable = false;
         Time::SetTimeScale(c.timeScale);
         data->isGameOver = c.gameOver;
         PlayerPrefs::SetInt("uiPauseProbe", ++probe);
         ASSERT_TRUE(PlayerPrefs::Current()->HasUnsavedChanges());
         w.engine().SendApplicationPause(c.pause);
-        EXPECT_EQ(hud->stopGameCalls, c.stops);
+        EXPECT_EQ(PanelGamePause::openCalls, c.paused ? 1 : 0);
+        EXPECT_EQ(TimeScale::GetCurIsPause(), c.paused);
+        EXPECT_EQ(Time::timeScale(), c.paused ? 0.f : c.timeScale);
         EXPECT_FALSE(PlayerPrefs::Current()->HasUnsavedChanges());
     }
+    TimeScale::pauseNum = 0;
     Time::SetTimeScale(1.f);
     PlayerPrefs::SetInt("uiQuitProbe", 1);
     w.engine().SendApplicationQuit();
