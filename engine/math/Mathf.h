@@ -85,9 +85,9 @@ struct Mathf {
         if (frac > 0.5f) return lo + 1.f;
         return std::fmod(lo, 2.f) == 0.f ? lo : lo + 1.f;
     }
-    static int FloorToInt(float f) { return ToInt(std::floor(f)); }
-    static int CeilToInt(float f) { return ToInt(std::ceil(f)); }
-    static int RoundToInt(float f) { return ToInt(Round(f)); }
+    static int FloorToInt(float f) { return TruncToInt(std::floor(f)); }
+    static int CeilToInt(float f) { return TruncToInt(std::ceil(f)); }
+    static int RoundToInt(float f) { return TruncToInt(Round(f)); }
 
     // Tolerance scales with the magnitude of the operands.
     static constexpr bool Approximately(float a, float b) {
@@ -140,12 +140,12 @@ struct Mathf {
         return out;
     }
 
-private:
-    // Saturates instead of the undefined cast for NaN and out-of-range values.
-    static int ToInt(float f) {
+    // Truncates toward zero, saturating instead of the undefined cast: NaN is 0, values past the int range
+    // stop at its ends.
+    static int TruncToInt(double f) {
         if (std::isnan(f)) return 0;
-        if (f >= 2147483648.f) return std::numeric_limits<int>::max();
-        if (f < -2147483648.f) return std::numeric_limits<int>::min();
+        if (f >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+        if (f <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
         return static_cast<int>(f);
     }
 };

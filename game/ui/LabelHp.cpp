@@ -1,7 +1,7 @@
 #include "game/ui/LabelHp.h"
 
 #include "engine/core/TypeBuilder.h"
-#include "game/ui/UiNumber.h"
+#include "engine/math/Mathf.h"
 
 #include <algorithm>
 #include <string>
@@ -24,7 +24,7 @@ void LabelHp::ShowHp(float _curHp, float _maxHp) {
     if (Image* im = hpImg.get()) im->SetFillAmount(ratio < 0.005f && curHp != 0.f ? 0.005f : ratio);
     if (Image* im = hpBackImg.get()) im->SetFillAmount(lastHp / maxHp);
     // A zero maximum gives NaN or an infinite percent.
-    if (Text* t = hpNum.get()) t->text = std::to_string(UiNumber::ToInt(curHp / maxHp * 100.f)) + "%";
+    if (Text* t = hpNum.get()) t->text = std::to_string(eng::Mathf::TruncToInt(curHp / maxHp * 100.f)) + "%";
 }
 
 void LabelHp::Update() {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/math/Mathf.h"
 #include "game/ui/SpriterNumberMgr.h"
-#include "game/ui/UiNumber.h"
 
 using namespace eng;
 
@@ -34,11 +34,11 @@ void SpriteNumber::setNumber(int num) {
 }
 
 void SpriteNumber::setNumber(float num) {
-    setNumber(UiNumber::ToInt(num));
+    setNumber(eng::Mathf::TruncToInt(num));
 }
 
 void SpriteNumber::setNumber(double num) {
-    setNumber(UiNumber::ToInt(num));
+    setNumber(eng::Mathf::TruncToInt(num));
 }
 
 void SpriteNumber::Draw() {

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <type_traits>
 
@@ -247,4 +248,38 @@ TEST(Color, ConstantsArithmeticAndClampedLerp) {
     EXPECT_NE(Color::red(), Color::magenta());
     Vector4 packed = Color::cyan();
     EXPECT_EQ(packed, Vector4(0.f, 1.f, 1.f, 1.f));
+}
+
+TEST(MathfTest, TruncToIntTruncatesTowardZeroAndSaturatesNaNAndOutOfRangeValues) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int want;
+    };
+    const Case cases[] = {
+        {12.9, 12},
+        {-12.9, -12},
+        {0.0, 0},
+        {-0.5, 0},
+        {kNaN, 0},
+        {-kNaN, 0},
+        {kInf, kMax},
+        {-kInf, kMin},
+        {1e20, kMax},
+        {-1e20, kMin},
+        // The edges of the range, on both sides.
+        {2147483647.0, kMax},
+        {2147483647.9, kMax},
+        {2147483648.0, kMax},
+        {2147483646.5, kMax - 1},
+        {-2147483648.0, kMin},
+        {-2147483648.9, kMin},
+        {-2147483649.0, kMin},
+        {-2147483647.5, kMin + 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Mathf::TruncToInt(c.value), c.want) << c.value;
 }

@@ -1,8 +1,7 @@
-#include "game/ui/UiNumber.h"
+#include "game/ui/LabelHp.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/LabelHp.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -12,45 +11,6 @@
 #include <string>
 
 using namespace eng;
-
-namespace {
-
-constexpr int kMax = std::numeric_limits<int>::max();
-constexpr int kMin = std::numeric_limits<int>::min();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-} // namespace
-
-TEST(UiNumberTest, TruncatesTowardZeroAndSaturatesNaNAndOutOfRangeValues) {
-    struct Case {
-        double value;
-        int want;
-    };
-    const Case cases[] = {
-        {12.9, 12},
-        {-12.9, -12},
-        {0.0, 0},
-        {-0.5, 0},
-        {kNaN, 0},
-        {-kNaN, 0},
-        {kInf, kMax},
-        {-kInf, kMin},
-        {1e20, kMax},
-        {-1e20, kMin},
-        // The edges of the range, on both sides.
-        {2147483647.0, kMax},
-        {2147483647.9, kMax},
-        {2147483648.0, kMax},
-        {2147483646.5, kMax - 1},
-        {-2147483648.0, kMin},
-        {-2147483648.9, kMin},
-        {-2147483649.0, kMin},
-        {-2147483647.5, kMin + 1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(UiNumber::ToInt(c.value), c.want) << c.value;
-}
 
 TEST(LabelHpTest, ThePercentIsAWholeNumberEvenForAZeroOrBrokenMaximum) {
     struct Case {
