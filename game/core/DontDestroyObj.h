@@ -6,6 +6,4 @@
 class DontDestroyObj : public eng::Behaviour {
 public:
     void Awake() override;
-
-    static void Register(eng::TypeBuilder<DontDestroyObj>&);
 };

@@ -3,7 +3,4 @@
 #include "engine/core/TypeRegistry.h"
 
 // Marks an arena door in the scenes; the doors' limits are read by the camera, not by this component.
-class LockDoor : public eng::Behaviour {
-public:
-    static void Register(eng::TypeBuilder<LockDoor>& t);
-};
+class LockDoor : public eng::Behaviour {};

@@ -6,6 +6,4 @@
 class SetDontDestroyOnLoad : public eng::Behaviour {
 public:
     void Awake() override;
-
-    static void Register(eng::TypeBuilder<SetDontDestroyOnLoad>&);
 };

@@ -1,7 +1,5 @@
 #include "game/garage/PanelSelectChapter.h"
 
-#include "engine/core/TypeBuilder.h"
-
 PanelSelectChapter* PanelSelectChapter::self = nullptr;
 std::vector<PanelSelectChapter::OpenCall> PanelSelectChapter::openCalls;
 
@@ -16,5 +14,3 @@ void PanelSelectChapter::OnDestroy() {
 void PanelSelectChapter::OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal) {
     openCalls.push_back({beShowGoal, beShowEndlessGoal, beShowPkGoal});
 }
-
-void PanelSelectChapter::Register(eng::TypeBuilder<PanelSelectChapter>&) {}

@@ -20,6 +20,4 @@ public:
     void OnDestroy() override;
 
     static void OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal);
-
-    static void Register(eng::TypeBuilder<PanelSelectChapter>&);
 };

@@ -1,7 +1,6 @@
 #include "game/modes/BattleModeManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeBuilder.h"
 
 BattleModeManager* BattleModeManager::mInstance = nullptr;
 
@@ -17,5 +16,3 @@ void BattleModeManager::OnDestroy() {
 void BattleModeManager::InitManager() {
     beInit = true;
 }
-
-void BattleModeManager::Register(eng::TypeBuilder<BattleModeManager>&) {}

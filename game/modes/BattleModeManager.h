@@ -11,6 +11,4 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void InitManager();
-
-    static void Register(eng::TypeBuilder<BattleModeManager>&);
 };

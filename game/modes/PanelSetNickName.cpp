@@ -1,7 +1,6 @@
 #include "game/modes/PanelSetNickName.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeBuilder.h"
 
 PanelSetNickName* PanelSetNickName::self = nullptr;
 
@@ -20,5 +19,3 @@ void PanelSetNickName::Awake() {
 void PanelSetNickName::OnDestroy() {
     if (self == this) self = nullptr;
 }
-
-void PanelSetNickName::Register(eng::TypeBuilder<PanelSetNickName>&) {}

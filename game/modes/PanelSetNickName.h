@@ -17,6 +17,4 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-    static void Register(eng::TypeBuilder<PanelSetNickName>&);
 };

@@ -1,7 +1,6 @@
 #include "game/services/AnZhi.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 
@@ -22,5 +21,3 @@ void AnZhi::OnDestroy() {
 void AnZhi::Login() {
     if (mJavaClass) mJavaClass.CallStatic("login");
 }
-
-void AnZhi::Register(eng::TypeBuilder<AnZhi>&) {}

@@ -19,6 +19,4 @@ public:
     void OnDestroy() override;
 
     void Login();
-
-    static void Register(eng::TypeBuilder<AnZhi>&);
 };

@@ -1,7 +1,6 @@
 #include "game/services/BaiduInit.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 
@@ -22,5 +21,3 @@ void BaiduInit::OnDestroy() {
 void BaiduInit::Pause() {
     if (mJavaClass) mJavaClass.CallStatic("gamePause");
 }
-
-void BaiduInit::Register(eng::TypeBuilder<BaiduInit>&) {}

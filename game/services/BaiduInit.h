@@ -19,6 +19,4 @@ public:
     void OnDestroy() override;
 
     void Pause();
-
-    static void Register(eng::TypeBuilder<BaiduInit>&);
 };

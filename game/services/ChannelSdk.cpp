@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "game/core/InitSet.h"
 #include "game/services/AnZhi.h"
 #include "game/services/BaiduInit.h"
@@ -47,5 +46,3 @@ bool ChannelSdk::AddWrapper(eng::GameObject& go, BuildChannnel channel) {
         return false;
     }
 }
-
-void ChannelSdk::Register(eng::TypeBuilder<ChannelSdk>&) {}

@@ -16,6 +16,4 @@ public:
 
     // Adds the wrapper of `channel` to `go`; false for a channel without one.
     static bool AddWrapper(eng::GameObject& go, BuildChannnel channel);
-
-    static void Register(eng::TypeBuilder<ChannelSdk>&);
 };

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "game/services/Payment.h"
 
@@ -118,5 +117,3 @@ std::string LogPageManager::DataText(const std::vector<std::pair<int, int>>& cou
     }
     return out;
 }
-
-void LogPageManager::Register(eng::TypeBuilder<LogPageManager>&) {}

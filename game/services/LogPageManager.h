@@ -43,8 +43,6 @@ public:
     // The "data" text of the counts: id + "_" + count, joined by ",".
     static std::string DataText(const std::vector<std::pair<int, int>>& counts);
 
-    static void Register(eng::TypeBuilder<LogPageManager>&);
-
 private:
     void SetTopPage(int pageId);
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "game/core/Data.h"
 #include "game/core/InitSet.h"
@@ -137,5 +136,3 @@ int Logment::GetCurTankLevel() {
     if (!d || d->curPlayerI < 0 || d->curPlayerI >= static_cast<int>(d->_savePlayers.size())) return 0;
     return d->_savePlayers[d->curPlayerI].level;
 }
-
-void Logment::Register(eng::TypeBuilder<Logment>&) {}

@@ -50,8 +50,6 @@ public:
     // The saved level of the selected tank.
     static int GetCurTankLevel();
 
-    static void Register(eng::TypeBuilder<Logment>&);
-
 private:
     template <class... A> void Call(const char* method, A&&... args) const;
     static bool ShowLog();

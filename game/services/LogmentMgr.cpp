@@ -4,7 +4,6 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "game/core/ItemManager.h"
 #include "game/core/TableNumber.h"
 #include "game/shop/PaymentData.h"
@@ -154,5 +153,3 @@ LogmentPathEnum LogmentMgr::getCurUIPath() {
     if (!self || self->uiPathList.empty()) return LogmentPathEnum::Path_MainMenu;
     return self->uiPathList.back();
 }
-
-void LogmentMgr::Register(eng::TypeBuilder<LogmentMgr>&) {}

@@ -63,8 +63,6 @@ public:
     // The top of the open pages; the main menu when none is open.
     static LogmentPathEnum getCurUIPath();
 
-    static void Register(eng::TypeBuilder<LogmentMgr>&);
-
 private:
     static bool ReadTable(const std::string& path, bool items, std::vector<LogmentData>& out);
 };

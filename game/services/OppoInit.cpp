@@ -1,7 +1,6 @@
 #include "game/services/OppoInit.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 
@@ -22,5 +21,3 @@ void OppoInit::OnDestroy() {
 void OppoInit::InterstitialAd() {
     if (mJavaClass) mJavaClass.CallStatic("InterstitialAd", eng::JavaBridge::CurrentActivity());
 }
-
-void OppoInit::Register(eng::TypeBuilder<OppoInit>&) {}

@@ -19,6 +19,4 @@ public:
     void OnDestroy() override;
 
     void InterstitialAd();
-
-    static void Register(eng::TypeBuilder<OppoInit>&);
 };

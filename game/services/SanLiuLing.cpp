@@ -1,7 +1,6 @@
 #include "game/services/SanLiuLing.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/device/Application.h"
 #include "engine/device/JavaBridge.h"
 
@@ -22,5 +21,3 @@ void SanLiuLing::OnDestroy() {
 void SanLiuLing::SetLandScape() {
     if (mJavaClass) mJavaClass.CallStatic("isLandScapeLogin", true);
 }
-
-void SanLiuLing::Register(eng::TypeBuilder<SanLiuLing>&) {}

@@ -19,6 +19,4 @@ public:
     void OnDestroy() override;
 
     void SetLandScape();
-
-    static void Register(eng::TypeBuilder<SanLiuLing>&);
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "game/services/LogmentMgr.h"
 
 PaymentData* PaymentData::self = nullptr;
@@ -52,5 +51,3 @@ const PaymentItem* PaymentData::Find(int sdkId) {
 void PaymentData::BuyPaymentItem(int paymentSDKId, int num) {
     grants.emplace_back(paymentSDKId, num);
 }
-
-void PaymentData::Register(eng::TypeBuilder<PaymentData>&) {}

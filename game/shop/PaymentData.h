@@ -30,6 +30,4 @@ public:
     static const PaymentItem* Find(int sdkId);
 
     static void BuyPaymentItem(int paymentSDKId, int num);
-
-    static void Register(eng::TypeBuilder<PaymentData>&);
 };

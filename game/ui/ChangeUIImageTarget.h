@@ -5,5 +5,4 @@
 // Kept so templates that carry it still load; it has nothing to do.
 class ChangeUIImageTarget : public eng::Behaviour {
 public:
-    static void Register(eng::TypeBuilder<ChangeUIImageTarget>&);
 };

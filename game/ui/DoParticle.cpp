@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeBuilder.h"
 
 using namespace eng;
 
@@ -25,5 +24,3 @@ void DoParticle::Update() {
     }
     lasttime = now;
 }
-
-void DoParticle::Register(eng::TypeBuilder<DoParticle>&) {}

@@ -13,6 +13,4 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-
-    static void Register(eng::TypeBuilder<DoParticle>&);
 };

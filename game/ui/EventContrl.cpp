@@ -1,7 +1,6 @@
 #include "game/ui/EventContrl.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeBuilder.h"
 #include "game/services/Payment.h"
 
 EventContrl* EventContrl::self = nullptr;
@@ -17,5 +16,3 @@ void EventContrl::Update() {
 void EventContrl::OnDestroy() {
     if (self == this) self = nullptr;
 }
-
-void EventContrl::Register(eng::TypeBuilder<EventContrl>&) {}

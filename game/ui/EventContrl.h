@@ -10,6 +10,4 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-
-    static void Register(eng::TypeBuilder<EventContrl>&);
 };

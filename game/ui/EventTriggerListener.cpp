@@ -1,6 +1,5 @@
 #include "game/ui/EventTriggerListener.h"
 
-#include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
 #include "game/services/Payment.h"
 
@@ -49,5 +48,3 @@ void EventTriggerListener::OnSelect(BaseEventData&) {
 void EventTriggerListener::OnUpdateSelected(BaseEventData&) {
     Run(onUpdateSelect);
 }
-
-void EventTriggerListener::Register(eng::TypeBuilder<EventTriggerListener>&) {}

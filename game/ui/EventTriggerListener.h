@@ -40,8 +40,6 @@ public:
     // The engine sends no update-selected event; kept for callers that forward one.
     void OnUpdateSelected(eng::BaseEventData& eventData);
 
-    static void Register(eng::TypeBuilder<EventTriggerListener>&);
-
 private:
     void Run(const VoidDelegate& callback);
 };

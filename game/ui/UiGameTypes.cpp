@@ -249,5 +249,3 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<PanelGameHelp>("PanelGameHelp");
     TypeRegistry::Register<PanelGameOption>("PanelGameOption");
 }
-
-void ChangeUIImageTarget::Register(eng::TypeBuilder<ChangeUIImageTarget>&) {}

@@ -3,7 +3,6 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeBuilder.h"
 #include "game/ui/UiInterface.h"
 #include "game/ui/UiMgr.h"
 
@@ -49,5 +48,3 @@ void UiPanelMgr::OpenPanel(const std::string& panelName, const std::vector<std::
     panel->OpenPanel(objs);
     panelListMgr.push_back(&t->gameObject());
 }
-
-void UiPanelMgr::Register(eng::TypeBuilder<UiPanelMgr>&) {}

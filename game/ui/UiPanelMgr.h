@@ -24,6 +24,4 @@ public:
     void OpenPanel(const std::string& panelName, const std::vector<std::any>& objs);
     // The canvas child of exactly that name, else a new copy of the template "UI/" + name under the canvas.
     eng::Transform* GetPanel(const std::string& panelName);
-
-    static void Register(eng::TypeBuilder<UiPanelMgr>&);
 };
