@@ -1,10 +1,8 @@
 #include "game/level/CameraMgr.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
 #include "game/core/Biont.h"
-
-#include <cmath>
+#include "game/core/Tool.h"
 
 using namespace eng;
 
@@ -37,18 +35,9 @@ Camera* CameraMgr::Cam() {
 }
 
 std::array<Vector3, 4> CameraMgr::getCornersPos() {
-    std::array<Vector3, 4> out{};
     Camera* cam = Cam();
-    if (!cam) return out;
-    const Transform& t = cam->transform();
-    const float d = savedeepth;
-    const float h = d * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
-    const float w = h * cam->aspect();
-    const Vector3 p = t.position() + t.forward() * d;
-    out[0] = p - t.right() * w + t.up() * h;
-    out[1] = p + t.right() * w + t.up() * h;
-    out[2] = p - t.right() * w - t.up() * h;
-    out[3] = p + t.right() * w - t.up() * h;
+    if (!cam) return {};
+    const std::array<Vector3, 4> out = Tool::GetCorners(cam, savedeepth);
     AreaLeftPos[1] = out[0].z;
     AreaLeftPos[0] = out[0].y;
     return out;

@@ -14,4 +14,9 @@ public:
 
     // The player's side hurts the layer "Enemy", the enemies hurt the layer "Player".
     void SetCheckTargetLayerMask();
+
+    // A hit of the player's side: uniform between the tank's damage percentages of `base`, truncated.
+    static int RollPlayerDamage(long long base);
+    // A hit of the enemies' side: the base plus its growth for each chapter level.
+    static int ChapterDamage(int base, int addPerLevel);
 };

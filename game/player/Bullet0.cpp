@@ -37,10 +37,7 @@ void Bullet0::SetUp() {
     if (bornAC && SoundEffectMgr::self) SoundEffectMgr::self->SetPlayEffectAC(bornAC);
     auto rolled = [this](int level) {
         const long long base = static_cast<long long>(AttackBase) + static_cast<long long>(AttackAddWithlevel) * level;
-        const Data::PlayerProperty* p = Player::self ? &Player::self->playerProperty : nullptr;
-        const float lo = p ? p->MinDamagePercent : 1.f;
-        const float hi = p ? p->MaxDamagePercent : 1.f;
-        attack = static_cast<int>(Random::Range(lo * static_cast<float>(base), hi * static_cast<float>(base)));
+        attack = RollPlayerDamage(base);
         IsCriticl = attack > base;
         if (hurtType == HurtType::Stun) debuffTm = DebuffTm + DebuffTmAddWithLevel * static_cast<float>(level);
     };
@@ -57,9 +54,7 @@ void Bullet0::SetUp() {
             rolled(FollowC::self ? FollowC::self->level : 0);
             break;
         case SelfType::Enemy: {
-            const int lv = Data::self ? Data::self->GetChapterLv() : 0;
-            attack =
-                static_cast<int>(static_cast<long long>(AttackBase) + static_cast<long long>(AttackAddWithlevel) * lv);
+            attack = ChapterDamage(AttackBase, AttackAddWithlevel);
             if (hurtType == HurtType::Stun) debuffTm = DebuffTm;
             break;
         }

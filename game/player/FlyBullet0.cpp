@@ -29,14 +29,10 @@ void FlyBullet0::OnEnable() {
     curMoveSpeed = moveSpeed;
     if (selfType == SelfType::Player) {
         Player* p = Player::self;
-        const float base = p ? static_cast<float>(p->curAttack) : 0.f;
-        const float lo = p ? p->playerProperty.MinDamagePercent : 1.f;
-        const float hi = p ? p->playerProperty.MaxDamagePercent : 1.f;
-        curAttack = static_cast<int>(Random::Range(lo * base, hi * base));
+        curAttack = RollPlayerDamage(p ? p->curAttack : 0);
         isCirticl = p && curAttack > p->curAttack;
     } else {
-        const int lv = Data::self ? Data::self->GetChapterLv() : 0;
-        curAttack = static_cast<int>(static_cast<long long>(Damage) + static_cast<long long>(DamageAddWithLevel) * lv);
+        curAttack = ChapterDamage(Damage, DamageAddWithLevel);
         isCirticl = false;
     }
 }

@@ -51,10 +51,8 @@ bool Active(const Ref<Transform>& t) {
     return p && p->gameObject().activeSelf();
 }
 
-Data::PlayerProperty* PropertyOf(int id) {
-    Data* d = Data::self;
-    if (!d || id < 0 || id >= static_cast<int>(d->PlayerPropertys.size())) return nullptr;
-    return &d->PlayerPropertys[id];
+const Data::PlayerProperty* PropertyOf(int id) {
+    return Data::self ? Data::self->GetPlayerProperty(RoleType::T_Tank, id) : nullptr;
 }
 
 bool TeachOnTankSkill() {
@@ -691,23 +689,11 @@ void Player::SetReceiveAttack(int attack, Vector3, bool, HurtType hurtType, floa
         SetDead();
         return;
     }
-    switch (hurtType) {
-    case HurtType::Red:
+    if (hurtType == HurtType::Red) {
         for (auto& t : redBody)
             Show(t, true);
-        break;
-    case HurtType::Stun:
-        debuffTm = debuff;
-        SetState(S::Stun);
-        break;
-    case HurtType::SpecialHurt:
-        SetDebuff(HurtType::SpecialHurt, 0.f);
-        break;
-    case HurtType::HardHurt:
-        SetDebuff(HurtType::HardHurt, 0.f);
-        break;
-    default:
-        break;
+    } else {
+        SetDebuff(hurtType, debuff);
     }
 }
 

@@ -98,17 +98,14 @@ void GamePanel::BindButtons() {
     if (bound_) return;
     bound_ = true;
     Ref<GamePanel> me(this);
-    auto bind = [&](int i, auto fn) {
+    auto bind = [&](int i, auto call) {
         if (i < static_cast<int>(playerSkillBtn.size()))
-            if (Button* b = playerSkillBtn[i].get())
-                b->onClick.AddListener([me, fn] {
-                    if (GamePanel* p = me.get()) fn(*p);
-                });
+            if (Button* b = playerSkillBtn[i].get()) b->onClick.AddListener(std::move(call));
     };
-    bind(0, [](GamePanel& p) { p.SetReleaseSkills(0); });
-    bind(1, [](GamePanel& p) { p.SetFollowCReleaseSkills(0); });
-    bind(2, [](GamePanel& p) { p.SetFlySkill(); });
-    bind(3, [](GamePanel& p) { p.SetReleaseSkills(0); });
+    bind(0, BindLive(this, &GamePanel::SetReleaseSkills, 0));
+    bind(1, BindLive(this, &GamePanel::SetFollowCReleaseSkills, 0));
+    bind(2, BindLive(this, &GamePanel::SetFlySkill));
+    bind(3, BindLive(this, &GamePanel::SetReleaseSkills, 0));
     if (GameObject* a = attackBtn.get()) {
         EventTriggerListener* l = EventTriggerListener::Get(a);
         l->onDown = [me](GameObject*) {
@@ -119,15 +116,10 @@ void GamePanel::BindButtons() {
         };
     }
     if (GameObject* pause = pauseObj.get())
-        if (Button* b = pause->GetComponent<Button>())
-            b->onClick.AddListener([me] {
-                if (GamePanel* p = me.get()) p->stopGame();
-            });
+        if (Button* b = pause->GetComponent<Button>()) b->onClick.AddListener(BindLive(this, &GamePanel::stopGame));
     if (GameObject* comb = btnCombination.get())
         if (Button* b = comb->GetComponent<Button>())
-            b->onClick.AddListener([me] {
-                if (GamePanel* p = me.get()) p->BtnCombination();
-            });
+            b->onClick.AddListener(BindLive(this, &GamePanel::BtnCombination));
 }
 
 void GamePanel::OnDestroy() {
@@ -532,9 +524,9 @@ bool GamePanel::SetTeachBtnTransform(bool beTeach) {
         if (rt) {
             const Vector2 raised = rt->anchoredPosition() + Vector2(0.f, 200.f);
             rt->SetAnchoredPosition(raised);
-            Tweens::MoveAnchored(*rt, raised, 2.f).SetUnscaled().OnComplete([me] {
-                if (GamePanel* p = me.get()) p->SetTeachBtnTransform(false);
-            });
+            Tweens::MoveAnchored(*rt, raised, 2.f)
+                .SetUnscaled()
+                .OnComplete(BindLive(this, &GamePanel::SetTeachBtnTransform, false));
         } else {
             SetTeachBtnTransform(false);
         }
@@ -610,12 +602,7 @@ Routine GamePanel::GoBackRoutine() {
             s->SetSpeakAudioVolume(1.f);
         }
     }
-    if (ChapterMgr::self) ChapterMgr::self->GameStart = false;
-    if (Data* d = Data::self) {
-        d->isGameOver = true;
-        if (d->objectPool) d->objectPool->SetHideAll();
-        if (d->uiPool) d->uiPool->SetHideAll();
-    }
+    // The run was stopped and the pools emptied by GoBackCapter, which starts this.
     PanelLoading* loading = UiMgr::self ? UiMgr::self->panelLoading.get() : nullptr;
     if (loading) loading->openPanel();
     if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayBgAC(s->M_BG_Menu);
