@@ -3,6 +3,8 @@
 
 // The boss kind whose name picture the boss HP bar shows.
 enum class ChapterBossEnum { Boss_VST = 0, Boss_Pig = 1, Boss_Fly = 2 };
+// The keys of a chapter's per-bar boss health.
+enum class BossType { Boss0 = 0, Boss1 = 1 };
 
 // The boss HP bar inside the HUD. Only what it is asked to show is here so far.
 class BossHp : public eng::Behaviour {

@@ -12,6 +12,13 @@ void PanelGameSuccess::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+int PanelGameSuccess::openCalls = 0;
+
+void PanelGameSuccess::OpenPanel() {
+    ++openCalls;
+    if (self) self->gameObject().SetActive(true);
+}
+
 bool PanelGameSuccess::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }

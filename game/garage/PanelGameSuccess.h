@@ -13,4 +13,7 @@ public:
     void OnDestroy() override;
 
     static bool bePanelActive();
+    // Opens the level-clear screen.
+    static void OpenPanel();
+    static int openCalls;
 };

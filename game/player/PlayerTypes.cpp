@@ -8,8 +8,6 @@
 #include "game/enemies/EnemyCreat.h"
 #include "game/enemies/Monster3.h"
 #include "game/level/CameraMgr.h"
-#include "game/level/ChapterMgr.h"
-#include "game/level/TaskShow.h"
 #include "game/level/TestLevelBoot.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/FlyRunPanel.h"
@@ -317,10 +315,6 @@ void RegisterNeighbours() {
             .field("CurDoorEPos", &CameraMgr::CurDoorEPos)
             .field("followTarget", &CameraMgr::followTarget);
     });
-    TypeRegistry::Register<ChapterMgr>("ChapterMgr", [](TypeBuilder<ChapterMgr>& t) {
-        t.field("ComboEnemyIntervalTm", &ChapterMgr::ComboEnemyIntervalTm)
-            .field("dialogueSpeakTm", &ChapterMgr::dialogueSpeakTm);
-    });
     TypeRegistry::Register<Enemy>("Enemy", [](TypeBuilder<Enemy>& t) {
         t.base<Biont>().field("shoottarpos", &Enemy::shoottarpos).field("isSkyEnemy", &Enemy::isSkyEnemy);
     });
@@ -330,9 +324,6 @@ void RegisterNeighbours() {
     });
     TypeRegistry::Register<EnemyCreat>(
         "EnemyCreat", [](TypeBuilder<EnemyCreat>& t) { t.field("enemyCreateType", &EnemyCreat::enemyCreateType); });
-    TypeRegistry::Register<TaskShow>("TaskShow", [](TypeBuilder<TaskShow>& t) {
-        t.field("winAni", &TaskShow::winAni).field("endLessWinAni", &TaskShow::endLessWinAni);
-    });
     TypeRegistry::Register<TestLevelBoot>(
         "TestLevelBoot", [](TypeBuilder<TestLevelBoot>& t) { t.field("levelScene", &TestLevelBoot::levelScene); });
     TypeRegistry::Register<BossHp>("BossHp");

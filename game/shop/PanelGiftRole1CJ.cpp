@@ -1,6 +1,22 @@
 #include "game/shop/PanelGiftRole1CJ.h"
 
+#include "game/core/Data.h"
+
 int PanelGiftRole1CJ::buyBackCalls = 0;
+int PanelGiftRole1CJ::openCalls = 0;
+
+bool PanelGiftRole1CJ::CheckBuy() {
+    const Data* d = Data::self;
+    if (!d) return false;
+    if (d->saveBuyGiftCJX_30) return true;
+    for (size_t i = 0; i < 5; ++i)
+        if (i >= d->_savePlayers.size() || d->_savePlayers[i].level <= 0) return false;
+    return true;
+}
+
+void PanelGiftRole1CJ::OpenPanel(bool, bool) {
+    ++openCalls;
+}
 
 void PanelGiftRole1CJ::BuyBack() {
     ++buyBackCalls;

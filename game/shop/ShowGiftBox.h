@@ -11,6 +11,8 @@ public:
     static void GetShowGiftBoxData(const std::string& data);
     // True when it opened an offer; never so far.
     static bool beShowGiftBox(GiftBoxPathEnum pathenum);
+    // The purchase offers after a win may show.
+    static bool beShowTryRoleBuy() { return true; }
 
     static std::string lastRuleData;
     static int ruleDataCalls;

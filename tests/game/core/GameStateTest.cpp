@@ -143,7 +143,9 @@ TEST_F(GameStateTest, LiveDurabilityIsWrittenBack) {
 
 TEST_F(GameStateTest, ChapterLevelByMode) {
     auto* chapters = w.Create("ChapterMgr")->AddComponent<ChapterMgr>();
-    chapters->chaptersCtrl = {{1}, {2}, {4}};
+    chapters->chaptersCtrl.resize(3);
+    for (int i : {0, 1, 2})
+        chapters->chaptersCtrl[i].chapterLv = 1 << i;
     data->selectChapterI = 2;
     EXPECT_EQ(data->GetChapterLv(), 4);
     data->curGameMode = GameMode::无尽模式;

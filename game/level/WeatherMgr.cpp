@@ -1,0 +1,14 @@
+#include "game/level/WeatherMgr.h"
+
+#include "engine/core/GameObject.h"
+
+WeatherMgr* WeatherMgr::self = nullptr;
+
+void WeatherMgr::Awake() {
+    self = this;
+    eng::Object::DontDestroyOnLoad(&gameObject());
+}
+
+void WeatherMgr::OnDestroy() {
+    if (self == this) self = nullptr;
+}

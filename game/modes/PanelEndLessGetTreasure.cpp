@@ -1,0 +1,7 @@
+#include "game/modes/PanelEndLessGetTreasure.h"
+
+int PanelEndLessGetTreasure::openCalls = 0;
+
+void PanelEndLessGetTreasure::OpenPanel() {
+    ++openCalls;
+}
