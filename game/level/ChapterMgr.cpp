@@ -228,21 +228,27 @@ void ChapterMgr::SetEnemyComboNum() {
     ShowCombo(CurEnemyComboNum);
 }
 
-void ChapterMgr::ShowCombo(int n) {
+int ChapterMgr::ComboStepFor(int n) const {
     const auto& steps = ComboEnemyConfigues.ComboEnemyConf;
-    if (steps.empty()) return;
-    const ComboEnemyConfs::ComboEnemyConfigue* show = nullptr;
+    if (steps.empty()) return -1;
+    const int L = static_cast<int>(steps.size());
     const int last = steps.back().ComboNum;
     if (n <= last) {
-        auto it = std::find_if(steps.begin(), steps.end(), [n](const auto& s) { return s.ComboNum == n; });
-        if (it != steps.end()) show = &*it;
-    } else {
-        const int every = ComboEnemyConfigues.MaxComboIntervalAdd;
-        if (every <= 0 || (n - last) % every != 0) return;
-        const int q = (n - last) / every;
-        show = (q % 2 == 1 && steps.size() >= 2) ? &steps[steps.size() - 2] : &steps.back();
+        for (int i = 0; i < L; ++i)
+            if (steps[static_cast<size_t>(i)].ComboNum == n) return i;
+        return -1;
     }
-    if (show && GamePanel::self) GamePanel::self->showHitAni(show->hitAniType, show->audioclip_Combo);
+    const int every = ComboEnemyConfigues.MaxComboIntervalAdd;
+    if (every <= 0 || (n - last) % every != 0) return -1;
+    const int q = (n - last) / every;
+    return (q % 2 == 1 && L >= 2) ? L - 2 : L - 1;
+}
+
+void ChapterMgr::ShowCombo(int n) {
+    const int i = ComboStepFor(n);
+    if (i < 0 || !GamePanel::self) return;
+    const auto& step = ComboEnemyConfigues.ComboEnemyConf[static_cast<size_t>(i)];
+    GamePanel::self->showHitAni(step.hitAniType, step.audioclip_Combo);
 }
 
 // ---- rewards ----

@@ -146,6 +146,8 @@ public:
     // One enemy defeated: counts it and runs the defeat combo.
     void SetEnemyComboNum();
     void AddEnemyCombo() { SetEnemyComboNum(); }
+    // The index of the combo step shown at combo n, -1 for none.
+    int ComboStepFor(int n) const;
     int getChapterRewardCoins(int chapterI) const;
     int getChapterRewardDiamond(int chapterI) const;
     GameItem getChapterRewardDebris(int chapterI) const;

@@ -1,0 +1,54 @@
+#include "tests/game/level/ChapterFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/GamePlayers.h"
+#include "game/core/Pool.h"
+#include "game/level/PanelTeach.h"
+#include "game/player/Player.h"
+#include "game/ui/GamePanel.h"
+#include "game/ui/PanelMainMenu.h"
+#include "game/ui/UiMgr.h"
+
+using namespace eng;
+
+void ChapterFixture::Boot() {
+    ASSERT_TRUE(w.LoadScene("Boot"));
+    ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
+    data = Data::self;
+    // Leaving the title screen for the chapter map: the menu and its pop-ups go.
+    std::vector<Transform*> panels = UiMgr::self->uiCanvas->transform().children();
+    for (Transform* t : panels) {
+        const std::string& n = t->gameObject().name();
+        if (n.rfind("Panel", 0) == 0 && n.rfind("PanelLoading", 0) != 0 && n.rfind("PanelShowTips", 0) != 0)
+            t->gameObject().SetActive(false);
+    }
+    if (!PanelTeach::self) {
+        GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
+        teach->AddComponent<PanelTeach>();
+        teach->SetActive(false);
+    }
+    ASSERT_TRUE(w.LoadScene("Data"));
+    data->objectPool = GameObject::Find("ObjectPool")->GetComponent<Pool>();
+    data->_savePlayers[0].level = 1;
+    GamePlayers::self->followCs = {PrefabRef("Players/Plane0"), PrefabRef("Players/Plane1")};
+}
+
+ChapterMgr::ChapterContrl& ChapterFixture::UseTestLevel(int chapter, ChapterTargetType type) {
+    ChapterMgr::ChapterContrl& row = mgr()->chaptersCtrl.at(static_cast<size_t>(chapter));
+    row.chapterName = "TestLevel";
+    row.chapterType = type;
+    return row;
+}
+
+void ChapterFixture::Enter(int chapter) {
+    data->selectChapterI = chapter;
+    data->curGameMode = GameMode::普通模式;
+    mgr()->loadGameLevel(chapter);
+    ASSERT_TRUE(w.RunUntil([] { return GamePanel::bePanelActive(); }, 900)) << w.log().Dump();
+}
+
+void ChapterFixture::StartPlay() {
+    ASSERT_TRUE(w.RunUntil([] { return Player::self && Player::self->curStateType == Player::StateEnum::Move; }, 900));
+    mgr()->ShowDialogue(RoleType::T_Plane, Vector3::zero());
+    ASSERT_TRUE(w.RunUntil([this] { return mgr()->GameStart; }, 900)) << w.log().Dump();
+}
