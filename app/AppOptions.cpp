@@ -46,6 +46,7 @@ std::string AppOptions::Usage() {
            "  --scene NAME       the scene to boot (default: Boot)\n"
            "  --platform NAME    android (default), editor or desktop\n"
            "  --script FILE      run a script of steps (see README); stops when it ends\n"
+           "  --chapter N        boot, then enter chapter N (1 = the first) by its table row\n"
            "  --frames N         frames to run without a script (default: 3600); the demo plays in them\n"
            "  --step SECONDS     the fixed frame step, 0.0001 to 1 (default: 1/60)\n"
            "  --help             this text\n";
@@ -87,6 +88,14 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = v;
+        } else if (a == "--chapter") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            if (!ParseFrames(v, n) || n < 1 || n > kMaxChapter) {
+                error = "bad chapter " + v + " (a whole number from 1 to " + std::to_string(kMaxChapter) + ")";
+                return std::nullopt;
+            }
+            o.chapter = n;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseFrames(v, o.frames)) {

@@ -11,6 +11,9 @@ struct AppOptions {
     std::string scene = "Boot";
     std::string platform = "android";
     std::optional<std::filesystem::path> script;
+    // Enters this chapter (1-based) by its table row once the game has booted.
+    std::optional<int> chapter;
+    static constexpr int kMaxChapter = 999;
     // Without a script: a minute at the default step.
     int frames = 3600;
     float step = 1.f / 60.f;

@@ -3,11 +3,14 @@
 #include "app/ScriptRunner.h"
 #include "app/Trace.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/peers/SimulatedDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/level/ChapterBoot.h"
+#include "game/level/ChapterMgr.h"
 #include "game/ui/UiPanelEvents.h"
 
 #include <cerrno>
@@ -63,6 +66,26 @@ bool UsableFolder(const std::filesystem::path& dir, std::string& why) {
     return true;
 }
 
+// After the boot scene has loaded: checks the chapter's row and scene and sets the game on its way there.
+bool EnterChapter(int chapterI) {
+    ChapterMgr* m = ChapterMgr::self;
+    if (!m) {
+        std::fprintf(stderr, "tankgame: the booted scene has no chapter manager\n");
+        return false;
+    }
+    if (chapterI >= static_cast<int>(m->chaptersCtrl.size())) {
+        std::fprintf(stderr, "tankgame: no chapter %d (the table has %zu)\n", chapterI + 1, m->chaptersCtrl.size());
+        return false;
+    }
+    const std::string& scene = m->chaptersCtrl[static_cast<size_t>(chapterI)].chapterName;
+    if (!eng::SceneManager::Exists(scene)) {
+        std::fprintf(stderr, "tankgame: chapter %d's scene %s does not exist\n", chapterI + 1, scene.c_str());
+        return false;
+    }
+    eng::GameObject::Create("ChapterBoot")->AddComponent<ChapterBoot>()->chapterI = chapterI;
+    return true;
+}
+
 } // namespace
 
 int Program::Run() {
@@ -95,7 +118,7 @@ int Program::Run() {
 
     ScriptRunner script;
     // The first minute belongs to the game's own boot scene; another scene runs its frames untouched.
-    const bool demo = !options_.script && options_.scene == AppOptions{}.scene;
+    const bool demo = !options_.script && !options_.chapter && options_.scene == AppOptions{}.scene;
     if (options_.script) {
         std::string error;
         if (!script.Load(*options_.script, error)) {
@@ -115,6 +138,12 @@ int Program::Run() {
     }
 
     int frame = 0;
+    if (options_.chapter) {
+        // The boot scene becomes active at the end of the first frame; its chapter table is read then.
+        engine.Step(options_.step);
+        ++frame;
+        if (!EnterChapter(*options_.chapter - 1)) return 2;
+    }
     for (;;) {
         if (options_.script) {
             if (!script.Tick(options_.step)) break;

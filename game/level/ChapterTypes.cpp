@@ -3,6 +3,7 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/garage/CardControlEffect.h"
+#include "game/level/ChapterBoot.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/TaskEndLessWave.h"
 #include "game/level/TaskShow.h"
@@ -177,5 +178,7 @@ void RegisterChapterTypes() {
     RegisterTable();
     RegisterTask();
     TypeRegistry::Register<WeatherMgr>("WeatherMgr");
+    TypeRegistry::Register<ChapterBoot>(
+        "ChapterBoot", [](TypeBuilder<ChapterBoot>& t) { t.field("chapterI", &ChapterBoot::chapterI); });
     TypeRegistry::Register<FlyShootModel>("FlyShootModel");
 }

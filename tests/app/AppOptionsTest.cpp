@@ -22,6 +22,9 @@ TEST(AppOptionsTest, StepsAndFrameCountsOutsideTheirRangeAreRefused) {
         {"--frames", "10000001", false}, {"--frames", "99999999999999999999", false},
         {"--frames", "2.5", false},      {"--frames", "0", true},
         {"--frames", "10000000", true},  {"--frames", "120", true},
+        {"--chapter", "0", false},       {"--chapter", "1000", false},
+        {"--chapter", "-3", false},      {"--chapter", "2.0", false},
+        {"--chapter", "1", true},        {"--chapter", "999", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");

@@ -61,7 +61,8 @@ TEST_F(ChapterRewardTest, DiamondsPayOnAFirstClearOrByTheirRowsOwnDraws) {
 
 TEST_F(ChapterRewardTest, FragmentsComeFromTheFirstRowOfTheChapterOrNotAtAll) {
     using K = Constant::T_IitemType;
-    mgr->chapterRewardDebris = {{2, K::Debris_Role2_3_ZCJ, 2, 5}, {2, K::Debris_Role1_3_TTC, 9, 10}, {4, K::Debris_Role1_4_ZDC, 3, 3}};
+    mgr->chapterRewardDebris = {
+        {2, K::Debris_Role2_3_ZCJ, 2, 5}, {2, K::Debris_Role1_3_TTC, 9, 10}, {4, K::Debris_Role1_4_ZDC, 3, 3}};
     std::set<int> seen;
     for (int i = 0; i < 500; ++i) {
         const GameItem g = mgr->getChapterRewardDebris(1);
@@ -79,7 +80,8 @@ TEST_F(ChapterRewardTest, FragmentsComeFromTheFirstRowOfTheChapterOrNotAtAll) {
 TEST_F(ChapterRewardTest, ComboStepsShowAtTheirCountsAndTheLastTwoAlternateBeyondTheTable) {
     mgr->ComboEnemyConfigues.ComboEnemyConf.resize(3);
     for (int i = 0; i < 3; ++i)
-        mgr->ComboEnemyConfigues.ComboEnemyConf[static_cast<size_t>(i)].ComboNum = std::vector<int>{2, 5, 10}[static_cast<size_t>(i)];
+        mgr->ComboEnemyConfigues.ComboEnemyConf[static_cast<size_t>(i)].ComboNum =
+            std::vector<int>{2, 5, 10}[static_cast<size_t>(i)];
     mgr->ComboEnemyConfigues.MaxComboIntervalAdd = 5;
     struct Case {
         int n, step;
