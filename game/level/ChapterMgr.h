@@ -9,10 +9,22 @@
 
 // The chapter manager. Only the chapter table's strength levels, the wave being spawned, the level's start and
 // combo state and the opening lines are here so far.
+// The goal of a chapter level.
+enum class ChapterTargetType {
+    Resuce_Animal = 0,
+    Resuce_Animal_Mode = 1,
+    Limit_Time = 2,
+    Resuce_Boss = 3,
+    Reach_End = 4
+};
+
 class ChapterMgr : public eng::Behaviour {
 public:
     struct ChapterContrl {
         int chapterLv = 1;
+        ChapterTargetType chapterType = ChapterTargetType::Reach_End;
+        // Waves of a Resuce_Animal_Mode goal.
+        int resuceAnimalModeNums = 0;
     };
 
     static ChapterMgr* self;

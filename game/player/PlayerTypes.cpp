@@ -5,7 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossFly.h"
 #include "game/enemies/BossHp.h"
-#include "game/enemies/EnemyCreat.h"
 #include "game/enemies/Monster3.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/ChapterMgr.h"
@@ -64,7 +63,6 @@ void RegisterEnums() {
     EnumTable<Bullet0::AttackMode>::Set({{"Once", 0}, {"Loop", 1}, {"Collider", 2}});
     EnumTable<Bullet0::ForceType>::Set({{"RelativeWorld", 0}, {"RelativeSelf", 1}, {"RandomZ", 2}});
     EnumTable<ShakeType>::Set({{"shakeType1", 0}, {"shakeType2", 1}, {"shakeType3", 2}});
-    EnumTable<EnemyCreatType>::Set({{"Lock", 0}, {"Freedom", 1}});
     EnumTable<PlayerFire::TiltType>::Set({{"Normal", 0}, {"Special", 1}});
     EnumTable<ChapterBossEnum>::Set({{"Boss_VST", 0}, {"Boss_Pig", 1}, {"Boss_Fly", 2}});
 }
@@ -328,8 +326,6 @@ void RegisterNeighbours() {
     TypeRegistry::Register<BossFly>("BossFly", [](TypeBuilder<BossFly>& t) {
         t.base<Biont>().field("shootTargetPoint", &BossFly::shootTargetPoint);
     });
-    TypeRegistry::Register<EnemyCreat>(
-        "EnemyCreat", [](TypeBuilder<EnemyCreat>& t) { t.field("enemyCreateType", &EnemyCreat::enemyCreateType); });
     TypeRegistry::Register<TaskShow>("TaskShow", [](TypeBuilder<TaskShow>& t) {
         t.field("winAni", &TaskShow::winAni).field("endLessWinAni", &TaskShow::endLessWinAni);
     });
