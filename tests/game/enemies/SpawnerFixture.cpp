@@ -60,9 +60,9 @@ void SpawnerFixture::SetUp() {
 PrefabRef SpawnerFixture::Grunt(bool boss, bool clearsDeadOnDisable) {
     auto p = std::make_shared<Prefab>();
     p->path = "Test/Grunt" + std::to_string(grunts_++);
-    p->doc = {{"name", "Grunt"},
-              {"components",
-               {{{"type", "SpawnerGrunt"}, {"boss", boss}, {"clearsDeadOnDisable", clearsDeadOnDisable}}}}};
+    p->doc = {
+        {"name", "Grunt"},
+        {"components", {{{"type", "SpawnerGrunt"}, {"boss", boss}, {"clearsDeadOnDisable", clearsDeadOnDisable}}}}};
     return PrefabRef(std::shared_ptr<Prefab>(p));
 }
 
@@ -75,8 +75,7 @@ EnemyClass SpawnerFixture::Entry(const PrefabRef& obj, float nextTime, bool dead
     return e;
 }
 
-EnemyCreat* SpawnerFixture::Room(EnemyCreatType type, std::vector<EnemyCreat::Wave> waves, bool last,
-                                 float firstTm) {
+EnemyCreat* SpawnerFixture::Room(EnemyCreatType type, std::vector<EnemyCreat::Wave> waves, bool last, float firstTm) {
     const Vector3 at = tank()->transform().position();
     GameObject* go = w.Create("Room");
     go->SetActive(false);

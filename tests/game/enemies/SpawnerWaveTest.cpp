@@ -67,9 +67,9 @@ TEST_F(SpawnerWaveTest, EntriesComeAtTheirIntervalsAndTheNextWaveWaitsForTheDead
 // others of the wave still live.
 TEST_F(SpawnerWaveTest, WaitedForAndKeyEnemiesDecideWhenTheNextOneComes) {
     PrefabRef a = Grunt(), key = Grunt();
-    EnemyCreat* room = Room(EnemyCreatType::Freedom, {Wave{{Entry(a, 0.f, true), Entry(a, 0.f)}, {}},
-                                                      Wave{{Entry(a, 0.f), Entry(key, 0.5f, false, true)}, {}},
-                                                      Wave{{Entry(a, 0.f)}, {}}});
+    EnemyCreat* room = Room(EnemyCreatType::Freedom,
+                            {Wave{{Entry(a, 0.f, true), Entry(a, 0.f)}, {}},
+                             Wave{{Entry(a, 0.f), Entry(key, 0.5f, false, true)}, {}}, Wave{{Entry(a, 0.f)}, {}}});
     EnterRoom(room);
     w.Step();
     ASSERT_EQ(Alive().size(), 1u);
