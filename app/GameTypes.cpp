@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
+#include "game/enemies/EnemyTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterAdsTypes();
     RegisterSdkTypes();
+    RegisterEnemyTypes();
     RegisterPlayerTypes();
     RegisterUiGameTypes();
 }
