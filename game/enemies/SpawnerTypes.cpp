@@ -7,6 +7,11 @@
 #include "game/enemies/EnemyClass.h"
 #include "game/enemies/EnemyCreat.h"
 #include "game/enemies/EnemyInitial.h"
+#include "game/enemies/LandEnemy.h"
+#include "game/enemies/MonsterFlag.h"
+#include "game/enemies/MonsterSnowBall.h"
+#include "game/enemies/MonsterSnowBallEvent.h"
+#include "game/enemies/SnowBall.h"
 
 using namespace eng;
 
@@ -46,8 +51,30 @@ void RegisterRooms() {
     });
 }
 
+void RegisterMonsters() {
+    TypeRegistry::Register<MonsterFlag>("MonsterFlag", [](TypeBuilder<MonsterFlag>& t) {
+        t.base<LandEnemy>()
+            .field("isMainFlgMonster", &MonsterFlag::isMainFlgMonster)
+            .field("haichongsing", &MonsterFlag::haichongsing)
+            .field("walkaudio", &MonsterFlag::walkaudio);
+    });
+    TypeRegistry::Register<MonsterSnowBall>("MonsterSnowBall", [](TypeBuilder<MonsterSnowBall>& t) {
+        t.base<LandEnemy>()
+            .field("baseDamage", &MonsterSnowBall::baseDamage)
+            .field("addDamage", &MonsterSnowBall::addDamage)
+            .field("moveAudio", &MonsterSnowBall::moveAudio)
+            .field("shakeCamera", &MonsterSnowBall::shakeCamera)
+            .method("playShake", &MonsterSnowBall::playShake);
+    });
+    TypeRegistry::Register<MonsterSnowBallEvent>("MonsterSnowBallEvent", [](TypeBuilder<MonsterSnowBallEvent>& t) {
+        t.method("playShake", &MonsterSnowBallEvent::playShake);
+    });
+    TypeRegistry::Register<SnowBall>("SnowBall", [](TypeBuilder<SnowBall>& t) { t.base<LandEnemy>(); });
+}
+
 } // namespace
 
 void RegisterSpawnerTypes() {
     RegisterRooms();
+    RegisterMonsters();
 }
