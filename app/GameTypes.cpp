@@ -1,6 +1,8 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
 #include "game/level/ChapterTypes.h"
+#include "game/enemies/EnemyTypes.h"
+#include "game/enemies/SpawnerTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -14,7 +16,9 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterAdsTypes();
     RegisterSdkTypes();
+    RegisterEnemyTypes();
     RegisterPlayerTypes();
+    RegisterSpawnerTypes();
     RegisterUiGameTypes();
     RegisterChapterTypes();
 }

@@ -7,6 +7,10 @@
 class BossFly : public Biont {
 public:
     eng::Ref<eng::Transform> shootTargetPoint;
+    bool isInSky = true;
+
+    // Whether the boss enters flying or on the ground.
+    void SetBossFlyInSky(bool inSky) { isInSky = inSky; }
 
 protected:
     const eng::Ref<eng::Transform>* GetShootTargetPoint() const override { return &shootTargetPoint; }

@@ -15,6 +15,8 @@ void CameraMgr::Awake() {
 }
 
 void CameraMgr::Start() {
+    defaultDoorS_ = CurDoorSPos;
+    defaultDoorE_ = CurDoorEPos;
     const auto c = getCornersPos();
     TheCameraZArea = c[1].z - c[0].z;
     TheCameraYArea = c[0].y - c[2].y;
@@ -65,3 +67,10 @@ void CameraMgr::LateUpdate() {
     p.z = followTarget->position().z + followOffsetZ;
     myTF->SetPosition(p);
 }
+
+void CameraMgr::SetDoor(bool isDefault, Vector3 doorSPos, Vector3 doorEPos) {
+    CurDoorSPos = isDefault ? defaultDoorS_ : doorSPos;
+    CurDoorEPos = isDefault ? defaultDoorE_ : doorEPos;
+}
+
+void CameraMgr::SetCameraMove(bool, float, float, float, float) {}

@@ -28,6 +28,9 @@ public:
     eng::Vector3 CurDoorSPos{0.f, 0.f, -1000.f};
     eng::Vector3 CurDoorEPos{0.f, 0.f, 1000.f};
     bool isCanMove = true;
+    // Default depth (x) and height (y) offsets of the camera from its target.
+    float Orideepth = 20.f;
+    float Oriheigh = 3.f;
     eng::Ref<eng::Transform> followTarget;
     // Offset of the rig from its target along z while it follows.
     float followOffsetZ = 0.f;
@@ -45,7 +48,13 @@ public:
     bool IsInCameraView(const eng::Vector3& pos);
     void shakeScreen(ShakeType shakeType);
     void SetFollowTarget(eng::Transform* target);
+    // The movement limits: the level's own with isDefault, else the two given positions.
+    void SetDoor(bool isDefault, eng::Vector3 doorSPos, eng::Vector3 doorEPos);
+    // A scripted move to new offsets; with isDeafult back to the default ones.
+    void SetCameraMove(bool isDeafult, float deepth, float heigh, float Twide, float tm);
 
 private:
     eng::Camera* Cam();
+    eng::Vector3 defaultDoorS_{0.f, 0.f, -1000.f};
+    eng::Vector3 defaultDoorE_{0.f, 0.f, 1000.f};
 };

@@ -15,4 +15,5 @@ public:
     static std::vector<Request> requests;
 
     static bool OpenPanel(int chapterI, DialogPath path);
+    static bool bePanelActive() { return false; }
 };

@@ -21,6 +21,9 @@ public:
 
     // The tank has driven in: the distance count starts from its z.
     void SetPlayerComeIn();
+    // A wave's room was cleared; obj is the road section of that wave.
+    void SetMissionOver(eng::GameObject* obj) { missionOverObj = obj; }
+    eng::Ref<eng::GameObject> missionOverObj;
 
     void Awake() override;
     void OnDestroy() override;

@@ -5,7 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossFly.h"
 #include "game/enemies/BossHp.h"
-#include "game/enemies/EnemyCreat.h"
 #include "game/enemies/Monster3.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/TestLevelBoot.h"
@@ -62,7 +61,6 @@ void RegisterEnums() {
     EnumTable<Bullet0::AttackMode>::Set({{"Once", 0}, {"Loop", 1}, {"Collider", 2}});
     EnumTable<Bullet0::ForceType>::Set({{"RelativeWorld", 0}, {"RelativeSelf", 1}, {"RandomZ", 2}});
     EnumTable<ShakeType>::Set({{"shakeType1", 0}, {"shakeType2", 1}, {"shakeType3", 2}});
-    EnumTable<EnemyCreatType>::Set({{"Lock", 0}, {"Freedom", 1}});
     EnumTable<PlayerFire::TiltType>::Set({{"Normal", 0}, {"Special", 1}});
     EnumTable<ChapterBossEnum>::Set({{"Boss_VST", 0}, {"Boss_Pig", 1}, {"Boss_Fly", 2}});
 }
@@ -315,15 +313,10 @@ void RegisterNeighbours() {
             .field("CurDoorEPos", &CameraMgr::CurDoorEPos)
             .field("followTarget", &CameraMgr::followTarget);
     });
-    TypeRegistry::Register<Enemy>("Enemy", [](TypeBuilder<Enemy>& t) {
-        t.base<Biont>().field("shoottarpos", &Enemy::shoottarpos).field("isSkyEnemy", &Enemy::isSkyEnemy);
-    });
     TypeRegistry::Register<Monster3>("Monster3", [](TypeBuilder<Monster3>& t) { t.base<Enemy>(); });
     TypeRegistry::Register<BossFly>("BossFly", [](TypeBuilder<BossFly>& t) {
         t.base<Biont>().field("shootTargetPoint", &BossFly::shootTargetPoint);
     });
-    TypeRegistry::Register<EnemyCreat>(
-        "EnemyCreat", [](TypeBuilder<EnemyCreat>& t) { t.field("enemyCreateType", &EnemyCreat::enemyCreateType); });
     TypeRegistry::Register<TestLevelBoot>(
         "TestLevelBoot", [](TypeBuilder<TestLevelBoot>& t) { t.field("levelScene", &TestLevelBoot::levelScene); });
     TypeRegistry::Register<BossHp>("BossHp");

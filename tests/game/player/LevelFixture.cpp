@@ -14,7 +14,7 @@ using namespace eng;
 
 LevelFixture::LevelFixture() = default;
 
-void LevelFixture::Enter(int role, int chapter) {
+void LevelFixture::Enter(int role, int chapter, const std::string& scene) {
     ASSERT_TRUE(w.LoadScene("Boot"));
     ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
     data = Data::self;
@@ -40,7 +40,7 @@ void LevelFixture::Enter(int role, int chapter) {
     data->curPlayerI = role;
     data->selectChapterI = chapter;
     if (data->_savePlayers[role].level <= 0) data->_savePlayers[role].level = 1;
-    ASSERT_TRUE(w.LoadScene("TestLevel"));
+    ASSERT_TRUE(w.LoadScene(scene));
     ASSERT_NE(tank(), nullptr) << w.log().Dump();
     ASSERT_TRUE(GamePanel::bePanelActive()) << w.log().Dump();
 }

@@ -16,8 +16,8 @@ class LevelFixture : public ::testing::Test {
 protected:
     LevelFixture();
 
-    // Boots and enters the test level; the tank is `role`, the chapter index `chapter`.
-    void Enter(int role = 0, int chapter = 5);
+    // Boots and enters a level scene (the test level by default); the tank is `role`, the chapter index `chapter`.
+    void Enter(int role = 0, int chapter = 5, const std::string& scene = "TestLevel");
     // Runs the drive-in and the opening line until play has started.
     void StartPlay();
     // Enter and StartPlay with the level's own targets hidden and off the live list, for cases that place their own.
