@@ -191,6 +191,15 @@ public:
     int AttackValue() const { return LevelValue(attackhurtval, attacksadd); }
     // A room fight runs in a locked arena.
     static bool IsLockFight();
+    // The actor exists, is active and not dead.
+    static bool IsAlive(const Biont* b);
+    // The attack reach test against target's capsule: the gap between the fronts, in whole units, is within
+    // the reach of both bodies plus canAttackDis.
+    bool InReach(Biont* target);
+    // Faces target in a locked arena: turned 180 degrees about the up axis while target is to the right.
+    void TurnTowards(const Biont* target);
+    // One walking step towards target: Move state, along the own -z axis, then in target's lane.
+    void WalkTowards(Biont* target);
     // Sets up the floating HP bar from the UI pool (enable of the subclasses).
     void SetHpBar();
     // Sets the animator speed when there is an animator.
