@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
+#include "game/enemies/EnemyTypes.h"
 #include "game/enemies/MonsterTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterAdsTypes();
     RegisterSdkTypes();
+    RegisterEnemyTypes();
     RegisterPlayerTypes();
     RegisterUiGameTypes();
     RegisterMonsterTypes();

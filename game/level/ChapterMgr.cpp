@@ -93,6 +93,10 @@ void ChapterMgr::AddEnemyCombo() {
     tempEnemyComboTm = ComboEnemyIntervalTm;
 }
 
+void ChapterMgr::SetEnemyComboNum() {
+    AddEnemyCombo();
+}
+
 void ChapterMgr::ShowDialogue(RoleType, eng::Vector3) {
     ++dialoguesShown;
     StartRoutine(DialogueEnds(dialogueSpeakTm));

@@ -41,6 +41,8 @@ public:
     void SetPlayerStart();
     // An enemy died: one more in the combo unless its window has run out.
     void AddEnemyCombo();
+    // An enemy died: the defeat count and the combo pop-up.
+    void SetEnemyComboNum();
     // Speaks a role's opening line at pos; when the line has run its time the tank may go on with its start.
     void ShowDialogue(RoleType type, eng::Vector3 pos);
 

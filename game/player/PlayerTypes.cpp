@@ -321,9 +321,6 @@ void RegisterNeighbours() {
         t.field("ComboEnemyIntervalTm", &ChapterMgr::ComboEnemyIntervalTm)
             .field("dialogueSpeakTm", &ChapterMgr::dialogueSpeakTm);
     });
-    TypeRegistry::Register<Enemy>("Enemy", [](TypeBuilder<Enemy>& t) {
-        t.base<Biont>().field("shoottarpos", &Enemy::shoottarpos).field("isSkyEnemy", &Enemy::isSkyEnemy);
-    });
     TypeRegistry::Register<Monster3>("Monster3", [](TypeBuilder<Monster3>& t) { t.base<Enemy>(); });
     TypeRegistry::Register<BossFly>("BossFly", [](TypeBuilder<BossFly>& t) {
         t.base<Biont>().field("shootTargetPoint", &BossFly::shootTargetPoint);

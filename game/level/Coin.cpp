@@ -1,0 +1,3 @@
+#include "game/level/Coin.h"
+
+void Coin::CoinExplode() {}
