@@ -6,7 +6,6 @@
 #include "game/enemies/BossFly.h"
 #include "game/enemies/BossHp.h"
 #include "game/enemies/EnemyCreat.h"
-#include "game/enemies/Monster3.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/TaskShow.h"
@@ -321,7 +320,6 @@ void RegisterNeighbours() {
         t.field("ComboEnemyIntervalTm", &ChapterMgr::ComboEnemyIntervalTm)
             .field("dialogueSpeakTm", &ChapterMgr::dialogueSpeakTm);
     });
-    TypeRegistry::Register<Monster3>("Monster3", [](TypeBuilder<Monster3>& t) { t.base<Enemy>(); });
     TypeRegistry::Register<BossFly>("BossFly", [](TypeBuilder<BossFly>& t) {
         t.base<Biont>().field("shootTargetPoint", &BossFly::shootTargetPoint);
     });
