@@ -3,6 +3,7 @@
 #include "game/level/ChapterTypes.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/enemies/SpawnerTypes.h"
+#include "game/enemies/MonsterTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -21,4 +22,5 @@ void RegisterGameTypes() {
     RegisterSpawnerTypes();
     RegisterUiGameTypes();
     RegisterChapterTypes();
+    RegisterMonsterTypes();
 }

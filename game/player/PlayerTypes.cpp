@@ -5,7 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossFly.h"
 #include "game/enemies/BossHp.h"
-#include "game/enemies/Monster3.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/TestLevelBoot.h"
 #include "game/modes/EndLessModeMgr.h"
@@ -313,7 +312,6 @@ void RegisterNeighbours() {
             .field("CurDoorEPos", &CameraMgr::CurDoorEPos)
             .field("followTarget", &CameraMgr::followTarget);
     });
-    TypeRegistry::Register<Monster3>("Monster3", [](TypeBuilder<Monster3>& t) { t.base<Enemy>(); });
     TypeRegistry::Register<BossFly>("BossFly", [](TypeBuilder<BossFly>& t) {
         t.base<Biont>().field("shootTargetPoint", &BossFly::shootTargetPoint);
     });

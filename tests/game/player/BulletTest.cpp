@@ -160,6 +160,7 @@ TEST_F(BulletTest, AnInvincibleMonster3AbsorbsTheBulletWithoutDamageButGivesRage
     GameObject* aim = w.Create("Aim", &go->transform());
     aim->transform().SetLocalPosition(Vector3(0.f, 1.f, 0.f));
     m->shoottarpos = &aim->transform();
+    ListOnce(m);
     data->isAttackMode = true;
     w.Step();
     ASSERT_EQ(p->AutoAttackEnemy.get(), m);

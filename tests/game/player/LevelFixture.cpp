@@ -88,3 +88,10 @@ void LevelFixture::StartPlayWithoutTargets() {
         eng::GameObject::Find(n)->SetActive(false);
     data->curGroundEnemyBionts.clear();
 }
+
+void LevelFixture::ListOnce(Enemy* e) {
+    auto& list = data->curGroundEnemyBionts;
+    for (const auto& b : list)
+        if (b.get() == e) return;
+    list.emplace_back(e);
+}

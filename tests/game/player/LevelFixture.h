@@ -29,6 +29,9 @@ protected:
     // A target actor on the enemy layer with a box collider and an aim point, at z; it joins the live ground list.
     Enemy* AddTarget(const std::string& name, float z, int hp);
 
+    // Puts a bare enemy on the live ground list unless its own set-up already did.
+    void ListOnce(Enemy* e);
+
     Player* tank() const { return Player::self; }
     GamePanel* hud() const { return GamePanel::self; }
 

@@ -104,6 +104,7 @@ TEST_F(PlayerControlTest, TheTankPicksTheNearestEnemyAheadAndAttacksOnlyOneItMay
     auto* dash = m3->AddComponent<Monster3>();
     dash->curHp = 100;
     dash->BeInvincible = true;
+    ListOnce(dash);
     w.Step();
     EXPECT_EQ(p->AutoAttackEnemy.get(), dash);
 
