@@ -1,5 +1,10 @@
 #include "game/player/FollowC.h"
 
+#include "game/level/ChapterMgr.h"
+#include "game/player/Player.h"
+
+using namespace eng;
+
 FollowC* FollowC::self = nullptr;
 
 void FollowC::Awake() {
@@ -8,4 +13,18 @@ void FollowC::Awake() {
 
 void FollowC::OnDestroy() {
     if (self == this) self = nullptr;
+}
+
+void FollowC::LateUpdate() {
+    Player* tank = Player::self;
+    if (!tank) return;
+    transform().SetPosition(tank->transform().position() + followOffset);
+    // The tank's drive-in has ended when its show flag drops; the plane's line comes first, then the tank's.
+    if (tank->isShowTank) sawTankShow_ = true;
+    if (isdlged || !sawTankShow_ || tank->isShowTank) return;
+    isdlged = true;
+    if (ChapterMgr::self)
+        ChapterMgr::self->ShowDialogue(RoleType::T_Plane, transform().position() + fixdlgpos);
+    else
+        tank->isCanShowDialogue = true;
 }

@@ -3,7 +3,9 @@
 #include "engine/core/Transform.h"
 #include "game/core/Biont.h"
 
-// The companion plane. Only what a trial swap, the HUD's skill buttons and the bullets touch is here so far.
+// The companion plane. Only what a trial swap, the HUD's skill buttons and the bullets touch is here so far, and
+// its part in a level's start: it keeps beside the tank and speaks the level's first line once the tank has
+// driven in.
 class FollowC : public Biont {
 public:
     enum class StateEnum {
@@ -22,14 +24,23 @@ public:
     bool isFlyControl = false;
     StateEnum curState = StateEnum::Stand;
     int skillCalls = 0;
+    // Where the plane keeps from the tank, and where its speech bubble shows from the plane.
+    eng::Vector3 followOffset{0.f, 6.f, -3.f};
+    eng::Vector3 fixdlgpos{0.f, 2.f, 0.f};
+    // The first line has been spoken.
+    bool isdlged = false;
     int flySkillCalls = 0;
 
     void Awake() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
     void SetState(StateEnum state) { curState = state; }
     // The companion skill button; the plane's own checks decide whether a skill starts.
     void DoControlSkill() { ++skillCalls; }
     void SetFlySkill() { ++flySkillCalls; }
     void SetFlyControl(bool on) { isFlyControl = on; }
+
+private:
+    bool sawTankShow_ = false;
 };

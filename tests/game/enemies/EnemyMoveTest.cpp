@@ -159,6 +159,7 @@ protected:
 };
 
 TEST_F(SkyEnemyTest, FlyersRiseRegisterAndChooseThePlaneFirst) {
+    RemoveLevelPlane();
     SkyEnemy* e = SpawnSky(12.f);
     ASSERT_NE(e, nullptr);
     EXPECT_FLOAT_EQ(e->transform().position().y, e->flyheigh);

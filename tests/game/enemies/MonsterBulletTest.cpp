@@ -57,6 +57,7 @@ TEST_F(MonsterBulletTest, AimsOnceAtThePlaneUnlessMergedAndPitchesTowardsIt) {
 }
 
 TEST_F(MonsterBulletTest, FliesThroughAnythingButThePlayerLayerAndHurtsTheTank) {
+    RemoveLevelPlane();
     Player* tank = Player::self;
     tank->maxHp = tank->curHp = 1000;
     const float z = tank->transform().position().z;

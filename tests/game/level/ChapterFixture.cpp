@@ -30,7 +30,6 @@ void ChapterFixture::Boot() {
     ASSERT_TRUE(w.LoadScene("Data"));
     data->objectPool = GameObject::Find("ObjectPool")->GetComponent<Pool>();
     data->_savePlayers[0].level = 1;
-    GamePlayers::self->followCs = {PrefabRef("Players/Plane0"), PrefabRef("Players/Plane1")};
 }
 
 ChapterMgr::ChapterContrl& ChapterFixture::UseTestLevel(int chapter, ChapterTargetType type) {
@@ -49,6 +48,5 @@ void ChapterFixture::Enter(int chapter) {
 
 void ChapterFixture::StartPlay() {
     ASSERT_TRUE(w.RunUntil([] { return Player::self && Player::self->curStateType == Player::StateEnum::Move; }, 900));
-    mgr()->ShowDialogue(RoleType::T_Plane, Vector3::zero());
     ASSERT_TRUE(w.RunUntil([this] { return mgr()->GameStart; }, 900)) << w.log().Dump();
 }

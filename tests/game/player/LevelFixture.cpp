@@ -7,6 +7,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/PanelTeach.h"
+#include "game/player/FollowC.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
 
@@ -94,4 +95,11 @@ void LevelFixture::ListOnce(Enemy* e) {
     for (const auto& b : list)
         if (b.get() == e) return;
     list.emplace_back(e);
+}
+
+void LevelFixture::RemoveLevelPlane() {
+    if (FollowC* plane = FollowC::self) {
+        FollowC::self = nullptr;
+        Object::DestroyImmediate(&plane->gameObject());
+    }
 }

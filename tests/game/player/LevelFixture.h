@@ -33,6 +33,8 @@ protected:
     void ListOnce(Enemy* e);
 
     Player* tank() const { return Player::self; }
+    // Takes the level's companion plane away, for cases about a tank alone or that place their own plane.
+    void RemoveLevelPlane();
     GamePanel* hud() const { return GamePanel::self; }
 
     TestWorld w;

@@ -100,7 +100,8 @@ TEST_F(PlayerSetupTest, TheDriveInStartsOutOfViewAndPlayStartsOnlyAfterTheOpenin
     w.RunFor(ChapterMgr::self->dialogueSpeakTm * 0.5f);
     EXPECT_TRUE(p->IsDisControl);
     StartPlay();
-    EXPECT_EQ(ChapterMgr::self->dialoguesShown, 1);
+    // The plane's line, then the tank's.
+    EXPECT_EQ(ChapterMgr::self->dialoguesShown, 2);
     EXPECT_FALSE(p->IsDisControl);
     EXPECT_FALSE(data->beBtnDisable);
     // Chapter 5: no tutorial, so the task bar's intro runs.
