@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
+#include "game/enemies/PathTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -14,5 +15,6 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterSdkTypes();
     RegisterPlayerTypes();
+    RegisterPathTypes();
     RegisterUiGameTypes();
 }
