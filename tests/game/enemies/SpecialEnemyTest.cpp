@@ -1,3 +1,4 @@
+#include "game/enemies/SpecialEnemy.h"
 #include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +8,7 @@
 #include "game/enemies/MovePathControl.h"
 #include "game/enemies/MoveTracker.h"
 #include "game/enemies/PathController.h"
-#include "game/enemies/SpecialEnemy.h"
+#include "game/player/FollowC.h"
 #include "game/player/Player.h"
 #include "game/ui/BiontHp.h"
 #include "tests/game/player/LevelFixture.h"
@@ -180,6 +181,12 @@ TEST_F(SpecialEnemyLevel, SpecialEnemyHurtsTheTankOnceAndDies) {
 }
 
 TEST_F(SpecialEnemyLevel, EliteEnemyStrikesInItsWindowsAndTakesDamageBack) {
+    // A companion plane whose ramming damage the elite takes back at every strike.
+    ASSERT_FALSE(data->FollowCPropertys.empty());
+    data->FollowCPropertys[0].ColliderDamage = 7;
+    data->FollowCPropertys[0].ColliderDamageAddWithLevel = 0;
+    if (!FollowC::self) w.Create("Plane")->AddComponent<FollowC>();
+    ASSERT_EQ(FollowC::self->GetColliderDamage(), 7);
     const int before = tank()->curHp;
     EliteEnemy* e = Spawn<EliteEnemy>("EliteEnemy", tank()->bodyCenterV3);
     ASSERT_NE(e, nullptr);
@@ -189,10 +196,15 @@ TEST_F(SpecialEnemyLevel, EliteEnemyStrikesInItsWindowsAndTakesDamageBack) {
     // Every physics step of contact during the window strikes again.
     const int struck = (before - tank()->curHp) / e->attackDamage;
     EXPECT_GE(struck, 5);
+    EXPECT_EQ((before - tank()->curHp) % e->attackDamage, 0);
     EXPECT_TRUE(e->gameObject().activeSelf());
-    EXPECT_LE(e->curHp, hp);
-    // The pause after a window: no strikes while it lasts.
+    EXPECT_EQ(hp - e->curHp, 7 * struck);
+    // Stepping back out of contact before the ramming kills it; then the pause after a window: no strikes while it
+    // lasts, even on renewed contact.
+    e->transform().SetPosition(e->transform().position() + Vector3(0, 0, 8));
     ASSERT_TRUE(w.RunUntil([&] { return !e->BeAttack; }, 200));
+    e->transform().SetPosition(tank()->bodyCenterV3 - e->capsuleColliderCenterV3);
+    w.Step(2);
     const int paused = tank()->curHp;
     w.RunFor(e->attackDelayTime * 0.8f);
     EXPECT_EQ(tank()->curHp, paused);
