@@ -1,9 +1,10 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
-#include "game/level/ChapterTypes.h"
 #include "game/enemies/EnemyTypes.h"
-#include "game/enemies/SpawnerTypes.h"
 #include "game/enemies/MonsterTypes.h"
+#include "game/enemies/PathTypes.h"
+#include "game/enemies/SpawnerTypes.h"
+#include "game/level/ChapterTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterEnemyTypes();
     RegisterPlayerTypes();
     RegisterSpawnerTypes();
+    RegisterPathTypes();
     RegisterUiGameTypes();
     RegisterChapterTypes();
     RegisterMonsterTypes();

@@ -1,7 +1,11 @@
 #include "game/player/FollowC.h"
 
+#include "game/core/Data.h"
 #include "game/level/ChapterMgr.h"
 #include "game/player/Player.h"
+
+#include <algorithm>
+#include <climits>
 
 using namespace eng;
 
@@ -27,4 +31,12 @@ void FollowC::LateUpdate() {
         ChapterMgr::self->ShowDialogue(RoleType::T_Plane, transform().position() + fixdlgpos);
     else
         tank->isCanShowDialogue = true;
+}
+
+int FollowC::GetColliderDamage() const {
+    const Data::PlayerProperty* p = Data::self ? Data::self->GetPlayerProperty(RoleType::T_Plane, id) : nullptr;
+    if (!p) return 0;
+    const long long v =
+        static_cast<long long>(p->ColliderDamage) + static_cast<long long>(p->ColliderDamageAddWithLevel) * level;
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }

@@ -40,6 +40,8 @@ public:
     void DoControlSkill() { ++skillCalls; }
     void SetFlySkill() { ++flySkillCalls; }
     void SetFlyControl(bool on) { isFlyControl = on; }
+    // The damage the plane deals by ramming: its role's collision damage at its saved level.
+    int GetColliderDamage() const;
 
 private:
     bool sawTankShow_ = false;

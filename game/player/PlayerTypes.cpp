@@ -292,7 +292,6 @@ void RegisterWidgets() {
             .field("Xmove", &UINumber::Xmove)
             .field("Ymove", &UINumber::Ymove);
     });
-    TypeRegistry::Register<AddAnimaEffect>("AddAnimaEffect");
     TypeRegistry::Register<CombinationLab>("CombinationLab");
     TypeRegistry::Register<PlayerCombinationMgr>("PlayerCombinationMgr", [](TypeBuilder<PlayerCombinationMgr>& t) {
         t.field("killBossCollectN", &PlayerCombinationMgr::killBossCollectN)
