@@ -102,3 +102,8 @@ eng::Routine ChapterMgr::DialogueEnds(float seconds) {
     co_await eng::WaitSeconds{seconds};
     if (Player::self) Player::self->isCanShowDialogue = true;
 }
+
+void ChapterMgr::loadGameLevel(int chapterI) {
+    (void)chapterI;
+    if (UiMgr::self && UiMgr::self->panelLoading) UiMgr::self->panelLoading->openPanel();
+}

@@ -3,9 +3,19 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "game/core/RoleType.h"
+#include "game/enemies/BossHp.h"
 #include "game/enemies/EnemyCreatType.h"
 
 #include <vector>
+
+// The goal kind of a chapter.
+enum class ChapterTargetType {
+    Resuce_Animal = 0,
+    Resuce_Animal_Mode = 1,
+    Limit_Time = 2,
+    Resuce_Boss = 3,
+    Reach_End = 4
+};
 
 // The chapter manager. Only the chapter table's strength levels, the wave being spawned, the level's start and
 // combo state and the opening lines are here so far.
@@ -13,6 +23,11 @@ class ChapterMgr : public eng::Behaviour {
 public:
     struct ChapterContrl {
         int chapterLv = 1;
+        ChapterTargetType chapterType = ChapterTargetType::Reach_End;
+        int resuceAnimalNum = 0;
+        int resuceAnimalModeNums = 0;
+        float limitTime = 0.f;
+        ChapterBossEnum bossEnum = ChapterBossEnum::Boss_VST;
     };
 
     static ChapterMgr* self;
@@ -43,6 +58,8 @@ public:
     void AddEnemyCombo();
     // Speaks a role's opening line at pos; when the line has run its time the tank may go on with its start.
     void ShowDialogue(RoleType type, eng::Vector3 pos);
+    // Enters the level of a chapter. So far it shows the loading panel.
+    void loadGameLevel(int chapterI);
 
 private:
     eng::Routine DialogueEnds(float seconds);

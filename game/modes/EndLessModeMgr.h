@@ -21,6 +21,8 @@ public:
 
     // The tank has driven in: the distance count starts from its z.
     void SetPlayerComeIn();
+    // Readies a new run.
+    void Init();
 
     void Awake() override;
     void OnDestroy() override;
