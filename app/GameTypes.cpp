@@ -5,6 +5,7 @@
 #include "game/enemies/PathTypes.h"
 #include "game/enemies/SpawnerTypes.h"
 #include "game/level/ChapterTypes.h"
+#include "game/level/GoalPanelTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -25,4 +26,5 @@ void RegisterGameTypes() {
     RegisterUiGameTypes();
     RegisterChapterTypes();
     RegisterMonsterTypes();
+    RegisterGoalPanelTypes();
 }

@@ -82,6 +82,19 @@ void Resources::UnloadAll() {
     S().cache.clear();
 }
 
+int Resources::UnloadUnusedAssets() {
+    int dropped = 0;
+    for (auto it = S().cache.begin(); it != S().cache.end();) {
+        if (it->second.use_count() == 1) {
+            it = S().cache.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 void Resources::ReportMissing(const char* kind, const std::string& path) {
     if (gRequired) Log::Error("Resources: no ", kind, " \"", path, "\"");
 }

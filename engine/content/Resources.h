@@ -33,6 +33,8 @@ public:
         return std::static_pointer_cast<T>(LoadErased(typeid(T), path, false));
     }
     static void UnloadAll();
+    // Drops the cached assets nothing else holds; the rest stay. The number dropped.
+    static int UnloadUnusedAssets();
     // For loaders: logs a missing asset unless the load in progress is a TryLoad.
     static void ReportMissing(const char* kind, const std::string& path);
 

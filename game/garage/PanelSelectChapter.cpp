@@ -1,5 +1,7 @@
 #include "game/garage/PanelSelectChapter.h"
 
+#include "engine/core/GameObject.h"
+
 PanelSelectChapter* PanelSelectChapter::self = nullptr;
 std::vector<PanelSelectChapter::OpenCall> PanelSelectChapter::openCalls;
 
@@ -13,4 +15,8 @@ void PanelSelectChapter::OnDestroy() {
 
 void PanelSelectChapter::OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal) {
     openCalls.push_back({beShowGoal, beShowEndlessGoal, beShowPkGoal});
+}
+
+void PanelSelectChapter::exitPanel() {
+    gameObject().SetActive(false);
 }

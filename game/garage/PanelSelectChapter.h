@@ -20,4 +20,6 @@ public:
     void OnDestroy() override;
 
     static void OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal);
+    // Hides the hub.
+    void exitPanel();
 };

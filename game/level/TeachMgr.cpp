@@ -21,3 +21,12 @@ bool TeachMgr::CheckTeachOver(TeachEnum step) {
     const int max = i < static_cast<int>(teachMaxTimes.size()) ? teachMaxTimes[i] : -1;
     return max >= 0 && times >= max;
 }
+
+void TeachMgr::setTeachTimes(TeachEnum step, int count) {
+    const int i = static_cast<int>(step) - 1;
+    if (i < 0) return;
+    if (i >= static_cast<int>(saveTeachItemTimes.size())) saveTeachItemTimes.resize(i + 1, 0);
+    int& times = saveTeachItemTimes[i];
+    times = count == -2 ? -2 : times == -2 ? -2 : times + count;
+    SaveTeachItemTimes();
+}

@@ -31,4 +31,6 @@ public:
     static void SaveTeachItemTimes();
     // True when the step has been shown its maximum number of times or is marked finished.
     static bool CheckTeachOver(TeachEnum step);
+    // -2 marks the step finished; any other count is added to it. Then the counts are saved.
+    static void setTeachTimes(TeachEnum step, int count);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 
 WeatherMgr* WeatherMgr::self = nullptr;
+int WeatherMgr::initCalls = 0;
 
 void WeatherMgr::Awake() {
     self = this;

@@ -1,15 +1,15 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-// The weather manager, kept across scene loads. Only the reset at level entry is here so far.
+// The weather manager. Only the reset before a level is here so far; resets are counted.
 class WeatherMgr : public eng::Behaviour {
 public:
     static WeatherMgr* self;
-    int initCalls = 0;
+    static int initCalls;
 
     void Awake() override;
     void OnDestroy() override;
 
-    // Clears the weather before the next level's scene loads.
+    // Clears the weather of the last level.
     void Init() { ++initCalls; }
 };

@@ -22,3 +22,8 @@ void EndLessModeMgr::SetPlayerComeIn() {
     playerComeIn = true;
     if (Player::self) playerPosZ = Player::self->transform().position().z;
 }
+
+void EndLessModeMgr::Init() {
+    waveNum = 0;
+    playerComeIn = false;
+}

@@ -24,6 +24,8 @@ public:
     // A wave's room was cleared; obj is the road section of that wave.
     void SetMissionOver(eng::GameObject* obj) { missionOverObj = obj; }
     eng::Ref<eng::GameObject> missionOverObj;
+    // Readies a new run.
+    void Init();
 
     void Awake() override;
     void OnDestroy() override;

@@ -5,3 +5,9 @@ int PanelGiftVSTLW::buyBackCalls = 0;
 void PanelGiftVSTLW::BuyBack() {
     ++buyBackCalls;
 }
+
+std::vector<WatchVideoType> PanelGiftVSTLW::openCalls;
+
+void PanelGiftVSTLW::OpenPanel(WatchVideoType type) {
+    openCalls.push_back(type);
+}

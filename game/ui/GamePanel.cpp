@@ -569,7 +569,8 @@ void GamePanel::stopGame() {
     if (d && d->beBtnDisable) return;
     Effect(&SoundEffectMgr::E_Btn_Back);
     SetJoySticMove();
-    PanelGamePause::OpenPanel();
+    // The pause belongs to the pause panel, which lets go of it as it closes: none without a panel to close.
+    if (!PanelGamePause::OpenPanel()) return;
     TimeScale::SetPause(true);
     if (SoundEffectMgr* s = SoundEffectMgr::self; s && s->beAllSoundPlay) {
         s->SetBgAudioVolume(0.f);

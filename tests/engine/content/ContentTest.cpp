@@ -127,3 +127,14 @@ TEST_F(ContentTest, TextAssetsByPath) {
     EXPECT_EQ(Resources::TryLoad<TextAsset>("Test/Core/Nothing"), nullptr);
     EXPECT_FALSE(w.log().Contains("Nothing"));
 }
+
+TEST_F(ContentTest, UnloadingUnusedAssetsKeepsTheOnesStillHeld) {
+    std::shared_ptr<TextAsset> held = Resources::Load<TextAsset>("Test/Core/Turret");
+    std::weak_ptr<TextAsset> dropped = Resources::Load<TextAsset>("Test/Core/Crate");
+    ASSERT_NE(held, nullptr);
+    ASSERT_FALSE(dropped.expired());
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(dropped.expired());
+    // The held one is still the cached one: loading again hands out the same asset.
+    EXPECT_EQ(Resources::Load<TextAsset>("Test/Core/Turret"), held);
+}

@@ -127,14 +127,15 @@ TEST_F(GamePanelTest, PauseIsRefusedWhileDeadInATutorialStepOrDisabledAndFollows
     UiDriver::ClickPath(w, Hud("PauseBtn"));
     EXPECT_EQ(PanelGamePause::openCalls, 1);
     EXPECT_TRUE(TimeScale::GetCurIsPause());
-    TimeScale::SetPause(false);
+    PanelGamePause::self->ContinueGame();
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
     w.Step();
     // Sent to the background during play: the same pause.
     w.engine().SendApplicationPause(true);
     EXPECT_EQ(PanelGamePause::openCalls, 2);
     EXPECT_TRUE(TimeScale::GetCurIsPause());
     w.engine().SendApplicationPause(false);
-    TimeScale::SetPause(false);
+    PanelGamePause::self->ContinueGame();
 }
 
 TEST_F(GamePanelTest, TheReturnToTheGarageGoesThroughClearToTheTankSelection) {

@@ -1,0 +1,45 @@
+#include "game/level/GoalPanelTypes.h"
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/garage/CardControl.h"
+#include "game/garage/PushRoleShow.h"
+#include "game/garage/SettleBtnContrl.h"
+#include "game/garage/SettleTarget.h"
+#include "game/garage/ShowPlanes.h"
+#include "game/garage/ShowTanks.h"
+#include "game/garage/SortCompent.h"
+#include "game/garage/pushBtnContrl.h"
+#include "game/level/BackMainMenuTip.h"
+#include "game/level/BtnEndless.h"
+#include "game/level/CountDown.h"
+#include "game/level/GoalPush.h"
+#include "game/level/LevelTarget.h"
+#include "game/level/PanelGameFail.h"
+#include "game/level/PanelGamePause.h"
+#include "game/level/PanelLevelGoal.h"
+#include "game/level/PanelLevelGoalEndLess.h"
+
+using namespace eng;
+
+void RegisterGoalPanelTypes() {
+    // Garage widgets the panels hold.
+    TypeRegistry::Register<CardControl>("CardControl");
+    TypeRegistry::Register<pushBtnContrl>("pushBtnContrl");
+    TypeRegistry::Register<PushRoleShow>("PushRoleShow");
+    TypeRegistry::Register<SettleBtnContrl>("SettleBtnContrl");
+    TypeRegistry::Register<SettleTarget>("SettleTarget");
+    TypeRegistry::Register<SortCompent>("SortCompent");
+    TypeRegistry::Register<ShowTanks>("ShowTanks");
+    TypeRegistry::Register<ShowPlanes>("ShowPlanes");
+
+    TypeRegistry::Register<LevelTarget>("LevelTarget");
+    TypeRegistry::Register<GoalPush>("GoalPush");
+    TypeRegistry::Register<BtnEndless>("BtnEndless");
+    TypeRegistry::Register<PanelLevelGoal>("PanelLevelGoal");
+    TypeRegistry::Register<PanelLevelGoalEndLess>("PanelLevelGoalEndLess");
+    TypeRegistry::Register<PanelGameFail>("PanelGameFail");
+    TypeRegistry::Register<PanelGamePause>("PanelGamePause");
+    TypeRegistry::Register<BackMainMenuTip>("BackMainMenuTip");
+    TypeRegistry::Register<CountDown>("CountDown");
+}
