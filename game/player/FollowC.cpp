@@ -1,5 +1,7 @@
 #include "game/player/FollowC.h"
 
+#include "game/player/Player.h"
+
 FollowC* FollowC::self = nullptr;
 
 void FollowC::Awake() {
@@ -8,4 +10,8 @@ void FollowC::Awake() {
 
 void FollowC::OnDestroy() {
     if (self == this) self = nullptr;
+}
+
+void FollowC::setPlayerself(Player* player) {
+    playerself = player;
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/Biont.h"
 
+class Player;
+
 // The companion plane. Only what a trial swap, the HUD's skill buttons and the bullets touch is here so far.
 class FollowC : public Biont {
 public:
@@ -32,4 +34,7 @@ public:
     void DoControlSkill() { ++skillCalls; }
     void SetFlySkill() { ++flySkillCalls; }
     void SetFlyControl(bool on) { isFlyControl = on; }
+    // The tank the plane follows.
+    void setPlayerself(Player* player);
+    eng::Ref<Biont> playerself;
 };

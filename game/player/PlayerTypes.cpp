@@ -7,7 +7,6 @@
 #include "game/enemies/BossHp.h"
 #include "game/enemies/EnemyCreat.h"
 #include "game/enemies/Monster3.h"
-#include "game/level/CameraMgr.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/TaskShow.h"
 #include "game/level/TestLevelBoot.h"
@@ -310,13 +309,6 @@ void RegisterWidgets() {
 }
 
 void RegisterNeighbours() {
-    TypeRegistry::Register<CameraMgr>("CameraMgr", [](TypeBuilder<CameraMgr>& t) {
-        t.field("thisCamera", &CameraMgr::thisCamera)
-            .field("savedeepth", &CameraMgr::savedeepth)
-            .field("CurDoorSPos", &CameraMgr::CurDoorSPos)
-            .field("CurDoorEPos", &CameraMgr::CurDoorEPos)
-            .field("followTarget", &CameraMgr::followTarget);
-    });
     TypeRegistry::Register<ChapterMgr>("ChapterMgr", [](TypeBuilder<ChapterMgr>& t) {
         t.field("ComboEnemyIntervalTm", &ChapterMgr::ComboEnemyIntervalTm)
             .field("dialogueSpeakTm", &ChapterMgr::dialogueSpeakTm);
