@@ -1,6 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/Camera.h"
 #include "game/core/Data.h"
 #include "game/core/GameMode.h"
 #include "game/core/ToolUpdate.h"
@@ -192,8 +192,10 @@ TEST_F(CameraTest, DoorsHoldTheViewWhileTheTargetIsOnTheirSideOfItsFollowPlace) 
         {"start door holds", 0.f, 100.f, {30.f, 10.f, 8.f, 2.f}, true, 12.f},
         {"start door lets go once the target is past its place", 0.f, 100.f, {30.f, 10.f, 8.f, 2.f, 11.f}, false, 15.f},
         {"on the start door's z nothing changes", 0.f, 100.f, {30.f, 10.f, 8.f, 2.f, 0.f}, true, 12.f},
-        {"on the end door's z nothing changes", 0.f, 100.f, {30.f, 10.f, 8.f, 2.f, 11.f, 100.f}, false, 104.f},
+        {"on the start door's z an unlocked view stays unlocked", 0.f, 100.f, {30.f, 10.f, 8.f, 0.f}, false, 4.f},
+        {"on the end door's z an unlocked view stays unlocked", -100.f, 50.f, {20.f, 40.f, 50.f}, false, 54.f},
         {"end door holds", -100.f, 50.f, {20.f, 40.f, 45.f}, true, 44.f},
+        {"end door holds with the right edge within 1 short of it", -100.f, 50.f, {20.f, 32.5f, 34.f}, true, 36.5f},
         {"end door lets go once the target is back", -100.f, 50.f, {20.f, 40.f, 45.f, 39.f}, false, 43.f},
         {"span narrower than the view: the end door decides, left", 10.f, 20.f, {15.f, 14.f}, false, 18.f},
         {"span narrower than the view: the end door decides, right", 10.f, 20.f, {15.f, 14.f, 17.f}, true, 18.f},
