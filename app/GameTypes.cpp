@@ -4,6 +4,7 @@
 #include "game/enemies/MonsterTypes.h"
 #include "game/enemies/PathTypes.h"
 #include "game/enemies/SpawnerTypes.h"
+#include "game/level/CameraTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/GoalPanelTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -27,4 +28,5 @@ void RegisterGameTypes() {
     RegisterChapterTypes();
     RegisterMonsterTypes();
     RegisterGoalPanelTypes();
+    RegisterCameraTypes();
 }

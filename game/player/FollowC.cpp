@@ -40,3 +40,7 @@ int FollowC::GetColliderDamage() const {
         static_cast<long long>(p->ColliderDamage) + static_cast<long long>(p->ColliderDamageAddWithLevel) * level;
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
+
+void FollowC::setPlayerself(Player* player) {
+    playerself = player;
+}

@@ -6,6 +6,8 @@
 // The companion plane. Only what a trial swap, the HUD's skill buttons and the bullets touch is here so far, and
 // its part in a level's start: it keeps beside the tank and speaks the level's first line once the tank has
 // driven in.
+class Player;
+
 class FollowC : public Biont {
 public:
     enum class StateEnum {
@@ -42,6 +44,9 @@ public:
     void SetFlyControl(bool on) { isFlyControl = on; }
     // The damage the plane deals by ramming: its role's collision damage at its saved level.
     int GetColliderDamage() const;
+    // The tank the plane follows.
+    void setPlayerself(Player* player);
+    eng::Ref<Biont> playerself;
 
 private:
     bool sawTankShow_ = false;

@@ -231,7 +231,10 @@ public:
     void SetAddAngle();
     void SetRecoverHp(float multiple);
     void SetRecoverHp(int num);
-    void SetAddCoin(int) {}
+    // The coin pickup hook: the balance is not touched (the level's reward is reckoned at its end); the value is
+    // only tallied for this tank.
+    void SetAddCoin(int num) { pickedCoinValue += num; }
+    int pickedCoinValue = 0;
     void StartEndlessModePosCalculation();
     float GetPlayerMoveDis();
     void ShowTireEffect(bool beShow);

@@ -5,7 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossFly.h"
 #include "game/enemies/BossHp.h"
-#include "game/level/CameraMgr.h"
 #include "game/level/TestLevelBoot.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/FlyRunPanel.h"
@@ -308,13 +307,6 @@ void RegisterWidgets() {
 }
 
 void RegisterNeighbours() {
-    TypeRegistry::Register<CameraMgr>("CameraMgr", [](TypeBuilder<CameraMgr>& t) {
-        t.field("thisCamera", &CameraMgr::thisCamera)
-            .field("savedeepth", &CameraMgr::savedeepth)
-            .field("CurDoorSPos", &CameraMgr::CurDoorSPos)
-            .field("CurDoorEPos", &CameraMgr::CurDoorEPos)
-            .field("followTarget", &CameraMgr::followTarget);
-    });
     TypeRegistry::Register<BossFly>("BossFly", [](TypeBuilder<BossFly>& t) {
         t.base<Biont>().field("shootTargetPoint", &BossFly::shootTargetPoint);
     });

@@ -129,6 +129,8 @@ TEST_F(SkillAndZoneTest, ALoopZoneHurtsWhatStaysInsideOncePerWindow) {
     zone->isAutoDestroy = false;
     zone->gameObject().SetActive(false);
     zone->gameObject().SetActive(true);
+    // Only the loop's hits count: whether the first showing's single hit landed depends on the frame it fell in.
+    probe->hits = 0;
     w.RunFor(1.6f);
     EXPECT_GE(probe->hits, 3);
     EXPECT_LE(probe->hits, 4);
