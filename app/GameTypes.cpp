@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
+#include "game/level/ReviveTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -15,4 +16,5 @@ void RegisterGameTypes() {
     RegisterSdkTypes();
     RegisterPlayerTypes();
     RegisterUiGameTypes();
+    RegisterReviveTypes();
 }

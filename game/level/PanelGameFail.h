@@ -13,4 +13,6 @@ public:
     void OnDestroy() override;
 
     static bool bePanelActive();
+    // Finds the panel "PanelFail" once and shows it.
+    static void OpenPanel();
 };

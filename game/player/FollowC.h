@@ -32,4 +32,6 @@ public:
     void DoControlSkill() { ++skillCalls; }
     void SetFlySkill() { ++flySkillCalls; }
     void SetFlyControl(bool on) { isFlyControl = on; }
+    // Brings the destroyed plane back with full HP.
+    void relife();
 };
