@@ -205,7 +205,7 @@ void PanelGameRelive::showDetials() {
         costNum = 0;
     }
     if (Text* tx = reliveWordTX.get()) {
-        const std::string name = Constant::self ? Constant::self->getObjStr(costType) : "";
+        const std::string name = Constant::getObjStr(costType);
         tx->text = std::to_string(costNum) + name;
         tx->gameObject().SetActive(!beFreeRepair);
     }
