@@ -38,6 +38,8 @@ bool PanelTeach::SetTeachEnum(TeachEnum step, int chapterI, eng::Transform* btn)
     const bool reopen = teachEnum == step;
     teachEnum = step;
     teachBtn = btn;
+    // The taught button is shown even where its screen still hides it until the step is over.
+    if (rec->beTeachBtn && btn) btn->gameObject().SetActive(true);
     gameObject().SetActive(true);
     if (rec->beStopTime && !reopen) {
         TimeScale::SetPause(true);
