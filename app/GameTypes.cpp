@@ -7,6 +7,7 @@
 #include "game/level/CameraTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/GoalPanelTypes.h"
+#include "game/level/ReviveTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -29,4 +30,5 @@ void RegisterGameTypes() {
     RegisterMonsterTypes();
     RegisterGoalPanelTypes();
     RegisterCameraTypes();
+    RegisterReviveTypes();
 }

@@ -77,7 +77,7 @@ LogmentItemEnum Constant::GetItem_ItemEnum(T_IitemType itemType) {
     }
 }
 
-std::string Constant::getObjStr(T_IitemType type) const {
+std::string Constant::getObjStr(T_IitemType type) {
     switch (type) {
     case T_IitemType::Diamonds:
         return "钻石";

@@ -62,7 +62,7 @@ public:
 
     static T_IitemType GetItem_T_ItemType(LogmentItemEnum itemType);
     static LogmentItemEnum GetItem_ItemEnum(T_IitemType itemType);
-    std::string getObjStr(T_IitemType type) const;
+    static std::string getObjStr(T_IitemType type);
     // The role index to offer for a chapter, or -1.
     int GetPushRole(RoleType roleType, int chapterI) const;
 

@@ -3,6 +3,11 @@
 #include "engine/core/GameObject.h"
 
 PanelUpdate* PanelUpdate::self = nullptr;
+std::vector<PanelUpdate::Opening> PanelUpdate::openings;
+
+void PanelUpdate::OpenPanel(RoleType roleType, int roleI, bool free) {
+    openings.push_back({roleType, roleI, free});
+}
 
 void PanelUpdate::Awake() {
     self = this;

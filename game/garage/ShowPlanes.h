@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-// A result screen's plane showcase. So far it keeps the model it was asked to show.
+// A showcase of plane models, one child per plane index: shows one and hides the rest.
 class ShowPlanes : public eng::Behaviour {
 public:
-    int shownPlane = -1;
+    // The index on show; -1 before the first call.
+    int showIndex = -1;
 
-    void showPlanes(int index) { shownPlane = index; }
+    void showPlanes(int index);
 };

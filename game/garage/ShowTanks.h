@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-// A result screen's tank showcase. So far it keeps the model it was asked to show.
+// A showcase of tank models, one child per tank index: shows one and hides the rest.
 class ShowTanks : public eng::Behaviour {
 public:
-    int shownTank = -1;
+    // The index on show; -1 before the first call.
+    int showIndex = -1;
 
-    void showTanks(int index) { shownTank = index; }
+    void showTanks(int index);
 };

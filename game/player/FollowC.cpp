@@ -15,6 +15,11 @@ void FollowC::Awake() {
     self = this;
 }
 
+void FollowC::relife() {
+    isDead = false;
+    curHp = maxHp;
+}
+
 void FollowC::OnDestroy() {
     if (self == this) self = nullptr;
 }

@@ -47,6 +47,8 @@ public:
     // The tank the plane follows.
     void setPlayerself(Player* player);
     eng::Ref<Biont> playerself;
+    // Brings the destroyed plane back with full HP.
+    void relife();
 
 private:
     bool sawTankShow_ = false;

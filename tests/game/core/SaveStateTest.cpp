@@ -7,6 +7,7 @@
 #include "game/shop/PanelOnlineReward.h"
 #include "game/shop/PanelSevenLogin.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <variant>
@@ -225,6 +226,10 @@ TEST_F(SaveStateTest, SaveWritesEveryKeyInOrderThenFlushesOnce) {
                           "<month card>",
                           "<flush>"})
         want.push_back(k);
+    // The tutorial counters go where the tutorial saver runs.
+    auto at = std::find(want.begin(), want.end(), "<tutorial>") + 1;
+    for (int i = 30; i >= 1; --i)
+        at = want.insert(at, "teachTimes" + std::to_string(i));
     EXPECT_EQ(journal, want);
     ASSERT_NE(PlayerPrefs::Current(), nullptr);
     EXPECT_FALSE(PlayerPrefs::Current()->HasUnsavedChanges());

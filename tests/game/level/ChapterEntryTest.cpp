@@ -124,7 +124,9 @@ TEST_F(ChapterEntryTest, ASurvivalClockStandsInPausesAndCombinationsWaitsForARev
     EXPECT_FALSE(data->isGameWin);
     EXPECT_TRUE(mgr()->GameStart);
 
+    // Revived by hand: the offer goes with its pause, as after a paid revive.
     FollowC::self->isDead = false;
+    if (PanelGameRelive::self) PanelGameRelive::self->exitPanel();
     const int relived = PanelGameRelive::openCalls;
     w.Step();
     EXPECT_TRUE(data->isGameWin);

@@ -96,6 +96,9 @@ TEST_F(PlayerDamageTest, DeathAsksForTheRevivePanelOnceAndTheReviveShieldsForFiv
     EXPECT_EQ(p->curHp, 0);
     w.RunFor(2.f);
     EXPECT_EQ(PanelGameRelive::openCalls, 1);
+    ASSERT_TRUE(PanelGameRelive::bePanelActive());
+    // The revive itself is the panel's; here the tank is revived by hand once the offer is gone.
+    PanelGameRelive::self->exitPanel();
     EXPECT_FALSE(p->MyTFBody->gameObject().activeSelf());
     // The pause is refused while the tank is dead.
     data->beBtnDisable = false;

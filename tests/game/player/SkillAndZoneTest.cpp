@@ -175,6 +175,8 @@ TEST_F(SkillAndZoneTest, InChaptersOneToThreeTheLevelStartOffersTankFiveWhenItIs
 
 TEST_F(SkillAndZoneTest, TheFirstChapterPointsAtTheStickAfterFiveIdleSeconds) {
     Enter(0, 0);
+    // A returning player: the first chapter's move step is over, so no step holds the hint back.
+    TeachMgr::setTeachTimes(TeachEnum::Teach_Move, TeachMgr::kFinished);
     StartPlay();
     w.RunFor(4.5f);
     EXPECT_FALSE(PanelTeach::self->beShowFreeTeach);

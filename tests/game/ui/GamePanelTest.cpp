@@ -195,7 +195,7 @@ TEST_F(GamePanelTest, BossBarFlyLayoutAndDisplaysForwardWithTheirArguments) {
         data->curFollowCI = c.plane;
         data->selectChapterI = c.chapter;
         TeachMgr::saveTeachItemTimes.assign(17, 0);
-        if (c.teachOver) TeachMgr::saveTeachItemTimes[static_cast<int>(TeachEnum::Teach_FlyModelSkill) - 1] = -2;
+        if (c.teachOver) TeachMgr::saveTeachItemTimes[static_cast<int>(TeachEnum::Teach_FlyModelSkill)] = -2;
         hud()->SetFlyPanel(true);
         EXPECT_TRUE(Shown("FlyShootPanel"));
         EXPECT_FALSE(Shown("NomalPanel"));
