@@ -42,10 +42,11 @@ void GoalPanelFixture::Boot() {
     if (!ItemManager::GetInstance) {
         GameObject* items = w.Create("ItemManager");
         items->AddComponent<ItemManager>();
-        // Kept into the level the start enters, so the cards it used can still be counted.
+        // Kept into the level the start enters, as the energy counter below, so what it spent can be counted.
         Object::DontDestroyOnLoad(items);
     }
     energy = w.Create("EnargyMgr")->AddComponent<EnargyMgr>();
+    Object::DontDestroyOnLoad(&energy->gameObject());
     energy->curEnargy = 5;
     hub = w.Create("PanelSelectChapter", &UiMgr::self->uiCanvas->transform())->AddComponent<PanelSelectChapter>();
     ASSERT_NE(ChapterMgr::self, nullptr);
