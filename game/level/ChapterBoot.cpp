@@ -22,14 +22,7 @@ void ChapterBoot::Start() {
 Routine ChapterBoot::BootThenEnter() {
     co_await WaitUntil([] { return PanelMainMenu::bePanelActive(); });
     // Leaving the title screen for a level: the menu and its pop-ups go.
-    if (UiMgr::self && UiMgr::self->uiCanvas) {
-        const std::vector<Transform*> panels = UiMgr::self->uiCanvas->transform().children();
-        for (Transform* t : panels) {
-            const std::string& n = t->gameObject().name();
-            if (n.rfind("Panel", 0) == 0 && n.rfind("PanelLoading", 0) != 0 && n.rfind("PanelShowTips", 0) != 0)
-                t->gameObject().SetActive(false);
-        }
-    }
+    if (UiMgr::self) UiMgr::self->HideMenuPanels();
     SceneManager::LoadScene("Data");
     co_await WaitUntil([] { return GameObject::Find("ObjectPool") != nullptr; });
     Data* d = Data::self;

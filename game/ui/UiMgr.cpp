@@ -81,6 +81,18 @@ void UiMgr::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+void UiMgr::HideMenuPanels(bool keepTeach) {
+    if (!uiCanvas) return;
+    auto starts = [](const std::string& n, const char* prefix) { return n.rfind(prefix, 0) == 0; };
+    const std::vector<Transform*> panels = uiCanvas->transform().children();
+    for (Transform* t : panels) {
+        const std::string& n = t->gameObject().name();
+        if (!starts(n, "Panel") || starts(n, "PanelLoading") || starts(n, "PanelShowTips")) continue;
+        if (keepTeach && starts(n, "PanelTeach")) continue;
+        t->gameObject().SetActive(false);
+    }
+}
+
 Transform* UiMgr::GetPanel(const std::string& panelName) {
     GameObject* canvas = uiCanvas.get();
     if (!canvas) return nullptr;

@@ -91,6 +91,9 @@ public:
     // from the resource root placed under the canvas (its name carries the copy suffix, so the next call
     // makes another copy); null when there is neither.
     eng::Transform* GetPanel(const std::string& panelName);
+    // Leaving the title screen for a level: hides every panel on the UI canvas but the loading panel, the toasts
+    // and, with keepTeach, the tutorial overlay.
+    void HideMenuPanels(bool keepTeach = false);
     // A UI position at an anchor of the canvas, offset by offestV3.
     eng::Vector3 SetPosInCanvas(SetInCanvas setIn, const eng::Vector3& offestV3);
     // No sprite disables the image; a sprite enables it and shows the sprite.

@@ -16,12 +16,7 @@ void ChapterFixture::Boot() {
     ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
     data = Data::self;
     // Leaving the title screen for the chapter map: the menu and its pop-ups go.
-    std::vector<Transform*> panels = UiMgr::self->uiCanvas->transform().children();
-    for (Transform* t : panels) {
-        const std::string& n = t->gameObject().name();
-        if (n.rfind("Panel", 0) == 0 && n.rfind("PanelLoading", 0) != 0 && n.rfind("PanelShowTips", 0) != 0)
-            t->gameObject().SetActive(false);
-    }
+    UiMgr::self->HideMenuPanels();
     if (!PanelTeach::self) {
         GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
         teach->AddComponent<PanelTeach>();

@@ -26,13 +26,7 @@ void GoalPanelFixture::Boot() {
     ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
     data = Data::self;
     ASSERT_NE(data, nullptr);
-    std::vector<Transform*> panels = UiMgr::self->uiCanvas->transform().children();
-    for (Transform* t : panels) {
-        const std::string& n = t->gameObject().name();
-        if (n.rfind("Panel", 0) == 0 && n.rfind("PanelLoading", 0) != 0 && n.rfind("PanelShowTips", 0) != 0 &&
-            n.rfind("PanelTeach", 0) != 0)
-            t->gameObject().SetActive(false);
-    }
+    UiMgr::self->HideMenuPanels(true);
     if (!PanelTeach::self) {
         GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
         teach->AddComponent<PanelTeach>();

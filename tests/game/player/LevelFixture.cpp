@@ -21,13 +21,7 @@ void LevelFixture::Enter(int role, int chapter, const std::string& scene) {
     data = Data::self;
     ASSERT_NE(data, nullptr);
     // Leaving the title screen for a level: the menu and its pop-ups go.
-    std::vector<Transform*> panels = UiMgr::self->uiCanvas->transform().children();
-    for (Transform* t : panels) {
-        const std::string& n = t->gameObject().name();
-        if (n.rfind("Panel", 0) == 0 && n.rfind("PanelLoading", 0) != 0 && n.rfind("PanelShowTips", 0) != 0 &&
-            n.rfind("PanelTeach", 0) != 0)
-            t->gameObject().SetActive(false);
-    }
+    UiMgr::self->HideMenuPanels(true);
     // The tutorial overlay's content is not shipped yet: a bare overlay stands in, hidden.
     if (!PanelTeach::self) {
         GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
