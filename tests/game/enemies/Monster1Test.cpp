@@ -293,4 +293,39 @@ TEST_F(Monster1BalloonTest, OnlyTheDescendingBalloonIsRemovedOnceThePlaneHasPass
     EXPECT_EQ(data->curAttakEnemyNum, 1.f);
     FollowC::self = nullptr;
     Object::Destroy(pg);
+
+    // Gone as a balloon, it comes back as one.
+    down->SetActive(true);
+    auto* b = down->GetComponent<Monster1_qiqiu>();
+    EXPECT_TRUE(b->enabled());
+    EXPECT_FALSE(b->isDead);
+    EXPECT_FALSE(down->GetComponent<Monster1>()->enabled());
+    EXPECT_EQ(data->curAttakEnemyNum, 2.f);
+}
+
+// A balloon monster back from the pool starts as a balloon again, whichever component was enabled when it went.
+TEST_F(Monster1BalloonTest, ARecycledBalloonMonsterFliesAgain) {
+    GameObject* go = SpawnBalloon("Enemys/Monster1_qiqiu", 9.f);
+    ASSERT_NE(go, nullptr);
+    auto* m = go->GetComponent<Monster1>();
+    auto* b = go->GetComponent<Monster1_qiqiu>();
+    ASSERT_TRUE(w.RunUntil([&] { return !b->BeInvincible; }, 600));
+    m->SetReceiveAttack(b->curHp, Vector3::zero());
+    ASSERT_TRUE(w.RunUntil([&] { return m->enabled(); }, 600));
+    m->SetReceiveAttack(m->curHp, Vector3::zero());
+    ASSERT_TRUE(w.RunUntil([&] { return !go->activeSelf(); }, 300));
+    ASSERT_EQ(data->curAttakEnemyNum, 0.f);
+
+    // As the pool does with a free copy: placed, then shown.
+    go->transform().SetPosition(Vector3(tank()->transform().position().x, 0.f, TankZ() + 9.f));
+    go->SetActive(true);
+    EXPECT_TRUE(b->enabled());
+    EXPECT_FALSE(m->enabled());
+    EXPECT_FALSE(b->isDead);
+    EXPECT_EQ(data->curAttakEnemyNum, 1.f);
+    EXPECT_EQ(data->curSkyEnemyBionts.size(), 1u);
+    EXPECT_TRUE(data->curGroundEnemyBionts.empty());
+    EXPECT_NEAR(Height(*b), b->bornheigh, 0.05f);
+    EXPECT_TRUE(b->ball->gameObject().activeSelf());
+    EXPECT_EQ(b->curHp, b->maxHp);
 }
