@@ -9,6 +9,7 @@
 #include "game/enemies/MonsterReach.h"
 #include "game/player/Player.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace eng;
@@ -17,6 +18,12 @@ namespace {
 Player* LivingTank() {
     Player* p = Player::self;
     return p && !p->isDead ? p : nullptr;
+}
+// How far a capsule reaches along z from its centre: its radius, or half its length when it lies along z (the
+// tank's does), so a charge can touch a body that physics keeps at that distance.
+float ZExtent(const CapsuleCollider* c) {
+    if (!c) return 0.f;
+    return c->direction == 2 ? std::max(c->radius, c->height * 0.5f) : c->radius;
 }
 void Restart(GameObject* go) {
     if (!go) return;
@@ -46,6 +53,13 @@ bool Monster6::autoattack() {
 }
 
 void Monster6::ToAttack() {
+    // A charge cut short (its clip ran out, or it was knocked down) is over: the cool-down starts from here
+    // instead of the next attack resuming the old charge at once.
+    if (isatting && curStateType != StateEnum::Attack) {
+        isatting = false;
+        lastattacktime = Tool::time;
+        if (Animator* a = myAnimator.get()) a->SetFloat("walklog", 0.f);
+    }
     if (!bodyskin && body) bodyskin = body->GetComponentInChildren<SkinnedMeshRenderer>(true);
     if (body && bodyskin && !bodyskin->isVisible() && !isentered) {
         SoundEffectMgr* s = SoundEffectMgr::self;
@@ -111,8 +125,9 @@ void Monster6::doselfattack() {
     Biont* target = attackobj.get();
     if (target && !target->isDead) {
         const CapsuleCollider* theirs = target->GetCapsuleCollider();
-        const float radii = (thisCapsuleCollider ? thisCapsuleCollider->radius : 0.f) + (theirs ? theirs->radius : 0.f);
-        if (std::fabs(target->transform().position().z - tf.position().z) <= radii) {
+        const float reach = ZExtent(thisCapsuleCollider.get()) + ZExtent(theirs);
+        // A little slack: the push-out leaves the bodies a hair apart.
+        if (std::fabs(target->transform().position().z - tf.position().z) <= reach + 0.1f) {
             if (GameObject* fx = dasheffect.get()) fx->SetActive(false);
             target->SetReceiveAttack(AttackValue(), Vector3::zero(), false, attacktype, 0.f, HurtEffectType::Normal);
             if (a) a->SetFloat("walklog", 1.f);
