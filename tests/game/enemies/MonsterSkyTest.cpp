@@ -28,6 +28,8 @@ class SkyMonsterFixture : public EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();
+        // The cases about the plane place their own.
+        RemoveLevelPlane();
         tank()->maxHp = tank()->curHp = kTankHp;
         SetFight(true, true);
     }

@@ -49,7 +49,9 @@ TEST_F(ReviveVideoTest, AWatchedVideoRevivesWithoutChargingOrReportingSpending) 
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), PanelGameRelive::kVideoReviveTip), toasts.end());
     EXPECT_EQ(TimeScale::pauseNum, pausesBefore);
 
-    // A video that ends after the offer was declined revives nothing.
+    // A video that ends after the offer was declined revives nothing. The first video's close comes after its
+    // end and starts the next load; until then the pool still reads ready from before.
+    w.RunUntilReal([] { return false; }, 1.0);
     ASSERT_TRUE(w.RunUntilReal(VideoReady, 20.0));
     data->curGameMode = GameMode::无尽模式;
     AdApiPeer::Current()->settings().playDelay = 3.f;
@@ -58,7 +60,8 @@ TEST_F(ReviveVideoTest, AWatchedVideoRevivesWithoutChargingOrReportingSpending) 
     Tap("Frame/BtnBack");
     EXPECT_FALSE(PanelGameRelive::bePanelActive());
     EXPECT_TRUE(w.RunUntilReal(
-        [] { return ADControl::instance->GetWatchVideoShowTime(WatchVideoType::普通模式修复, false) == 2; }, 20.0));
+        [] { return ADControl::instance->GetWatchVideoShowTime(WatchVideoType::普通模式修复, false) == 2; }, 20.0))
+        << w.log().Dump();
     w.Step(5);
     EXPECT_TRUE(tank()->isDead);
     EXPECT_FALSE(PanelGameRelive::bePanelActive());
