@@ -71,7 +71,9 @@ void Monster1Balloon::FallAndLand() {
     tf.SetPosition(tf.position() + Vector3(0.f, -speed * Tool::deltaTime, 0.f));
     m_curheigh = tf.position().y;
     if (tank && m_curheigh - tank->transform().position().y <= 0.f && !isonland) onland();
-    if (IsClipDone("jump_insky")) {
+    // The balloon's step skips the enemy's animation poll, so the landing jump is read here.
+    if (Animator* a = myAnimator.get()) curAnimatorStateInfo = a->GetCurrentAnimatorStateInfo(0);
+    if (isonland && IsClipDone("jump_insky")) {
         if (Animator* a = myAnimator.get()) a->SetBool("isjumpinsky", false);
         SetState(StateEnum::Stand);
         changerole();
