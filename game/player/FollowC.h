@@ -20,11 +20,14 @@ public:
     bool istryfly = false;
     bool iswudi = false;
     bool isFlyControl = false;
+    // Keeps its height and stays over the tank (a plane placed in a level scene).
+    bool followTank = false;
     StateEnum curState = StateEnum::Stand;
     int skillCalls = 0;
     int flySkillCalls = 0;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     void SetState(StateEnum state) { curState = state; }
@@ -32,4 +35,7 @@ public:
     void DoControlSkill() { ++skillCalls; }
     void SetFlySkill() { ++flySkillCalls; }
     void SetFlyControl(bool on) { isFlyControl = on; }
+
+private:
+    bool spokeFirstLine_ = false;
 };

@@ -300,7 +300,10 @@ void RegisterWidgets() {
             .field("maxCollectN", &PlayerCombinationMgr::maxCollectN);
     });
     TypeRegistry::Register<FollowC>("FollowC", [](TypeBuilder<FollowC>& t) {
-        t.base<Biont>().field("id", &FollowC::id).field("jishenTF", &FollowC::jishenTF);
+        t.base<Biont>()
+            .field("id", &FollowC::id)
+            .field("jishenTF", &FollowC::jishenTF)
+            .field("followTank", &FollowC::followTank);
     });
 }
 
