@@ -1,5 +1,7 @@
 // One frame of the test arena at its busiest: the tank firing in a locked room, 60 live enemies of mixed kinds
-// (flag captains and escorts, snowballs, rolling balls) and 200 bullets in flight, physics, HUD-less.
+// (the Monster1 family with its jumpers, parachutists and balloon carriers, the ground monsters, the sky gunners,
+// flag captains and escorts, snowballs and rolling balls) and 200 bullets in flight, the tank's and the enemies'
+// own, physics, HUD-less.
 #include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Engine.h"
@@ -19,7 +21,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 void RegisterGameTypes();
@@ -75,22 +80,39 @@ struct Arena {
         tank->SetState(Player::StateEnum::Move);
         data->isAttackMode = true;
         keep->AddComponent<ChapterMgr>()->CurEnemyCreatType = EnemyCreatType::Lock;
-        const char* kinds[] = {"Enemys/MonsterFlag", "Enemys/MonsterFlagEscort", "Enemys/MonsterFlagEscort",
-                               "Enemys/SnowBall", "Enemys/MonsterSnowBall"};
-        for (int i = 0; i < 60; ++i) {
-            const eng::Vector3 at(0.f, 0.f, 16.f + 0.5f * static_cast<float>(i));
-            if (eng::GameObject* go = data->objectPool->SetSpawn(eng::PrefabRef(std::string(kinds[i % 5])), at))
-                if (Enemy* e = go->GetComponent<Enemy>()) {
-                    e->curHp = e->maxHp = 1 << 30;
-                    enemies.emplace_back(e);
-                }
-        }
+        TopUpEnemies();
         heroShot = eng::PrefabRef("Bullets/PlayerBullet0");
-        enemyShot = eng::PrefabRef("Bullets/EnemyBullet0");
+        enemyShots = {eng::PrefabRef("Bullets/EnemyBullet0"), eng::PrefabRef("Bullets/Monster7Bullet"),
+                      eng::PrefabRef("Bullets/Monster8Bullet"), eng::PrefabRef("Bullets/Monster9Bullet")};
         zone = eng::PrefabRef("Bullets/PlayerBoom0");
         for (int i = 0; i < 3; ++i)
             engine->Step(kStep);
     }
+
+    // Brings the live enemies back up to 60, cycling through the kinds; bombers, snowballs and rolling balls that
+    // spent themselves on the tank are replaced.
+    void TopUpEnemies() {
+        static const char* const kinds[] = {
+            "Enemys/Monster1",       "Enemys/Monster1_jump",    "Enemys/Monster1_jiangluosan",
+            "Enemys/Monster1_qiqiu", "Enemys/Monster1_qiqiuUp", "Enemys/Monster2",
+            "Enemys/Monster3",       "Enemys/Monster4",         "Enemys/Monster5",
+            "Enemys/Monster6",       "Enemys/Monster7",         "Enemys/Monster8",
+            "Enemys/Monster9",       "Enemys/MonsterFlag",      "Enemys/MonsterFlagEscort",
+            "Enemys/SnowBall",       "Enemys/MonsterSnowBall"};
+        constexpr int kKinds = static_cast<int>(std::size(kinds));
+        std::erase_if(enemies, [](const eng::Ref<Enemy>& e) { return !Alive(e.get()); });
+        while (enemies.size() < 60) {
+            const int i = spawned++;
+            const eng::Vector3 at(0.f, 0.f, 16.f + 0.5f * static_cast<float>(i % 60));
+            eng::GameObject* go = data->objectPool->SetSpawn(eng::PrefabRef(std::string(kinds[i % kKinds])), at);
+            Enemy* e = go ? go->GetComponent<Enemy>() : nullptr;
+            if (!e) continue;
+            e->curHp = e->maxHp = 1 << 30;
+            enemies.emplace_back(e);
+        }
+    }
+
+    static bool Alive(const Enemy* e) { return e && e->gameObject().activeInHierarchy() && !e->isDead; }
 
     int InFlight() const {
         int n = 0;
@@ -106,7 +128,8 @@ struct Arena {
         while (bullets.size() < 200) {
             const float z = 11.f + static_cast<float>(k % 20) * 0.3f;
             const eng::Vector3 at(0.f, 1.f + static_cast<float>(k % 4), z);
-            const eng::PrefabRef& which = k % 4 == 3 ? enemyShot : (k % 8 == 1 ? zone : heroShot);
+            const eng::PrefabRef& which =
+                k % 4 == 3 ? enemyShots[(k / 4) % enemyShots.size()] : (k % 8 == 1 ? zone : heroShot);
             if (eng::GameObject* b = data->objectPool->SetSpawn(which, at)) bullets.emplace_back(b);
             ++k;
         }
@@ -116,14 +139,26 @@ struct Arena {
     eng::GameObject* keep = nullptr;
     Data* data = nullptr;
     Player* tank = nullptr;
-    eng::PrefabRef heroShot, enemyShot, zone;
+    eng::PrefabRef heroShot, zone;
+    std::vector<eng::PrefabRef> enemyShots;
+    int spawned = 0;
     std::vector<eng::Ref<eng::GameObject>> bullets;
     std::vector<eng::Ref<Enemy>> enemies;
+
+    int LiveKinds() const {
+        std::set<std::string> names;
+        for (const auto& e : enemies)
+            if (Alive(e.get())) {
+                const std::string& n = e->gameObject().name();
+                names.insert(n.substr(0, n.find('(')));
+            }
+        return static_cast<int>(names.size());
+    }
 
     int LiveEnemies() const {
         int n = 0;
         for (const auto& e : enemies)
-            if (e && e->gameObject().activeInHierarchy() && !e->isDead) ++n;
+            if (Alive(e.get())) ++n;
         return n;
     }
 };
@@ -134,6 +169,7 @@ void BM_ArenaFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         level.TopUp();
+        level.TopUpEnemies();
         level.tank->SetControlAttack(true);
         state.ResumeTiming();
         level.engine->Step(kStep);
@@ -141,6 +177,7 @@ void BM_ArenaFrame(benchmark::State& state) {
     state.counters["bullets"] = level.InFlight();
     state.counters["tankFiring"] = level.tank->NormalAttackTF->gameObject().activeInHierarchy() ? 1 : 0;
     state.counters["enemies"] = level.LiveEnemies();
+    state.counters["kinds"] = level.LiveKinds();
 }
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

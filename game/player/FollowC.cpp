@@ -28,12 +28,14 @@ void FollowC::LateUpdate() {
     Player* tank = Player::self;
     if (!tank) return;
     transform().SetPosition(tank->transform().position() + followOffset);
-    // The tank's drive-in has ended when its show flag drops; the plane's line comes first, then the tank's.
-    if (tank->isShowTank) sawTankShow_ = true;
-    if (isdlged || !sawTankShow_ || tank->isShowTank) return;
+    // The plane speaks the level's first line once the tank's entry show is over; the tank's line follows it.
+    ChapterMgr* chapter = ChapterMgr::self;
+    if (isdlged || tank->isShowTank || tank->curStateType != Player::StateEnum::Move || tank->isShowDialogueOver ||
+        (chapter && chapter->GameStart))
+        return;
     isdlged = true;
-    if (ChapterMgr::self)
-        ChapterMgr::self->ShowDialogue(RoleType::T_Plane, transform().position() + fixdlgpos);
+    if (chapter)
+        chapter->ShowDialogue(RoleType::T_Plane, transform().position() + fixdlgpos);
     else
         tank->isCanShowDialogue = true;
 }

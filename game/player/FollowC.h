@@ -27,7 +27,7 @@ public:
     StateEnum curState = StateEnum::Stand;
     int skillCalls = 0;
     // Where the plane keeps from the tank, and where its speech bubble shows from the plane.
-    eng::Vector3 followOffset{0.f, 6.f, -3.f};
+    eng::Vector3 followOffset{0.f, 7.f, 0.f};
     eng::Vector3 fixdlgpos{0.f, 2.f, 0.f};
     // The first line has been spoken.
     bool isdlged = false;
@@ -49,7 +49,4 @@ public:
     eng::Ref<Biont> playerself;
     // Brings the destroyed plane back with full HP.
     void relife();
-
-private:
-    bool sawTankShow_ = false;
 };

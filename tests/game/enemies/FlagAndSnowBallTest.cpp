@@ -76,6 +76,54 @@ TEST_F(FlagAndSnowBallTest, TheEscortFollowsItsCaptainAndFightsAloneOnceItIsDead
     EXPECT_FALSE(escort->BeInvincible) << "vulnerable on its next frame";
 }
 
+// Left to themselves, the escorts march behind their captain at its pace, never attack while it lives (they stand
+// while it strikes), and once it is killed they turn vulnerable and fight the tank on their own.
+TEST_F(FlagAndSnowBallTest, EscortsMarchBehindTheirCaptainAndFightOnlyOnceItFalls) {
+    auto* captain = Spawn<MonsterFlag>("Enemys/MonsterFlag", 10.f);
+    auto* near = Spawn<MonsterFlag>("Enemys/MonsterFlagEscort", 12.f);
+    auto* far = Spawn<MonsterFlag>("Enemys/MonsterFlagEscort", 14.f);
+    ASSERT_TRUE(captain && near && far);
+    ASSERT_EQ(near->Captain.get(), captain);
+    ASSERT_EQ(far->Captain.get(), captain);
+    tank()->BeInvincible = true;
+    const float c0 = captain->transform().position().z, e0 = far->transform().position().z;
+
+    bool escortAttacked = false, behind = true;
+    ASSERT_TRUE(w.RunUntil(
+        [&] {
+            for (MonsterFlag* e : {near, far}) {
+                escortAttacked = escortAttacked || e->curStateType == Enemy::StateEnum::Attack;
+                behind = behind && e->transform().position().z > captain->transform().position().z;
+                EXPECT_TRUE(e->BeInvincible);
+            }
+            return captain->curStateType == Enemy::StateEnum::Attack;
+        },
+        900))
+        << "the captain reaches the tank; at z " << captain->transform().position().z;
+    EXPECT_LT(captain->transform().position().z, c0 - 3.f) << "the captain marched";
+    EXPECT_LT(far->transform().position().z, e0 - 3.f) << "and its escort with it";
+    EXPECT_TRUE(behind) << "the escorts stay behind their captain";
+    // While the captain strikes the escorts stand and hold their ground.
+    const float held = far->transform().position().z;
+    w.RunFor(2.f);
+    for (MonsterFlag* e : {near, far}) {
+        EXPECT_EQ(e->curStateType, Enemy::StateEnum::Stand);
+        escortAttacked = escortAttacked || e->curStateType == Enemy::StateEnum::Attack;
+    }
+    EXPECT_NEAR(far->transform().position().z, held, 0.3f);
+    EXPECT_FALSE(escortAttacked) << "no escort attacks while its captain lives";
+
+    // The kill order reaches the captain through the damage operation like any hit.
+    captain->SetReceiveAttack(99999, Vector3::zero(), false, HurtType::Red, 0.f, HurtEffectType::Normal);
+    ASSERT_TRUE(captain->isDead);
+    w.Step();
+    w.Step();
+    EXPECT_FALSE(near->BeInvincible);
+    EXPECT_FALSE(far->BeInvincible);
+    EXPECT_TRUE(w.RunUntil([&] { return near->curStateType == Enemy::StateEnum::Attack; }, 600))
+        << "the escort fights on its own; at z " << near->transform().position().z;
+}
+
 // Hits only flash a flag monster red, whatever their kind.
 TEST_F(FlagAndSnowBallTest, HitsOnlyFlashAFlagMonsterRed) {
     auto* m = Spawn<MonsterFlag>("Enemys/MonsterFlag", 12.f);
@@ -89,8 +137,8 @@ TEST_F(FlagAndSnowBallTest, HitsOnlyFlashAFlagMonsterRed) {
 }
 
 // A rolling ball faces the tank, rolls at it and bursts once the z gap is below its radius plus the tank's width
-// less 5, hurting the tank once. Waits for the ground enemies' kill accounting (LandEnemy::setDead marks the death).
-TEST_F(FlagAndSnowBallTest, DISABLED_ARollingBallRollsAtTheTankAndBurstsOnIt) {
+// less 5, hurting the tank once; its death is counted like any ground enemy's.
+TEST_F(FlagAndSnowBallTest, ARollingBallRollsAtTheTankAndBurstsOnIt) {
     auto* ball = Spawn<MonsterSnowBall>("Enemys/MonsterSnowBall", 20.f);
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(data->curSnowBall.get(), ball);
@@ -101,7 +149,11 @@ TEST_F(FlagAndSnowBallTest, DISABLED_ARollingBallRollsAtTheTankAndBurstsOnIt) {
     EXPECT_LT(ball->transform().position().z, z0) << "rolls towards the tank";
     const float burst = ball->myCapsuleCollider->radius + tank()->myTFWidth - 5.f;
     ASSERT_GT(burst, 0.f) << "the ball's size lets it burst";
+    const float live = data->curAttakEnemyNum;
     ASSERT_TRUE(w.RunUntil([&] { return ball->isDead; }, 600));
+    EXPECT_FLOAT_EQ(data->curAttakEnemyNum, live - 1.f);
+    for (const auto& b : data->curGroundEnemyBionts)
+        EXPECT_NE(b.get(), ball) << "off the live list";
     EXPECT_LT(std::fabs(ball->transform().position().z - tank()->transform().position().z), burst + 0.2f);
     EXPECT_LT(tank()->curHp, hp);
     const int after = tank()->curHp;
