@@ -132,6 +132,7 @@ TEST_F(ArenaPlayTest, TouchesAloneClearBothRoomsAndWinTheLevel) {
                                  << " entry " << last->CurBiontCreatI << ", live " << data->curAttakEnemyNum
                                  << LiveList();
     EXPECT_TRUE(openClearedFirst) << "the open room opened before the last room started";
+    EXPECT_GT(tank()->pickedCoinValue, 0) << "the defeated monsters' coins were driven over and picked up";
     EXPECT_TRUE(open->isModeOver);
     EXPECT_TRUE(last->isSpawnOver);
     EXPECT_EQ(open->CurWaveI, static_cast<int>(open->EnemyWaves.size()));
