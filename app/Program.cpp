@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/ScriptRunner.h"
+#include "app/ScriptedPlayer.h"
 #include "app/Trace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,8 +16,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -86,6 +89,52 @@ bool EnterChapter(int chapterI) {
     return true;
 }
 
+// `play-level [SECONDS]` lets the scripted player play the level until it is won or lost (up to SECONDS of game
+// time, 600 by default); `expect-win` and `expect-fail` check how the last play ended. With `stand-still` the
+// player touches nothing in play and declines the revive.
+void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& player,
+                     std::shared_ptr<ScriptedPlayer::Outcome> last) {
+    auto play = [&player, last](bool still) {
+        return [&player, last, still](const ScriptRunner::Args& a, ScriptRunner& r) -> std::string {
+            double seconds = 600;
+            if (a.size() > 1) return "play-level takes at most a number of seconds";
+            if (a.size() == 1) {
+                char* end = nullptr;
+                seconds = std::strtod(a[0].c_str(), &end);
+                if (a[0].empty() || end != a[0].c_str() + a[0].size() || !(seconds > 0) ||
+                    seconds > ScriptRunner::kMaxWaitSeconds)
+                    return "play-level takes a number of seconds above 0 and up to " +
+                           std::to_string(static_cast<int>(ScriptRunner::kMaxWaitSeconds));
+            }
+            player = std::make_shared<ScriptedPlayer>(ScriptedPlayer::Options{.standStill = still});
+            *last = ScriptedPlayer::Outcome::Playing;
+            r.WaitUntil(
+                [&player, last] {
+                    if (!player->over()) return false;
+                    *last = player->outcome();
+                    player->Release();
+                    player.reset();
+                    return true;
+                },
+                seconds, "the level to end");
+            return {};
+        };
+    };
+    script.AddCommand("play-level", play(false));
+    script.AddCommand("stand-still", play(true));
+    auto expect = [last](ScriptedPlayer::Outcome want, const char* name) {
+        return [last, want, name](const ScriptRunner::Args& a, ScriptRunner&) -> std::string {
+            if (!a.empty()) return std::string(name) + " takes no words";
+            if (*last == want) return {};
+            return *last == ScriptedPlayer::Outcome::Playing ? "no level was played to its end"
+                   : want == ScriptedPlayer::Outcome::Won    ? "the level was lost"
+                                                             : "the level was won";
+        };
+    };
+    script.AddCommand("expect-win", expect(ScriptedPlayer::Outcome::Won, "expect-win"));
+    script.AddCommand("expect-fail", expect(ScriptedPlayer::Outcome::Lost, "expect-fail"));
+}
+
 } // namespace
 
 int Program::Run() {
@@ -117,6 +166,9 @@ int Program::Run() {
     RegisterGameTypes();
 
     ScriptRunner script;
+    std::shared_ptr<ScriptedPlayer> player;
+    auto lastPlay = std::make_shared<ScriptedPlayer::Outcome>(ScriptedPlayer::Outcome::Playing);
+    AddPlayCommands(script, player, lastPlay);
     // The first minute belongs to the game's own boot scene; another scene runs its frames untouched.
     const bool demo = !options_.script && !options_.chapter && options_.scene == AppOptions{}.scene;
     if (options_.script) {
@@ -147,6 +199,8 @@ int Program::Run() {
     for (;;) {
         if (options_.script) {
             if (!script.Tick(options_.step)) break;
+            // The player looks at the frame the script's wait left and moves its fingers for the next.
+            if (player) player->Tick();
         } else {
             if (frame >= options_.frames) break;
             // The demo plays within the frames; once it is over the game runs on untouched.
@@ -156,6 +210,7 @@ int Program::Run() {
         ++frame;
         if (eng::Application::quitRequested()) break;
     }
+    if (player) player->Release();
     if (!eng::Application::quitRequested()) eng::Application::Quit();
     const bool saved = eng::PlayerPrefs::Save();
     if (script.failed()) Trace::Line("fail", script.error());

@@ -1,6 +1,7 @@
 #include "game/level/PanelTeach.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/core/InitSet.h"
 #include "game/core/TimeScale.h"
 #include "game/ui/GamePanel.h"
@@ -38,6 +39,7 @@ bool PanelTeach::SetTeachEnum(TeachEnum step, int chapterI, eng::Transform* btn)
     const bool reopen = teachEnum == step;
     teachEnum = step;
     teachBtn = btn;
+    timeLeft_ = rec->teachLimit == TeachLimit::Limit_Time ? rec->limitTime : -1.f;
     // The taught button is shown even where its screen still hides it until the step is over.
     if (rec->beTeachBtn && btn) btn->gameObject().SetActive(true);
     gameObject().SetActive(true);
@@ -48,6 +50,12 @@ bool PanelTeach::SetTeachEnum(TeachEnum step, int chapterI, eng::Transform* btn)
     return true;
 }
 
+void PanelTeach::Update() {
+    if (teachEnum == TeachEnum::Teach_Null || timeLeft_ < 0.f) return;
+    timeLeft_ -= eng::Time::unscaledDeltaTime();
+    if (timeLeft_ <= 0.f) setHideTeach();
+}
+
 void PanelTeach::setHideTeach() {
     if (teachEnum == TeachEnum::Teach_Null) return;
     TeachMgr::setTeachTimes(teachEnum, 1);
@@ -55,6 +63,7 @@ void PanelTeach::setHideTeach() {
     pausedByStep_ = false;
     teachEnum = TeachEnum::Teach_Null;
     teachBtn = nullptr;
+    timeLeft_ = -1.f;
     gameObject().SetActive(false);
 }
 

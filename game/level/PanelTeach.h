@@ -24,6 +24,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // A timed step closes by itself once its seconds of real time have run, paused game or not.
+    void Update() override;
 
     // True when the overlay exists and its object is active.
     static bool bePanelActive();
@@ -39,4 +41,6 @@ private:
     // Closes the shown step: counts it once, releases the pause it took, hides the overlay.
     void setHideTeach();
     bool pausedByStep_ = false;
+    // Real seconds left of a timed step; below zero for a step that waits for its button.
+    float timeLeft_ = -1.f;
 };

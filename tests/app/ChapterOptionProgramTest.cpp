@@ -25,6 +25,34 @@ TEST(ChapterOptionProgramTest, EntersTheChapterByItsRowThroughTheBootAndThePoolS
     EXPECT_LT(pool, level);
 }
 
+// The shipped chapters played by the scripted player through the program's script: driving wins, standing still
+// loses, and a script that expects the other ending fails.
+TEST(ChapterOptionProgramTest, TheScriptedPlayerPlaysAChapterToItsEnd) {
+    struct Case {
+        const char* chapter;
+        const char* script;
+        int code;
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{"1", "expect-scene Chapter1\nplay-level 300\nexpect-win\n", 0, "end "},
+             Case{"2", "expect-scene Chapter2\nplay-level\nexpect-win\n", 0, "end "},
+             Case{"1", "expect-scene Chapter1\nstand-still 300\nexpect-fail\n", 0, "panel-show PanelFail"},
+             Case{"1", "stand-still 300\nexpect-win\n", 1, "line 2: the level was lost"},
+             Case{"1", "play-level 5\n", 1, "line 1: timed out waiting for the level to end"},
+             Case{"1", "expect-win\n", 1, "line 1: no level was played to its end"},
+             Case{"1", "play-level soon\n", 1, "play-level takes a number of seconds"},
+         }) {
+        TempDir dir;
+        const fs::path script = dir.path() / "s.txt";
+        std::ofstream(script) << c.script;
+        const ProgramRun r = ProgramRun::Start("--data-dir " + ProgramRun::Quote(dir.path() / "data") + " --chapter " +
+                                               c.chapter + " --script " + ProgramRun::Quote(script));
+        EXPECT_EQ(r.code, c.code) << c.script << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.script << r.out;
+    }
+}
+
 TEST(ChapterOptionProgramTest, AChapterOutsideTheTableOrWithoutItsSceneOrABadNumberExitsWithUsage) {
     TempDir dir;
     struct Case {

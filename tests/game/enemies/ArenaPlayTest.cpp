@@ -1,10 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GamePrefs.h"
 #include "game/enemies/EnemyCreat.h"
 #include "game/level/ChapterMgr.h"
-#include "game/level/TeachMgr.h"
 #include "tests/game/player/LevelFixture.h"
 
 #include <cmath>
@@ -155,88 +153,3 @@ TEST(ArenaAloneTest, StartedOnItsOwnTheArenaBootsTheGameAndEntersItself) {
     EXPECT_FALSE(Player::self->IsDisControl);
     EXPECT_EQ(w.log().Count(LogLevel::Error, "TestArena"), 0) << w.log().Dump();
 }
-
-struct ChapterCase {
-    int index;
-    const char* scene;
-};
-
-// A player who has been through the tutorials: the first chapter shows its attack button from the start.
-class ChapterPlayTest : public LevelFixture, public ::testing::WithParamInterface<ChapterCase> {
-protected:
-    // Every step saved as finished, for the boot to read.
-    void SetUp() override {
-        saved_ = TeachMgr::saveTeachItemTimes;
-        for (int i = 1; i <= TeachMgr::kTeachCount; ++i)
-            GamePrefs::SetInt("teachTimes" + std::to_string(i), -2);
-    }
-    void TearDown() override { TeachMgr::saveTeachItemTimes = saved_; }
-
-private:
-    std::vector<int> saved_;
-};
-
-// The first chapters are won by driving right and holding attack: every room opens in turn, and the chapter's own
-// goal decides what the scene must hold (enough enemies to defeat, waves to survive, a finish line to reach).
-TEST_P(ChapterPlayTest, DrivingRightAndHoldingAttackWinsTheChapter) {
-    const ChapterCase c = GetParam();
-    Enter(0, c.index, c.scene);
-    StartPlay();
-    EXPECT_EQ(w.log().Count(LogLevel::Error, c.scene), 0) << w.log().Dump();
-    const ChapterMgr::ChapterContrl* row = ChapterMgr::self->CurChapter();
-    ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->chapterName, c.scene);
-    std::vector<EnemyCreat*> rooms;
-    for (const char* n : {"Room1", "Room2", "Room3"})
-        if (GameObject* go = GameObject::Find(n)) rooms.push_back(go->GetComponent<EnemyCreat>());
-    ASSERT_GE(rooms.size(), 2u);
-    int enemies = 0;
-    for (EnemyCreat* r : rooms)
-        for (const auto& wave : r->EnemyWaves)
-            enemies += static_cast<int>(wave.Enemys.size());
-    switch (row->chapterType) {
-    case ChapterTargetType::Reach_End:
-        ASSERT_NE(GameObject::Find("FinishLine"), nullptr);
-        for (EnemyCreat* r : rooms)
-            EXPECT_FALSE(r->isEndAttackRoom) << "the finish line wins, not a room";
-        break;
-    case ChapterTargetType::Resuce_Animal:
-        EXPECT_GE(enemies, row->resuceAnimalNum) << "enough enemies to defeat";
-        EXPECT_TRUE(rooms.back()->isEndAttackRoom);
-        break;
-    case ChapterTargetType::Resuce_Animal_Mode:
-        for (EnemyCreat* r : rooms)
-            EXPECT_EQ(static_cast<int>(r->EnemyWaves.size()), row->resuceAnimalModeNums) << "waves of each room";
-        EXPECT_TRUE(rooms.back()->isEndAttackRoom);
-        break;
-    default:
-        FAIL() << "no play planned for goal " << static_cast<int>(row->chapterType);
-    }
-
-    Pilot pilot(w, HudPoint("NomalPanel/Joystick"), HudPoint("NomalPanel/AttackBtn"), true);
-    pilot.Begin();
-    for (int f = 0; f < 60 * 300 && !data->isGameWin && !tank()->isDead; ++f)
-        pilot.Step();
-    std::string rooms_state;
-    for (EnemyCreat* r : rooms)
-        rooms_state += " [wave " + std::to_string(r->CurWaveI) + " entry " + std::to_string(r->CurBiontCreatI) +
-                       (r->isModeOver ? " over]" : "]");
-    for (auto* list : {&data->curGroundEnemyBionts, &data->curSkyEnemyBionts})
-        for (const auto& b : *list)
-            if (b)
-                rooms_state += " " + b->gameObject().name() + "@" + std::to_string(b->transform().position().z) + "/" +
-                               std::to_string(b->transform().position().y) + (b->BeInvincible ? " invincible" : "");
-    ASSERT_TRUE(data->isGameWin) << "tank at z " << tank()->transform().position().z << ", hp " << tank()->curHp
-                                 << ", live " << data->curAttakEnemyNum << ";" << rooms_state;
-    for (EnemyCreat* r : rooms)
-        EXPECT_EQ(r->CurWaveI, static_cast<int>(r->EnemyWaves.size())) << r->gameObject().name() << " cleared";
-    if (row->chapterType == ChapterTargetType::Resuce_Animal) {
-        EXPECT_GE(ChapterMgr::self->CurResucedEnemyNum, row->resuceAnimalNum);
-    }
-    EXPECT_TRUE(hud()->beGameWinAni);
-    EXPECT_FALSE(tank()->isDead);
-    pilot.End();
-}
-
-INSTANTIATE_TEST_SUITE_P(FirstChapters, ChapterPlayTest, ::testing::Values(ChapterCase{0, "Chapter1"}),
-                         [](const auto& info) { return std::string(info.param.scene); });

@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/math/Vector2.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class GameObject;
+}
+
+// Plays a level the way a person does: only by touching the HUD and tapping the buttons of the panels it
+// shows. It reads the scene to decide where to drive and which button to press, and never calls the game to win.
+class ScriptedPlayer {
+public:
+    enum class Outcome { Playing, Won, Lost };
+
+    struct Options {
+        // Touch nothing during play, decline the revive and leave from the fail panel.
+        bool standStill = false;
+    };
+
+    ScriptedPlayer();
+    explicit ScriptedPlayer(Options options);
+
+    // Looks at the screen and moves the fingers; call once per frame, before the frame is stepped.
+    void Tick();
+    // Lifts every finger still down.
+    void Release();
+
+    Outcome outcome() const { return outcome_; }
+    bool over() const { return outcome_ != Outcome::Playing; }
+    // The panels it answered, in order (for logs and tests).
+    const std::vector<std::string>& answered() const { return answered_; }
+    // Skill buttons it pressed.
+    int skillTaps() const { return skillTaps_; }
+
+private:
+    bool AnswerPanels();
+    // Taps a panel's button once per look; true when the panel was shown.
+    bool Answer(const char* panel, eng::GameObject* button);
+    void Drive();
+    void HoldStick(float direction);
+    void LiftStick();
+    void HoldAttack();
+    void LiftAttack();
+    void UseSkills();
+    // Direction to drive: +1 right, -1 left.
+    float ChooseDirection() const;
+    // The win screen's route has been taken since the player began.
+    bool WinRouteTaken() const;
+
+    Options options_;
+    Outcome outcome_ = Outcome::Playing;
+    std::vector<std::string> answered_;
+    bool stickDown_ = false;
+    eng::Vector2 stickAt_;
+    float stickDirection_ = 0.f;
+    bool attackDown_ = false;
+    eng::Vector2 attackAt_;
+    // Frames to wait before the next tap, so a button is pressed once per look rather than every frame.
+    int tapCooldown_ = 0;
+    int skillTaps_ = 0;
+    // The win route's counters when the player began.
+    int successOpens_ = 0;
+    int giftOpens_ = 0;
+    int vipOpens_ = 0;
+};
