@@ -468,6 +468,22 @@ void Enemy::SetSpawnCoin() {
 
 // ---- helpers ----
 
+bool Enemy::LeaveWhenPassedOrWon(const Biont* passer) {
+    if (!isDead && passer && !IsLockFight() && transform().position().z < passer->transform().position().z) {
+        stopcurAni();
+        gameObject().SetActive(false);
+        gotodead();
+        return true;
+    }
+    const Data* d = Data::self;
+    if (d && d->isGameWin) {
+        gameObject().SetActive(false);
+        if (GameObject* bar = MyHPTF.get()) bar->SetActive(false);
+        return true;
+    }
+    return false;
+}
+
 bool Enemy::isoutofview(Biont* obj) {
     return obj && Biont::IsInCameraView(obj->transform().position());
 }

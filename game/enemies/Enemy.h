@@ -191,6 +191,9 @@ public:
     int AttackValue() const { return LevelValue(attackhurtval, attacksadd); }
     // A room fight runs in a locked arena.
     static bool IsLockFight();
+    // Leaves play when `passer` is past it outside a locked fight (gone, and counted as defeated) or when the
+    // level is won; true when it left.
+    bool LeaveWhenPassedOrWon(const Biont* passer);
     // The actor exists, is active and not dead.
     static bool IsAlive(const Biont* b);
     // The attack reach test against target's capsule: the gap between the fronts, in whole units, is within

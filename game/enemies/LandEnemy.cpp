@@ -46,20 +46,9 @@ void LandEnemy::OnEnable() {
 }
 
 void LandEnemy::Update() {
-    Data* d = Data::self;
     Player* tank = Player::self;
     // The tank drove past outside a locked fight: the enemy is gone, and counts as defeated there.
-    if (!isDead && tank && !IsLockFight() && transform().position().z < tank->transform().position().z) {
-        stopcurAni();
-        gameObject().SetActive(false);
-        gotodead();
-        return;
-    }
-    if (d && d->isGameWin) {
-        gameObject().SetActive(false);
-        if (GameObject* bar = MyHPTF.get()) bar->SetActive(false);
-        return;
-    }
+    if (LeaveWhenPassedOrWon(tank)) return;
     if (Transform* aim = shoottarpos.get())
         bodyCenterV3 = aim->position() + capsuleColliderCenterV3;
     else

@@ -103,19 +103,7 @@ bool Monster1Balloon::doselfdead() {
 }
 
 void Monster1Balloon::Update() {
-    Data* d = Data::self;
-    if (RemovedWhenPassed() && !isDead && FollowC::self && !IsLockFight() &&
-        transform().position().z < FollowC::self->transform().position().z) {
-        stopcurAni();
-        gameObject().SetActive(false);
-        gotodead();
-        return;
-    }
-    if (d && d->isGameWin) {
-        gameObject().SetActive(false);
-        if (GameObject* bar = MyHPTF.get()) bar->SetActive(false);
-        return;
-    }
+    if (LeaveWhenPassedOrWon(RemovedWhenPassed() ? FollowC::self : nullptr)) return;
     SetBeInCamera();
     if (isstandby) return;
     updateBloodBar();

@@ -63,20 +63,8 @@ void SkyEnemy::OnEnable() {
 }
 
 void SkyEnemy::Update() {
-    Data* d = Data::self;
     // Passed by the plane outside a locked fight (alive or not, the plane's place is what counts).
-    if (FollowC* plane = FollowC::self;
-        !isDead && plane && !IsLockFight() && transform().position().z < plane->transform().position().z) {
-        stopcurAni();
-        gameObject().SetActive(false);
-        gotodead();
-        return;
-    }
-    if (d && d->isGameWin) {
-        gameObject().SetActive(false);
-        if (GameObject* bar = MyHPTF.get()) bar->SetActive(false);
-        return;
-    }
+    if (LeaveWhenPassedOrWon(FollowC::self)) return;
     if (Transform* aim = shoottarpos.get())
         bodyCenterV3 = aim->position() + capsuleColliderCenterV3;
     else
