@@ -18,6 +18,8 @@
 #include "game/level/ChapterMgr.h"
 #include "game/player/Player.h"
 
+#include "bench/BenchLevel.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -27,58 +29,12 @@
 #include <string>
 #include <vector>
 
-void RegisterGameTypes();
-
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
-struct Arena {
-    Arena() {
-        eng::Log::SetMinLevel(eng::LogLevel::Error);
-        eng::EngineConfig config;
-        config.openStore = false;
-        config.assetsDir = TANKGAME_ASSETS_DIR;
-        config.dataDir = std::filesystem::temp_directory_path() / "tankgame-arenabench";
-        engine = std::make_unique<eng::Engine>(config);
-        RegisterGameTypes();
-        // The managers first: with them up, the level does not boot the whole game.
-        keep = eng::GameObject::Create("Managers");
-        eng::Object::DontDestroyOnLoad(keep);
-        keep->AddComponent<ToolUpdate>();
-        data = keep->AddComponent<Data>();
-        data->PlayerPropertys.assign(Data::MaxPlayer, Data::PlayerProperty{});
-        for (auto& p : data->PlayerPropertys) {
-            p.BaseHp = 400;
-            p.BaseDamage = 30;
-            p.MinDamagePercent = 0.9f;
-            p.MaxDamagePercent = 1.2f;
-            p.MaxAngry = 100;
-            p.AngleAddWithCombo = 5;
-        }
-        data->_savePlayers[0].level = 3;
-        data->_savePlayers[0].Hp = 100000;
-        for (auto* pool : {&data->objectPool, &data->uiPool}) {
-            eng::GameObject* go = eng::GameObject::Create("Pool", &keep->transform());
-            go->SetActive(false);
-            *pool = go->AddComponent<Pool>();
-            go->SetActive(true);
-        }
-        eng::SceneManager::LoadScene("TestArena");
-        for (int i = 0; i < 3; ++i)
-            engine->Step(kStep);
-        eng::GameObject* tankGo = eng::GameObject::Instantiate(std::string("Players/Tank0"));
-        tankGo->transform().SetPosition(eng::Vector3(0.f, 0.5f, 10.f));
-        for (int i = 0; i < 3; ++i)
-            engine->Step(kStep);
-        tank = Player::self;
-        // Past the drive-in: in the arena, holding the attack.
-        tank->isShowTank = false;
-        tank->IsDisControl = false;
-        tank->curShieldBuffTime = 1e9f;
-        tank->MyTFBody->SetLocalPosition(eng::Vector3::zero());
-        tank->SetState(Player::StateEnum::Move);
-        data->isAttackMode = true;
+struct Arena : BenchLevel {
+    Arena() : BenchLevel("TestArena", "tankgame-arenabench") {
         keep->AddComponent<ChapterMgr>()->CurEnemyCreatType = EnemyCreatType::Lock;
         TopUpEnemies();
         heroShot = eng::PrefabRef("Bullets/PlayerBullet0");
@@ -135,10 +91,6 @@ struct Arena {
         }
     }
 
-    std::unique_ptr<eng::Engine> engine;
-    eng::GameObject* keep = nullptr;
-    Data* data = nullptr;
-    Player* tank = nullptr;
     eng::PrefabRef heroShot, zone;
     std::vector<eng::PrefabRef> enemyShots;
     int spawned = 0;

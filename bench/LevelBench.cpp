@@ -15,64 +15,20 @@
 #include "game/level/CameraMgr.h"
 #include "game/player/Player.h"
 
+#include "bench/BenchLevel.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
-void RegisterGameTypes();
-
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
-struct Level {
-    Level() {
-        eng::Log::SetMinLevel(eng::LogLevel::Error);
-        eng::EngineConfig config;
-        config.openStore = false;
-        config.assetsDir = TANKGAME_ASSETS_DIR;
-        config.dataDir = std::filesystem::temp_directory_path() / "tankgame-levelbench";
-        engine = std::make_unique<eng::Engine>(config);
-        RegisterGameTypes();
-        // The managers first: with them up, the level does not boot the whole game.
-        keep = eng::GameObject::Create("Managers");
-        eng::Object::DontDestroyOnLoad(keep);
-        keep->AddComponent<ToolUpdate>();
-        data = keep->AddComponent<Data>();
-        data->PlayerPropertys.assign(Data::MaxPlayer, Data::PlayerProperty{});
-        for (auto& p : data->PlayerPropertys) {
-            p.BaseHp = 400;
-            p.BaseDamage = 30;
-            p.MinDamagePercent = 0.9f;
-            p.MaxDamagePercent = 1.2f;
-            p.MaxAngry = 100;
-            p.AngleAddWithCombo = 5;
-        }
-        data->_savePlayers[0].level = 3;
-        data->_savePlayers[0].Hp = 100000;
-        for (auto* pool : {&data->objectPool, &data->uiPool}) {
-            eng::GameObject* go = eng::GameObject::Create("Pool", &keep->transform());
-            go->SetActive(false);
-            *pool = go->AddComponent<Pool>();
-            go->SetActive(true);
-        }
-        eng::SceneManager::LoadScene("TestLevel");
-        for (int i = 0; i < 3; ++i)
-            engine->Step(kStep);
-        eng::GameObject* tankGo = eng::GameObject::Instantiate(std::string("Players/Tank0"));
-        tankGo->transform().SetPosition(eng::Vector3(0.f, 0.5f, 10.f));
-        for (int i = 0; i < 3; ++i)
-            engine->Step(kStep);
-        tank = Player::self;
-        // Past the drive-in: in the arena, holding the attack.
-        tank->isShowTank = false;
-        tank->IsDisControl = false;
-        tank->curShieldBuffTime = 1e9f;
-        tank->MyTFBody->SetLocalPosition(eng::Vector3::zero());
-        tank->SetState(Player::StateEnum::Move);
-        data->isAttackMode = true;
+struct Level : BenchLevel {
+    Level() : BenchLevel("TestLevel", "tankgame-levelbench") {
         // Exactly the 30 targets below: the level's own stand aside.
         for (const char* n : {"Target0", "Target1", "Target2"})
             if (eng::GameObject* t = eng::GameObject::Find(n)) t->SetActive(false);
@@ -115,10 +71,6 @@ struct Level {
         }
     }
 
-    std::unique_ptr<eng::Engine> engine;
-    eng::GameObject* keep = nullptr;
-    Data* data = nullptr;
-    Player* tank = nullptr;
     eng::PrefabRef heroShot, enemyShot, zone;
     std::vector<eng::Ref<eng::GameObject>> bullets;
 };
