@@ -49,6 +49,7 @@ std::string AppOptions::Usage() {
            "  --chapter N        boot, then enter chapter N (1 = the first) by its table row\n"
            "  --frames N         frames to run without a script (default: 3600); the demo plays in them\n"
            "  --step SECONDS     the fixed frame step, 0.0001 to 1 (default: 1/60)\n"
+           "  --window           play in a window: the mouse is the finger, Escape the back key\n"
            "  --help             this text\n";
 }
 
@@ -96,8 +97,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.chapter = n;
+        } else if (a == "--window") {
+            o.window = true;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
+            o.framesGiven = true;
             if (!ParseFrames(v, o.frames)) {
                 error = "bad frame count " + v + " (a whole number from 0 to " +
                         std::to_string(ScriptRunner::kMaxFrames) + ")";

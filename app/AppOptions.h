@@ -16,6 +16,9 @@ struct AppOptions {
     static constexpr int kMaxChapter = 999;
     // Without a script: a minute at the default step.
     int frames = 3600;
+    bool framesGiven = false;
+    // Draws the game in a window and takes the mouse and keys (headless otherwise).
+    bool window = false;
     float step = 1.f / 60.f;
     static constexpr double kMinStep = 1e-4;
     static constexpr double kMaxStep = 1;

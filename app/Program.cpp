@@ -10,11 +10,13 @@
 #include "engine/device/peers/SimulatedDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/window/Window.h"
 #include "game/level/ChapterBoot.h"
 #include "game/level/ChapterMgr.h"
 #include "game/ui/UiPanelEvents.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 void RegisterGameTypes();
@@ -169,8 +172,27 @@ int Program::Run() {
     std::shared_ptr<ScriptedPlayer> player;
     auto lastPlay = std::make_shared<ScriptedPlayer::Outcome>(ScriptedPlayer::Outcome::Playing);
     AddPlayCommands(script, player, lastPlay);
-    // The first minute belongs to the game's own boot scene; another scene runs its frames untouched.
-    const bool demo = !options_.script && !options_.chapter && options_.scene == AppOptions{}.scene;
+    // `screenshot FILE` writes the frame as it stands as a PNG; only a window draws frames.
+    std::unique_ptr<eng::Window> window;
+    script.AddCommand("screenshot", [&window](const ScriptRunner::Args& a, ScriptRunner&) -> std::string {
+        if (a.size() != 1) return "screenshot takes a file name";
+        if (!window) return "screenshot needs --window";
+        window->Draw();
+        std::string error;
+        return window->SaveScreenshot(a[0], error) ? "" : error;
+    });
+    if (options_.window) {
+        window = std::make_unique<eng::Window>();
+        if (std::string error; !window->Open({}, error)) {
+            std::fprintf(stderr, "tankgame: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    // The first minute belongs to the game's own boot scene; another scene runs its frames untouched. In a window
+    // the player plays it.
+    const bool demo = !options_.window && !options_.script && !options_.chapter && options_.scene == AppOptions{}.scene;
+    // A window without a script stays open until it is closed, unless a frame count was asked for.
+    const bool endless = options_.window && !options_.script && !options_.framesGiven;
     if (options_.script) {
         std::string error;
         if (!script.Load(*options_.script, error)) {
@@ -196,18 +218,34 @@ int Program::Run() {
         ++frame;
         if (!EnterChapter(*options_.chapter - 1)) return 2;
     }
+    const auto stepTime = std::chrono::duration<double>(options_.step);
+    auto nextFrame = std::chrono::steady_clock::now();
     for (;;) {
+        // Closing the window ends the game as the phone's quit does.
+        if (window && !window->PumpEvents()) break;
         if (options_.script) {
             if (!script.Tick(options_.step)) break;
             // The player looks at the frame the script's wait left and moves its fingers for the next.
             if (player) player->Tick();
         } else {
-            if (frame >= options_.frames) break;
+            if (!endless && frame >= options_.frames) break;
             // The demo plays within the frames; once it is over the game runs on untouched.
             if (demo && !script.Tick(options_.step) && script.failed()) break;
         }
         engine.Step(options_.step);
         ++frame;
+        if (window) {
+            window->Draw();
+            // A window someone watches runs in real time; one offscreen runs at full speed.
+            if (window->shown()) {
+                nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(stepTime);
+                const auto now = std::chrono::steady_clock::now();
+                if (nextFrame > now)
+                    std::this_thread::sleep_until(nextFrame);
+                else
+                    nextFrame = now;
+            }
+        }
         if (eng::Application::quitRequested()) break;
     }
     if (player) player->Release();

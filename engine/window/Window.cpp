@@ -1,0 +1,684 @@
+#include "engine/window/Window.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputQueue.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <tuple>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+SDL_Color ToSdl(const Color& c) {
+    return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+Color Multiply(const Color& a, const Color& b) {
+    return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+}
+
+// Objects without a colour of their own still read apart: a stable colour from their name.
+Color ColorOfName(const std::string& name) {
+    const size_t h = std::hash<std::string>{}(name);
+    return Color(0.25f + 0.55f * static_cast<float>(h & 0xff) / 255.f,
+                 0.25f + 0.55f * static_cast<float>((h >> 8) & 0xff) / 255.f,
+                 0.25f + 0.55f * static_cast<float>((h >> 16) & 0xff) / 255.f, 1.f);
+}
+
+// Black on light shapes, white on dark ones.
+Color LabelColor(const Color& c) {
+    const float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return lum > 0.55f ? Color(0.f, 0.f, 0.f, c.a) : Color(1.f, 1.f, 1.f, c.a);
+}
+
+// Whether a picture without art gets its object's name: only when it is large enough and says nothing itself.
+bool WantsLabel(const GameObject& go, float w, float h) {
+    if (w < 48.f || h < 18.f) return false;
+    if (go.GetComponent<Text>()) return false;
+    const Transform& t = go.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (const Transform* c = t.GetChild(i);
+            c && c->gameObject().activeInHierarchy() && c->gameObject().GetComponent<Text>())
+            return false;
+    return true;
+}
+
+// Markup of rich text is not drawn.
+std::string StripTags(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '<') {
+            const size_t close = s.find('>', i);
+            const std::string_view tag =
+                std::string_view(s).substr(i + 1, close == std::string::npos ? 0 : close - i - 1);
+            const bool known = tag.starts_with("color") || tag.starts_with("/color") || tag.starts_with("size") ||
+                               tag.starts_with("/size") || tag == "b" || tag == "/b" || tag == "i" || tag == "/i";
+            if (close != std::string::npos && known) {
+                i = close;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+struct ScreenRect {
+    float x0, y0, x1, y1; // top-left origin, frame pixels
+    float w() const { return x1 - x0; }
+    float h() const { return y1 - y0; }
+};
+
+} // namespace
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* frame = nullptr;
+    int frameW = 0;
+    int frameH = 0;
+    std::string fontFile;
+    std::map<int, TTF_Font*> fonts;
+    // Rendered texts, kept while they are drawn; a text not drawn in a frame is let go.
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool used = false;
+    };
+    std::map<std::tuple<std::string, int, int, uint32_t>, CachedText> texts;
+    bool sdlInit = false, ttfInit = false;
+    bool fingerDown = false;
+    SDL_Rect clip{};
+    bool clipping = false;
+
+    ~Impl() {
+        for (auto& [k, t] : texts)
+            SDL_DestroyTexture(t.texture);
+        for (auto& [s, f] : fonts)
+            TTF_CloseFont(f);
+        if (frame) SDL_DestroyTexture(frame);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (ttfInit) TTF_Quit();
+        if (sdlInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    TTF_Font* Font(int size) {
+        size = std::clamp(size, 4, 200);
+        auto it = fonts.find(size);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(fontFile.c_str(), size);
+        if (!f) Log::Error("window: cannot open font " + fontFile + ": " + TTF_GetError());
+        fonts[size] = f;
+        return f;
+    }
+
+    ScreenRect Flip(float x0, float y0, float x1, float y1) const {
+        return ScreenRect{x0, static_cast<float>(frameH) - y1, x1, static_cast<float>(frameH) - y0};
+    }
+
+    void Fill(const ScreenRect& r, const Color& c) {
+        if (c.a <= 0.f || r.w() <= 0.f || r.h() <= 0.f) return;
+        const SDL_Color s = ToSdl(c);
+        SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+        const SDL_FRect fr{r.x0, r.y0, r.w(), r.h()};
+        SDL_RenderFillRectF(renderer, &fr);
+    }
+
+    void Outline(const ScreenRect& r, const Color& c) {
+        const SDL_Color s = ToSdl(c);
+        SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+        const SDL_FRect fr{r.x0, r.y0, r.w(), r.h()};
+        SDL_RenderDrawRectF(renderer, &fr);
+    }
+
+    void Ellipse(const ScreenRect& r, const Color& c) {
+        if (c.a <= 0.f) return;
+        const SDL_Color s = ToSdl(c);
+        SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+        const float cx = (r.x0 + r.x1) * 0.5f, cy = (r.y0 + r.y1) * 0.5f;
+        const float rx = r.w() * 0.5f, ry = r.h() * 0.5f;
+        for (float y = std::floor(r.y0); y < r.y1; y += 1.f) {
+            const float t = (y + 0.5f - cy) / std::max(ry, 0.5f);
+            if (t * t > 1.f) continue;
+            const float half = rx * std::sqrt(1.f - t * t);
+            SDL_RenderDrawLineF(renderer, cx - half, y, cx + half, y);
+        }
+    }
+
+    // A pie of `amount` of a full turn, from the top, clockwise or not.
+    void Pie(const ScreenRect& r, const Color& c, float amount, bool clockwise) {
+        const SDL_Color s = ToSdl(c);
+        const int steps = std::max(2, static_cast<int>(48 * amount));
+        const float cx = (r.x0 + r.x1) * 0.5f, cy = (r.y0 + r.y1) * 0.5f;
+        const float rx = r.w() * 0.75f, ry = r.h() * 0.75f; // past the corners; the clip keeps it in the rect
+        std::vector<SDL_Vertex> v;
+        v.reserve(static_cast<size_t>(steps) * 3);
+        auto at = [&](int i) {
+            const float a = 2.f * std::numbers::pi_v<float> * amount * static_cast<float>(i) / steps;
+            const float dir = clockwise ? 1.f : -1.f;
+            return SDL_FPoint{cx + dir * rx * std::sin(a), cy - ry * std::cos(a)};
+        };
+        for (int i = 0; i < steps; ++i) {
+            v.push_back({{cx, cy}, s, {0, 0}});
+            v.push_back({at(i), s, {0, 0}});
+            v.push_back({at(i + 1), s, {0, 0}});
+        }
+        SDL_Rect box{static_cast<int>(r.x0), static_cast<int>(r.y0), static_cast<int>(std::ceil(r.w())),
+                     static_cast<int>(std::ceil(r.h()))};
+        PushClip(box);
+        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+        PopClip();
+    }
+
+    std::vector<std::pair<SDL_Rect, bool>> clipStack;
+    void PushClip(SDL_Rect r) {
+        clipStack.push_back({clip, clipping});
+        if (clipping) {
+            SDL_Rect out{};
+            if (!SDL_IntersectRect(&clip, &r, &out)) out = SDL_Rect{0, 0, 0, 0};
+            r = out;
+        }
+        clip = r;
+        clipping = true;
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+    void PopClip() {
+        std::tie(clip, clipping) = clipStack.back();
+        clipStack.pop_back();
+        SDL_RenderSetClipRect(renderer, clipping ? &clip : nullptr);
+    }
+
+    // Draws a line or a wrapped block of text in the rect, placed by the anchor.
+    void DrawText(const std::string& text, int size, const Color& color, TextAnchor anchor, const ScreenRect& r) {
+        if (text.empty() || color.a <= 0.f) return;
+        const int wrap = std::max(1, static_cast<int>(r.w()));
+        const SDL_Color c = ToSdl(color);
+        const uint32_t rgba = (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
+        auto key = std::make_tuple(text, size, wrap, rgba);
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            TTF_Font* font = Font(size);
+            CachedText ct;
+            if (font) {
+                SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, static_cast<Uint32>(wrap));
+                if (surf) {
+                    ct.texture = SDL_CreateTextureFromSurface(renderer, surf);
+                    ct.w = surf->w;
+                    ct.h = surf->h;
+                    SDL_FreeSurface(surf);
+                    if (ct.texture) SDL_SetTextureAlphaMod(ct.texture, c.a);
+                }
+            }
+            it = texts.emplace(key, ct).first;
+        }
+        it->second.used = true;
+        if (!it->second.texture) return;
+        const float w = static_cast<float>(it->second.w), h = static_cast<float>(it->second.h);
+        const int col = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+        const float x = col == 0 ? r.x0 : col == 1 ? (r.x0 + r.x1 - w) * 0.5f : r.x1 - w;
+        const float y = row == 0 ? r.y0 : row == 1 ? (r.y0 + r.y1 - h) * 0.5f : r.y1 - h;
+        const SDL_FRect dst{std::round(x), std::round(y), w, h};
+        SDL_RenderCopyF(renderer, it->second.texture, nullptr, &dst);
+    }
+
+    void ReleaseUnusedTexts() {
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (!it->second.used) {
+                SDL_DestroyTexture(it->second.texture);
+                it = texts.erase(it);
+            } else {
+                it->second.used = false;
+                ++it;
+            }
+        }
+    }
+
+    struct Label {
+        std::string text;
+        ScreenRect rect;
+        Color color;
+    };
+    std::vector<Label> labels;
+    void DrawWorld();
+    void DrawUi();
+    void DrawCanvas(Canvas& canvas);
+    void DrawNode(Transform& t, Canvas& sortingCanvas, float alpha);
+    ScreenRect RectOf(const RectTransform& rt) const;
+};
+
+ScreenRect Window::Impl::RectOf(const RectTransform& rt) const {
+    Vector3 c[4];
+    rt.GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector3& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Flip(x0, y0, x1, y1);
+}
+
+void Window::Impl::DrawWorld() {
+    Camera* cam = Camera::main();
+    Engine* engine = Engine::Current();
+    if (!cam || !engine) {
+        Fill(ScreenRect{0, 0, float(frameW), float(frameH)}, Color(0.f, 0.f, 0.f, 1.f));
+        return;
+    }
+    Color bg = cam->backgroundColor;
+    bg.a = 1.f;
+    Fill(ScreenRect{0, 0, float(frameW), float(frameH)}, bg);
+
+    struct Item {
+        int order;
+        float depth;
+        size_t seq;
+        ScreenRect rect;
+        Color color;
+        bool round;
+        const std::string* label;
+    };
+    std::vector<Item> items;
+    struct Dots {
+        Vector3 at;
+        int count;
+        Color color;
+    };
+    std::vector<Dots> dots;
+    const float sx = static_cast<float>(frameW) / static_cast<float>(std::max(1, Camera::screenWidth()));
+    const float sy = static_cast<float>(frameH) / static_cast<float>(std::max(1, Camera::screenHeight()));
+
+    auto project = [&](const Bounds& b, ScreenRect& out, float& depth) {
+        const Vector3 mn = b.min(), mx = b.max();
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f, z = 0.f;
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 p((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
+            const Vector3 s = cam->WorldToScreenPoint(p);
+            if (s.z < cam->nearClipPlane) return false;
+            x0 = std::min(x0, s.x);
+            x1 = std::max(x1, s.x);
+            y0 = std::min(y0, s.y);
+            y1 = std::max(y1, s.y);
+            z += s.z;
+        }
+        out = Flip(x0 * sx, y0 * sy, x1 * sx, y1 * sy);
+        depth = z / 8.f;
+        return out.x1 >= 0 && out.y1 >= 0 && out.x0 <= float(frameW) && out.y0 <= float(frameH);
+    };
+
+    for (GameObject* go : engine->AllObjects()) {
+        if (!go->activeInHierarchy() || !cam->cullingMask.Contains(go->layer())) continue;
+        for (const auto& comp : go->components()) {
+            if (auto* ps = dynamic_cast<ParticleSystem*>(comp.get())) {
+                if (ps->enabled() && ps->particleCount() > 0)
+                    dots.push_back({ps->transform().position(), ps->particleCount(), ps->startColor});
+                continue;
+            }
+            auto* r = dynamic_cast<Renderer*>(comp.get());
+            if (!r || !r->enabled()) continue;
+            Bounds b = r->bounds();
+            bool round = false;
+            // The collider is the object's true outline when it has one.
+            for (const auto& other : go->components())
+                if (auto* col = dynamic_cast<Collider*>(other.get()); col && col->enabled()) {
+                    b = col->bounds();
+                    round = dynamic_cast<SphereCollider*>(col) != nullptr;
+                    break;
+                }
+            Item it{r->sortingOrder, 0.f, items.size(), {}, {}, round, nullptr};
+            if (!project(b, it.rect, it.depth)) continue;
+            const Material& m = r->materials.empty() ? Material() : r->materials.front();
+            Color c = m.HasProperty(Material::kColor) ? m.color() : ColorOfName(go->name());
+            if (m.HasProperty("_TintColor")) c = Multiply(c, m.GetColor("_TintColor"));
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+                c = Multiply(c, sr->color);
+                it.label = &go->name();
+            }
+            it.color = c;
+            items.push_back(it);
+        }
+    }
+    // By sorting order, then far to near, then as found.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.seq < b.seq;
+    });
+    for (const Item& it : items) {
+        if (it.round)
+            Ellipse(it.rect, it.color);
+        else {
+            Fill(it.rect, it.color);
+            if (it.rect.w() >= 4.f && it.rect.h() >= 4.f)
+                Outline(it.rect, Color(it.color.r * 0.5f, it.color.g * 0.5f, it.color.b * 0.5f, it.color.a));
+        }
+        if (it.label && it.rect.w() >= 60.f && it.rect.h() >= 18.f)
+            DrawText(*it.label, 12, LabelColor(it.color), TextAnchor::MiddleCenter, it.rect);
+    }
+    for (const Dots& d : dots) {
+        const Vector3 s = cam->WorldToScreenPoint(d.at);
+        if (s.z < cam->nearClipPlane) continue;
+        const float cx = s.x * sx, cy = static_cast<float>(frameH) - s.y * sy;
+        const int n = std::min(d.count, 12);
+        for (int i = 0; i < n; ++i) {
+            // Spread about the emitter on a small spiral.
+            const float a = static_cast<float>(i) * 2.4f, rad = 3.f + 2.f * static_cast<float>(i);
+            Fill(ScreenRect{cx + rad * std::cos(a) - 1.5f, cy + rad * std::sin(a) - 1.5f, cx + rad * std::cos(a) + 1.5f,
+                            cy + rad * std::sin(a) + 1.5f},
+                 d.color);
+        }
+    }
+}
+
+void Window::Impl::DrawUi() {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    std::vector<Canvas*> canvases;
+    for (GameObject* go : engine->AllObjects()) {
+        if (!go->activeInHierarchy()) continue;
+        auto* c = go->GetComponent<Canvas>();
+        if (c && c->enabled() && c->sortingCanvas() == c) canvases.push_back(c);
+    }
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->renderOrder() != b->renderOrder()) return a->renderOrder() < b->renderOrder();
+        return a->creationOrder() < b->creationOrder();
+    });
+    for (Canvas* c : canvases)
+        DrawCanvas(*c);
+}
+
+void Window::Impl::DrawCanvas(Canvas& canvas) {
+    // The groups above the canvas's own object fade it too.
+    float alpha = 1.f;
+    for (Transform* p = canvas.transform().parent(); p; p = p->parent()) {
+        auto* g = p->gameObject().GetComponent<CanvasGroup>();
+        if (g && g->enabled()) {
+            alpha *= g->alpha;
+            if (g->ignoreParentGroups) break;
+        }
+    }
+    DrawNode(canvas.transform(), canvas, alpha);
+}
+
+void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha) {
+    GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    if (auto* c = go.GetComponent<Canvas>(); c && c != &sortingCanvas && c->enabled() && c->sortingCanvas() == c)
+        return; // drawn in its own turn
+    if (auto* g = go.GetComponent<CanvasGroup>(); g && g->enabled())
+        alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    auto* rt = dynamic_cast<RectTransform*>(&t);
+    bool clipped = false;
+    for (const auto& comp : go.components()) {
+        auto* g = dynamic_cast<Graphic*>(comp.get());
+        if (!g || !g->enabled() || !rt) continue;
+        const ScreenRect r = RectOf(*rt);
+        Color c = g->color;
+        c.a *= alpha;
+        if (auto* img = dynamic_cast<Image*>(g)) {
+            // There is no art: a picture reads as a shape of its own colour, named when there is room.
+            const Sprite* sprite = img->sprite.get();
+            const bool art = sprite && !sprite->texture.empty();
+            if (!art) c = Multiply(c, ColorOfName(sprite ? sprite->name : go.name()));
+            if (!art && c.a > 0.f && WantsLabel(go, r.w(), r.h())) labels.push_back({go.name(), r, LabelColor(c)});
+            if (img->type == Image::Type::Filled) {
+                const float f = img->fillAmount();
+                if (f <= 0.f) continue;
+                if (img->fillMethod == Image::FillMethod::Horizontal) {
+                    const float w = r.w() * f;
+                    Fill(img->fillOrigin == 1 ? ScreenRect{r.x1 - w, r.y0, r.x1, r.y1}
+                                              : ScreenRect{r.x0, r.y0, r.x0 + w, r.y1},
+                         c);
+                } else if (img->fillMethod == Image::FillMethod::Vertical) {
+                    const float h = r.h() * f;
+                    Fill(img->fillOrigin == 1 ? ScreenRect{r.x0, r.y0, r.x1, r.y0 + h}
+                                              : ScreenRect{r.x0, r.y1 - h, r.x1, r.y1},
+                         c);
+                } else if (f >= 1.f) {
+                    Fill(r, c);
+                } else {
+                    Pie(r, c, f, img->fillClockwise);
+                }
+            } else {
+                Fill(r, c);
+            }
+        } else if (dynamic_cast<RawImage*>(g)) {
+            Fill(r, c);
+        } else if (auto* text = dynamic_cast<Text*>(g)) {
+            const float scale = sortingCanvas.scaleFactor() * std::fabs(rt->lossyScale().y);
+            const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)));
+            DrawText(text->richText ? StripTags(text->text) : text->text, size, c, text->alignment, r);
+        }
+    }
+    // Masks keep what is below them inside their rect.
+    if (rt) {
+        auto* m2 = go.GetComponent<RectMask2D>();
+        auto* m = go.GetComponent<Mask>();
+        if ((m2 && m2->enabled()) || (m && m->enabled())) {
+            const ScreenRect r = RectOf(*rt);
+            PushClip(SDL_Rect{static_cast<int>(std::floor(r.x0)), static_cast<int>(std::floor(r.y0)),
+                              static_cast<int>(std::ceil(r.w())), static_cast<int>(std::ceil(r.h()))});
+            clipped = true;
+        }
+    }
+    // The names go over the shape, before what lies on it.
+    for (const Label& l : labels)
+        DrawText(l.text, 14, l.color, TextAnchor::MiddleCenter, l.rect);
+    labels.clear();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (Transform* child = t.GetChild(i)) DrawNode(*child, sortingCanvas, alpha);
+    if (clipped) PopClip();
+}
+
+Window::Window() : impl_(std::make_unique<Impl>()) {}
+Window::~Window() = default;
+
+bool Window::Open(const Options& options, std::string& error) {
+    impl_ = std::make_unique<Impl>();
+    closeRequested_ = false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    impl_->sdlInit = true;
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the font library: ") + TTF_GetError();
+        return false;
+    }
+    impl_->ttfInit = true;
+    impl_->fontFile = options.fontFile.empty() ? kDefaultFont : options.fontFile;
+    if (!impl_->Font(16)) {
+        error = "cannot open the font " + impl_->fontFile + ": " + TTF_GetError();
+        return false;
+    }
+    impl_->frameW = Camera::screenWidth();
+    impl_->frameH = Camera::screenHeight();
+    const int w = options.width > 0 ? options.width : impl_->frameW;
+    const int h = options.height > 0 ? options.height : impl_->frameH;
+    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                     SDL_WINDOW_RESIZABLE);
+    if (!impl_->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!impl_->renderer) {
+        error = std::string("cannot make the renderer: ") + SDL_GetError();
+        return false;
+    }
+    impl_->frame = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, impl_->frameW,
+                                     impl_->frameH);
+    if (!impl_->frame) {
+        error = std::string("cannot make the frame: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool Window::isOpen() const {
+    return impl_ && impl_->renderer;
+}
+
+bool Window::shown() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return isOpen() && !(driver && std::string_view(driver) == "offscreen");
+}
+
+int Window::frameWidth() const {
+    return impl_->frameW;
+}
+int Window::frameHeight() const {
+    return impl_->frameH;
+}
+
+Rect Window::viewport() const {
+    if (!isOpen()) return Rect();
+    int ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &ww, &wh);
+    const float scale = std::min(static_cast<float>(ww) / static_cast<float>(impl_->frameW),
+                                 static_cast<float>(wh) / static_cast<float>(impl_->frameH));
+    const float w = static_cast<float>(impl_->frameW) * scale, h = static_cast<float>(impl_->frameH) * scale;
+    return Rect((static_cast<float>(ww) - w) * 0.5f, (static_cast<float>(wh) - h) * 0.5f, w, h);
+}
+
+std::optional<Vector2> Window::WindowToScreen(int x, int y) const {
+    const Rect v = viewport();
+    if (v.width <= 0.f || v.height <= 0.f) return std::nullopt;
+    const float fx = (static_cast<float>(x) + 0.5f - v.x) / v.width;
+    const float fy = (static_cast<float>(y) + 0.5f - v.y) / v.height;
+    if (fx < 0.f || fx > 1.f || fy < 0.f || fy > 1.f) return std::nullopt;
+    return Vector2(fx * static_cast<float>(Camera::screenWidth()),
+                   (1.f - fy) * static_cast<float>(Camera::screenHeight()));
+}
+
+bool Window::PumpEvents() {
+    if (!isOpen()) return false;
+    InputQueue& feed = Input::Feed();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && !impl_->fingerDown) {
+                if (auto p = WindowToScreen(e.button.x, e.button.y)) {
+                    feed.TouchDown(0, *p);
+                    impl_->fingerDown = true;
+                }
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (impl_->fingerDown) {
+                // A drag past the frame's edge stays at the edge rather than losing the finger.
+                const Rect v = viewport();
+                const int x = std::clamp(e.motion.x, static_cast<int>(v.x), static_cast<int>(v.x + v.width) - 1);
+                const int y = std::clamp(e.motion.y, static_cast<int>(v.y), static_cast<int>(v.y + v.height) - 1);
+                if (auto p = WindowToScreen(x, y)) feed.TouchMove(0, *p);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && impl_->fingerDown) {
+                const Rect v = viewport();
+                const int x = std::clamp(e.button.x, static_cast<int>(v.x), static_cast<int>(v.x + v.width) - 1);
+                const int y = std::clamp(e.button.y, static_cast<int>(v.y), static_cast<int>(v.y + v.height) - 1);
+                feed.TouchUp(0, WindowToScreen(x, y).value_or(Vector2()));
+                impl_->fingerDown = false;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) feed.KeyDown(KeyCode::Escape);
+            break;
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_ESCAPE) feed.KeyUp(KeyCode::Escape);
+            break;
+        default:
+            break;
+        }
+    }
+    return !closeRequested_;
+}
+
+void Window::Draw() {
+    if (!isOpen()) return;
+    SDL_SetRenderTarget(impl_->renderer, impl_->frame);
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    impl_->clipping = false;
+    impl_->clipStack.clear();
+    impl_->DrawWorld();
+    impl_->DrawUi();
+    impl_->ReleaseUnusedTexts();
+    SDL_SetRenderTarget(impl_->renderer, nullptr);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    const Rect v = viewport();
+    const SDL_FRect dst{v.x, v.y, v.width, v.height};
+    SDL_RenderCopyF(impl_->renderer, impl_->frame, nullptr, &dst);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+bool Window::SaveScreenshot(const std::string& file, std::string& error) {
+    if (!isOpen()) {
+        error = "no window is open";
+        return false;
+    }
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, impl_->frameW, impl_->frameH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surf) {
+        error = std::string("cannot make the picture: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderTarget(impl_->renderer, impl_->frame);
+    const int read =
+        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surf->pixels, surf->pitch);
+    SDL_SetRenderTarget(impl_->renderer, nullptr);
+    bool ok = read == 0;
+    if (!ok)
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+    else if (IMG_SavePNG(surf, file.c_str()) != 0) {
+        error = "cannot write " + file + ": " + IMG_GetError();
+        ok = false;
+    }
+    SDL_FreeSurface(surf);
+    return ok;
+}
+
+} // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// The desktop front end: an SDL window that draws what the cameras and canvases hold and feeds the mouse and
+// keys to the input queue as the phone's touches and back key. The game is drawn into a frame of the engine's
+// screen size (the design resolution) and shown letterboxed in the window, so resizing never changes what the
+// game sees. Works under SDL's offscreen video driver, where nothing is shown but frames and screenshots are.
+class Window {
+public:
+    struct Options {
+        std::string title = "tankgame";
+        // The window's first size in pixels; 0 takes the engine's screen size.
+        int width = 0;
+        int height = 0;
+        // The font for texts; empty takes the CJK font Debian installs.
+        std::string fontFile;
+    };
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window; false with `error` set when SDL, the renderer or the font cannot be had.
+    bool Open(const Options& options, std::string& error);
+    bool isOpen() const;
+    // Whether someone can see it: false under the offscreen video driver, where nobody waits for real time.
+    bool shown() const;
+
+    // Handles the window's pending events. False once the window was asked to close.
+    bool PumpEvents();
+    bool closeRequested() const { return closeRequested_; }
+
+    // Draws the current state of the game into the frame and shows it.
+    void Draw();
+    // Writes the last drawn frame as a PNG; false with `error` set when it cannot.
+    bool SaveScreenshot(const std::string& file, std::string& error);
+
+    // Where the frame sits in the window, in window pixels, and the game's screen point under a window pixel
+    // (none in the letterbox bars). Screen points have their origin at the bottom left, as the game's.
+    Rect viewport() const;
+    std::optional<Vector2> WindowToScreen(int x, int y) const;
+
+    // The frame's size (the engine's screen size when the window was opened).
+    int frameWidth() const;
+    int frameHeight() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    bool closeRequested_ = false;
+};
+
+} // namespace eng
