@@ -8,6 +8,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -311,6 +312,7 @@ void Window::Impl::DrawWorld() {
         ScreenRect rect;
         Color color;
         bool round;
+        bool edgeOnly;
         const std::string* label;
     };
     std::vector<Item> items;
@@ -343,33 +345,35 @@ void Window::Impl::DrawWorld() {
 
     for (GameObject* go : engine->AllObjects()) {
         if (!go->activeInHierarchy() || !cam->cullingMask.Contains(go->layer())) continue;
+        Collider* collider = nullptr;
+        bool hasRenderer = false;
         for (const auto& comp : go->components()) {
             if (auto* ps = dynamic_cast<ParticleSystem*>(comp.get())) {
                 if (ps->enabled() && ps->particleCount() > 0)
                     dots.push_back({ps->transform().position(), ps->particleCount(), ps->startColor});
-                continue;
+            } else if (auto* col = dynamic_cast<Collider*>(comp.get())) {
+                if (col->enabled() && !collider) collider = col;
+            } else if (dynamic_cast<Renderer*>(comp.get())) {
+                hasRenderer = true;
             }
-            auto* r = dynamic_cast<Renderer*>(comp.get());
-            if (!r || !r->enabled()) continue;
-            Bounds b = r->bounds();
-            bool round = false;
-            // The collider is the object's true outline when it has one.
-            for (const auto& other : go->components())
-                if (auto* col = dynamic_cast<Collider*>(other.get()); col && col->enabled()) {
-                    b = col->bounds();
-                    round = dynamic_cast<SphereCollider*>(col) != nullptr;
-                    break;
-                }
-            Item it{r->sortingOrder, 0.f, items.size(), {}, {}, round, nullptr};
-            if (!project(b, it.rect, it.depth)) continue;
-            const Material& m = r->materials.empty() ? Material() : r->materials.front();
-            Color c = m.HasProperty(Material::kColor) ? m.color() : ColorOfName(go->name());
-            if (m.HasProperty("_TintColor")) c = Multiply(c, m.GetColor("_TintColor"));
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
-                c = Multiply(c, sr->color);
-                it.label = &go->name();
+        }
+        // The collider is the object's true outline when it has one.
+        const bool round = collider && dynamic_cast<SphereCollider*>(collider) != nullptr;
+        if (hasRenderer) {
+            for (const auto& comp : go->components()) {
+                auto* r = dynamic_cast<Renderer*>(comp.get());
+                if (!r || !r->enabled()) continue;
+                Item it{r->sortingOrder, 0.f, items.size(), {}, Window::ShapeColor(*r), round, false, nullptr};
+                if (!project(collider ? collider->bounds() : r->bounds(), it.rect, it.depth)) continue;
+                if (dynamic_cast<SpriteRenderer*>(r)) it.label = &go->name();
+                items.push_back(it);
             }
-            it.color = c;
+        } else if (collider) {
+            // Without art the bodies are what there is to see; still areas (a trigger nothing moves) show only
+            // their edge.
+            const bool area = collider->isTrigger && !go->GetComponent<Rigidbody>();
+            Item it{0, 0.f, items.size(), {}, Window::ShapeColor(*go), round, area, nullptr};
+            if (!project(collider->bounds(), it.rect, it.depth)) continue;
             items.push_back(it);
         }
     }
@@ -380,7 +384,9 @@ void Window::Impl::DrawWorld() {
         return a.seq < b.seq;
     });
     for (const Item& it : items) {
-        if (it.round)
+        if (it.edgeOnly)
+            Outline(it.rect, it.color);
+        else if (it.round)
             Ellipse(it.rect, it.color);
         else {
             Fill(it.rect, it.color);
@@ -504,6 +510,16 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha) {
         if (Transform* child = t.GetChild(i)) DrawNode(*child, sortingCanvas, alpha);
     if (clipped) PopClip();
 }
+
+Color Window::ShapeColor(const Renderer& r) {
+    const Material m = r.materials.empty() ? Material() : r.materials.front();
+    Color c = m.HasProperty(Material::kColor) ? m.color() : ColorOfName(r.gameObject().name());
+    if (m.HasProperty("_TintColor")) c = Multiply(c, m.GetColor("_TintColor"));
+    if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r)) c = Multiply(c, sr->color);
+    return c;
+}
+
+Color Window::ShapeColor(const GameObject& go) { return ColorOfName(go.name()); }
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
 Window::~Window() = default;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -7,6 +8,9 @@
 #include <string>
 
 namespace eng {
+
+class GameObject;
+class Renderer;
 
 // The desktop front end: an SDL window that draws what the cameras and canvases hold and feeds the mouse and
 // keys to the input queue as the phone's touches and back key. The game is drawn into a frame of the engine's
@@ -48,6 +52,11 @@ public:
     // (none in the letterbox bars). Screen points have their origin at the bottom left, as the game's.
     Rect viewport() const;
     std::optional<Vector2> WindowToScreen(int x, int y) const;
+
+    // The colour a renderer's shape is filled with: its material's colour (a colour of its name without one),
+    // times "_TintColor" where set and a sprite's own colour; and that of a body drawn from its collider alone.
+    static Color ShapeColor(const Renderer& r);
+    static Color ShapeColor(const GameObject& go);
 
     // The frame's size (the engine's screen size when the window was opened).
     int frameWidth() const;
