@@ -519,7 +519,9 @@ Color Window::ShapeColor(const Renderer& r) {
     return c;
 }
 
-Color Window::ShapeColor(const GameObject& go) { return ColorOfName(go.name()); }
+Color Window::ShapeColor(const GameObject& go) {
+    return ColorOfName(go.name());
+}
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
 Window::~Window() = default;
