@@ -8,49 +8,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "tests/support/Picture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 using namespace eng;
 
 namespace {
-
-// A picture read back from a screenshot, as 0xAARRGGBB per pixel.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    static Picture Load(const std::filesystem::path& file) {
-        Picture p;
-        SDL_Surface* s = IMG_Load(file.c_str());
-        if (!s) return p;
-        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        p.w = c->w;
-        p.h = c->h;
-        p.px.resize(static_cast<size_t>(p.w * p.h));
-        for (int y = 0; y < p.h; ++y)
-            std::memcpy(&p.px[static_cast<size_t>(y * p.w)], static_cast<uint8_t*>(c->pixels) + y * c->pitch,
-                        static_cast<size_t>(p.w) * 4);
-        SDL_FreeSurface(c);
-        return p;
-    }
-    // At a screen point of the game (origin bottom left).
-    uint32_t AtScreen(float x, float y) const {
-        return px[static_cast<size_t>((h - 1 - static_cast<int>(y)) * w + static_cast<int>(x))];
-    }
-};
-
-uint32_t Argb(const Color& c) {
-    auto ch = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-    return 0xff000000u | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
-}
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -220,8 +189,8 @@ TEST_F(WindowTest, DrawsRenderersThroughTheMainCameraAndTheUiOnTop) {
     const Picture p = Shot();
     ASSERT_EQ(p.w, 960);
     ASSERT_EQ(p.h, 540);
-    EXPECT_EQ(p.AtScreen(at.x, at.y), Argb(Color(0.5f, 0.5f, 0.f, 1.f)));
-    EXPECT_EQ(p.AtScreen(at.x, at.y), Argb(Window::ShapeColor(*r)));
+    EXPECT_EQ(p.AtScreen(at.x, at.y), Picture::Argb(Color(0.5f, 0.5f, 0.f, 1.f)));
+    EXPECT_EQ(p.AtScreen(at.x, at.y), Picture::Argb(Window::ShapeColor(*r)));
     EXPECT_EQ(p.AtScreen(100.f, 270.f), 0xff000000u); // background
     // The bar spans screen x 380..580 at y 70; a quarter of it is filled from the left.
     // Without art it is its colour shaded by its name, so only blue stays.
