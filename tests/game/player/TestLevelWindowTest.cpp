@@ -1,0 +1,73 @@
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/window/Window.h"
+#include "tests/game/player/LevelFixture.h"
+#include "tests/support/Picture.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdlib>
+
+using namespace eng;
+
+namespace {
+
+class TestLevelWindowTest : public LevelFixture {
+protected:
+    TestLevelWindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    Picture Shot() {
+        win.Draw();
+        std::string error;
+        const auto file = dir.path() / ("shot" + std::to_string(++shots) + ".png");
+        EXPECT_TRUE(win.SaveScreenshot(file.string(), error)) << error;
+        return Picture::Load(file);
+    }
+    // Where the main camera puts the tank's body on screen.
+    Vector3 TankOnScreen() const {
+        return Camera::main()->WorldToScreenPoint(tank()->GetComponent<Collider>()->bounds().center);
+    }
+    // The tank's left edge on its row of the picture: the first pixel of its colour from the left.
+    float LeftEdge(const Picture& p, const Vector3& at) const {
+        const uint32_t body = Picture::Argb(Window::ShapeColor(tank()->gameObject()));
+        for (int x = 0; x < p.w; ++x)
+            if (p.AtScreen(static_cast<float>(x), at.y) == body) return static_cast<float>(x);
+        return -1.f;
+    }
+    TempDir dir;
+    Window win;
+    int shots = 0;
+};
+
+} // namespace
+
+// The level drawn: the tank's body stands where the main camera projects it, and after the stick is held right it
+// has moved right against the level's fixed targets.
+TEST_F(TestLevelWindowTest, TheTankIsDrawnWhereTheCameraProjectsItAndMovesRightWithTheStick) {
+    Enter();
+    StartPlay();
+    std::string error;
+    ASSERT_TRUE(win.Open({}, error)) << error;
+    const uint32_t body = Picture::Argb(Window::ShapeColor(tank()->gameObject()));
+    GameObject* target = GameObject::Find("Target0");
+    ASSERT_NE(target, nullptr);
+
+    const Vector3 at0 = TankOnScreen();
+    const Picture first = Shot();
+    EXPECT_EQ(first.AtScreen(at0.x, at0.y), body);
+    ASSERT_GE(LeftEdge(first, at0), 0.f);
+    const float gap0 = Camera::main()->WorldToScreenPoint(target->transform().position()).x - LeftEdge(first, at0);
+
+    const Vector2 stick = HudPoint("NomalPanel/Joystick");
+    Input::Feed().TouchDown(0, stick);
+    w.Step();
+    Input::Feed().TouchMove(0, stick + Vector2(60.f, 0.f));
+    w.RunFor(0.5f);
+    const Vector3 at1 = TankOnScreen();
+    const Picture second = Shot();
+    Input::Feed().TouchUp(0, stick + Vector2(60.f, 0.f));
+    EXPECT_EQ(second.AtScreen(at1.x, at1.y), body);
+    ASSERT_GE(LeftEdge(second, at1), 0.f);
+    const float gap1 = Camera::main()->WorldToScreenPoint(target->transform().position()).x - LeftEdge(second, at1);
+    EXPECT_GE(at1.x, at0.x);
+    EXPECT_LT(gap1, gap0 - 10.f) << "the tank did not close on the target: " << gap0 << " then " << gap1;
+}
