@@ -41,3 +41,17 @@ TEST(AppOptionsTest, StepsAndFrameCountsOutsideTheirRangeAreRefused) {
     EXPECT_EQ(o->step, 0.02f);
     EXPECT_EQ(o->frames, 120);
 }
+
+// Headless is the default; a window runs until closed unless a frame count was asked for.
+TEST(AppOptionsTest, WindowIsAskedForAndAFrameCountIsToldApartFromTheDefault) {
+    std::string error;
+    const auto plain = AppOptions::Parse({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->window);
+    EXPECT_FALSE(plain->framesGiven);
+    const auto win = AppOptions::Parse({"--window", "--frames", "3600"}, error);
+    ASSERT_TRUE(win);
+    EXPECT_TRUE(win->window);
+    EXPECT_TRUE(win->framesGiven);
+    EXPECT_EQ(win->frames, 3600);
+}
