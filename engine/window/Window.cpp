@@ -151,25 +151,28 @@ struct Window::Impl {
         return ScreenRect{x0, static_cast<float>(frameH) - y1, x1, static_cast<float>(frameH) - y0};
     }
 
+    // Opaque shapes are copied rather than blended, which the software renderer does far faster.
+    void SetColor(const SDL_Color& s) {
+        SDL_SetRenderDrawBlendMode(renderer, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+    }
+
     void Fill(const ScreenRect& r, const Color& c) {
         if (c.a <= 0.f || r.w() <= 0.f || r.h() <= 0.f) return;
-        const SDL_Color s = ToSdl(c);
-        SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+        SetColor(ToSdl(c));
         const SDL_FRect fr{r.x0, r.y0, r.w(), r.h()};
         SDL_RenderFillRectF(renderer, &fr);
     }
 
     void Outline(const ScreenRect& r, const Color& c) {
-        const SDL_Color s = ToSdl(c);
-        SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+        SetColor(ToSdl(c));
         const SDL_FRect fr{r.x0, r.y0, r.w(), r.h()};
         SDL_RenderDrawRectF(renderer, &fr);
     }
 
     void Ellipse(const ScreenRect& r, const Color& c) {
         if (c.a <= 0.f) return;
-        const SDL_Color s = ToSdl(c);
-        SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+        SetColor(ToSdl(c));
         const float cx = (r.x0 + r.x1) * 0.5f, cy = (r.y0 + r.y1) * 0.5f;
         const float rx = r.w() * 0.5f, ry = r.h() * 0.5f;
         for (float y = std::floor(r.y0); y < r.y1; y += 1.f) {
@@ -554,6 +557,8 @@ bool Window::Open(const Options& options, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // The software renderer draws into the window's own surface, not through a GL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!impl_->renderer) {
         error = std::string("cannot make the renderer: ") + SDL_GetError();

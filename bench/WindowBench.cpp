@@ -1,0 +1,82 @@
+// Drawing one busy frame through the window's software renderer under the offscreen driver: the test arena with
+// the tank firing, 60 live enemies, 200 bullets in flight and the HUD on top. Only the drawing is timed; the game
+// steps between the frames untimed.
+#include "engine/content/AssetRef.h"
+#include "engine/content/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/window/Window.h"
+#include "game/enemies/Enemy.h"
+#include "game/ui/GamePanel.h"
+
+#include "bench/BenchLevel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BusyFrame : BenchLevel {
+    BusyFrame() : BenchLevel("TestArena", "tankgame-windowbench") {
+        if (eng::GameObject* hud = eng::GameObject::Instantiate(std::string("GamePanel"))) hud->SetActive(true);
+        Steps(3);
+        TopUp();
+    }
+
+    // Brings the enemies back to 60 and the bullets in flight back to 200.
+    void TopUp() {
+        static const char* const kinds[] = {"Enemys/Monster1", "Enemys/Monster2", "Enemys/Monster3",
+                                            "Enemys/Monster6", "Enemys/Monster7", "Enemys/SkyEnemy0"};
+        std::erase_if(enemies, [](const eng::Ref<Enemy>& e) { return !e || !e->gameObject().activeInHierarchy(); });
+        for (int i = spawned; enemies.size() < 60 && i < spawned + 600; ++i) {
+            const eng::Vector3 at(0.f, 0.f, 16.f + 0.5f * static_cast<float>(i % 60));
+            eng::GameObject* go =
+                data->objectPool->SetSpawn(eng::PrefabRef(std::string(kinds[i % std::size(kinds)])), at);
+            if (Enemy* e = go ? go->GetComponent<Enemy>() : nullptr) {
+                e->curHp = e->maxHp = 1 << 30;
+                enemies.emplace_back(e);
+            }
+        }
+        spawned += 60;
+        std::erase_if(bullets, [](const eng::Ref<eng::GameObject>& b) { return !b || !b->activeInHierarchy(); });
+        for (int k = 0; bullets.size() < 200 && k < 2000; ++k) {
+            const eng::Vector3 at(0.f, 1.f + static_cast<float>(k % 4), 11.f + static_cast<float>(k % 20) * 0.3f);
+            if (eng::GameObject* b = data->objectPool->SetSpawn(shot, at)) bullets.emplace_back(b);
+        }
+    }
+
+    eng::PrefabRef shot{"Bullets/PlayerBullet0"};
+    int spawned = 0;
+    std::vector<eng::Ref<Enemy>> enemies;
+    std::vector<eng::Ref<eng::GameObject>> bullets;
+};
+
+void BM_WindowBusyFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    BusyFrame level;
+    eng::Window window;
+    std::string error;
+    if (!window.Open({}, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        level.TopUp();
+        level.tank->SetControlAttack(true);
+        level.engine->Step(BenchLevel::kStep);
+        state.ResumeTiming();
+        window.Draw();
+    }
+    state.counters["enemies"] = static_cast<double>(level.enemies.size());
+    state.counters["bullets"] = static_cast<double>(level.bullets.size());
+    state.counters["hud"] = GamePanel::self ? 1 : 0;
+}
+BENCHMARK(BM_WindowBusyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
