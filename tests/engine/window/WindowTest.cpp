@@ -11,6 +11,7 @@
 #include "tests/support/Picture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WindowShots.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -23,8 +24,6 @@ namespace {
 
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-
     void OpenWindow(int width = 0, int height = 0) {
         std::string error;
         Window::Options o;
@@ -61,18 +60,11 @@ protected:
         e.key.keysym.sym = key;
         SDL_PushEvent(&e);
     }
-    Picture Shot() {
-        win.Draw();
-        std::string error;
-        const auto file = dir.path() / ("shot" + std::to_string(++shots) + ".png");
-        EXPECT_TRUE(win.SaveScreenshot(file.string(), error)) << error;
-        return Picture::Load(file);
-    }
+    Picture Shot() { return screen.Shot(); }
 
     TestWorld w;
-    TempDir dir;
-    Window win;
-    int shots = 0;
+    WindowShots screen;
+    eng::Window& win = screen.win;
 };
 
 } // namespace

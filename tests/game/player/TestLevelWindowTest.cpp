@@ -5,6 +5,7 @@
 #include "tests/game/player/LevelFixture.h"
 #include "tests/support/Picture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowShots.h"
 
 #include <cstdlib>
 
@@ -14,14 +15,7 @@ namespace {
 
 class TestLevelWindowTest : public LevelFixture {
 protected:
-    TestLevelWindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-    Picture Shot() {
-        win.Draw();
-        std::string error;
-        const auto file = dir.path() / ("shot" + std::to_string(++shots) + ".png");
-        EXPECT_TRUE(win.SaveScreenshot(file.string(), error)) << error;
-        return Picture::Load(file);
-    }
+    Picture Shot() { return screen.Shot(); }
     // Where the main camera puts the tank's body on screen.
     Vector3 TankOnScreen() const {
         return Camera::main()->WorldToScreenPoint(tank()->GetComponent<Collider>()->bounds().center);
@@ -33,9 +27,8 @@ protected:
             if (p.AtScreen(static_cast<float>(x), at.y) == body) return static_cast<float>(x);
         return -1.f;
     }
-    TempDir dir;
-    Window win;
-    int shots = 0;
+    WindowShots screen;
+    eng::Window& win = screen.win;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/game/ui/TitleScreenFixture.h"
 #include "tests/support/Picture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowShots.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,17 +34,9 @@ struct Box {
 
 class TitleScreenWindowTest : public TitleScreenFixture {
 protected:
-    TitleScreenWindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-    Picture Shot() {
-        win.Draw();
-        std::string error;
-        const auto file = dir.path() / ("shot" + std::to_string(++shots) + ".png");
-        EXPECT_TRUE(win.SaveScreenshot(file.string(), error)) << error;
-        return Picture::Load(file);
-    }
-    TempDir dir;
-    Window win;
-    int shots = 0;
+    Picture Shot() { return screen.Shot(); }
+    WindowShots screen;
+    eng::Window& win = screen.win;
 };
 
 } // namespace
