@@ -70,31 +70,7 @@ struct Arena : BenchLevel {
 
     static bool Alive(const Enemy* e) { return e && e->gameObject().activeInHierarchy() && !e->isDead; }
 
-    int InFlight() const {
-        int n = 0;
-        for (const auto& b : bullets)
-            if (b && b->activeInHierarchy()) ++n;
-        return n;
-    }
-
-    // Tops the bullets in flight back up to 200.
-    void TopUp() {
-        std::erase_if(bullets, [](const eng::Ref<eng::GameObject>& b) { return !b || !b->activeInHierarchy(); });
-        int k = 0;
-        while (bullets.size() < 200) {
-            const float z = 11.f + static_cast<float>(k % 20) * 0.3f;
-            const eng::Vector3 at(0.f, 1.f + static_cast<float>(k % 4), z);
-            const eng::PrefabRef& which =
-                k % 4 == 3 ? enemyShots[(k / 4) % enemyShots.size()] : (k % 8 == 1 ? zone : heroShot);
-            if (eng::GameObject* b = data->objectPool->SetSpawn(which, at)) bullets.emplace_back(b);
-            ++k;
-        }
-    }
-
-    eng::PrefabRef heroShot, zone;
-    std::vector<eng::PrefabRef> enemyShots;
     int spawned = 0;
-    std::vector<eng::Ref<eng::GameObject>> bullets;
     std::vector<eng::Ref<Enemy>> enemies;
 
     int LiveKinds() const {

@@ -1,6 +1,7 @@
 #pragma once
 // A level scene entered for a frame benchmark: the engine, the game's managers with a world and a UI pool, and
 // the first tank past its drive-in, holding the attack in the level's fight. Shared by the level benchmarks.
+#include "engine/content/AssetRef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 void RegisterGameTypes();
 
@@ -69,8 +71,33 @@ struct BenchLevel {
             engine->Step(kStep);
     }
 
+    int InFlight() const {
+        int n = 0;
+        for (const auto& b : bullets)
+            if (b && b->activeInHierarchy()) ++n;
+        return n;
+    }
+
+    // Tops the bullets in flight back up to 200: mostly the tank's shots, explosion zones and the enemies' shots
+    // in turn.
+    void TopUp() {
+        std::erase_if(bullets, [](const eng::Ref<eng::GameObject>& b) { return !b || !b->activeInHierarchy(); });
+        int k = 0;
+        while (bullets.size() < 200) {
+            const float z = 11.f + static_cast<float>(k % 20) * 0.3f;
+            const eng::Vector3 at(0.f, 1.f + static_cast<float>(k % 4), z);
+            const eng::PrefabRef& which =
+                k % 4 == 3 ? enemyShots[(k / 4) % enemyShots.size()] : (k % 8 == 1 ? zone : heroShot);
+            if (eng::GameObject* b = data->objectPool->SetSpawn(which, at)) bullets.emplace_back(b);
+            ++k;
+        }
+    }
+
     std::unique_ptr<eng::Engine> engine;
     eng::GameObject* keep = nullptr;
     Data* data = nullptr;
     Player* tank = nullptr;
+    eng::PrefabRef heroShot, zone;
+    std::vector<eng::PrefabRef> enemyShots;
+    std::vector<eng::Ref<eng::GameObject>> bullets;
 };

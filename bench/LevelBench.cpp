@@ -45,34 +45,11 @@ struct Level : BenchLevel {
             e->shoottarpos = &go->transform();
         }
         heroShot = eng::PrefabRef("Bullets/PlayerBullet0");
-        enemyShot = eng::PrefabRef("Bullets/EnemyBullet0");
+        enemyShots = {eng::PrefabRef("Bullets/EnemyBullet0")};
         zone = eng::PrefabRef("Bullets/PlayerBoom0");
         for (int i = 0; i < 3; ++i)
             engine->Step(kStep);
     }
-
-    int InFlight() const {
-        int n = 0;
-        for (const auto& b : bullets)
-            if (b && b->activeInHierarchy()) ++n;
-        return n;
-    }
-
-    // Tops the bullets in flight back up to 200.
-    void TopUp() {
-        std::erase_if(bullets, [](const eng::Ref<eng::GameObject>& b) { return !b || !b->activeInHierarchy(); });
-        int k = 0;
-        while (bullets.size() < 200) {
-            const float z = 11.f + static_cast<float>(k % 20) * 0.3f;
-            const eng::Vector3 at(0.f, 1.f + static_cast<float>(k % 4), z);
-            const eng::PrefabRef& which = k % 4 == 3 ? enemyShot : (k % 8 == 1 ? zone : heroShot);
-            if (eng::GameObject* b = data->objectPool->SetSpawn(which, at)) bullets.emplace_back(b);
-            ++k;
-        }
-    }
-
-    eng::PrefabRef heroShot, enemyShot, zone;
-    std::vector<eng::Ref<eng::GameObject>> bullets;
 };
 
 void BM_LevelFrame(benchmark::State& state) {
