@@ -51,7 +51,6 @@ struct BusyFrame : BenchLevel {
     eng::PrefabRef shot{"Bullets/PlayerBullet0"};
     int spawned = 0;
     std::vector<eng::Ref<Enemy>> enemies;
-    std::vector<eng::Ref<eng::GameObject>> bullets;
 };
 
 void BM_WindowBusyFrame(benchmark::State& state) {
