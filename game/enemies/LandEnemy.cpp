@@ -79,14 +79,17 @@ bool LandEnemy::autoattack() {
     return true;
 }
 
-void LandEnemy::autoMove() {
+Player* LandEnemy::TankToMoveTo() {
     if (curStateType != StateEnum::Stand && curStateType != StateEnum::Move && curStateType != StateEnum::Attack)
-        return;
+        return nullptr;
     Player* tank = LivingTank();
-    if (!tank) {
-        if (curStateType != StateEnum::Stand) SetState(StateEnum::Stand);
-        return;
-    }
+    if (!tank && curStateType != StateEnum::Stand) SetState(StateEnum::Stand);
+    return tank;
+}
+
+void LandEnemy::autoMove() {
+    Player* tank = TankToMoveTo();
+    if (!tank) return;
     const CapsuleCollider* mine = GetCapsuleCollider();
     const CapsuleCollider* theirs = tank->GetCapsuleCollider();
     const float radii = (mine ? mine->radius : 0.f) + (theirs ? theirs->radius : 0.f);

@@ -29,4 +29,8 @@ public:
 
     // Faces the tank in a locked arena.
     void turnbody();
+
+protected:
+    // The living tank to walk to, or null when the enemy's state does not walk or there is none (it stands then).
+    Player* TankToMoveTo();
 };

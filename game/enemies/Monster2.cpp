@@ -31,13 +31,8 @@ bool Monster2::selfinit() {
 }
 
 void Monster2::autoMove() {
-    if (curStateType != StateEnum::Stand && curStateType != StateEnum::Move && curStateType != StateEnum::Attack)
-        return;
-    Player* tank = LivingTank();
-    if (!tank) {
-        if (curStateType != StateEnum::Stand) SetState(StateEnum::Stand);
-        return;
-    }
+    Player* tank = TankToMoveTo();
+    if (!tank) return;
     Transform& tf = transform();
     const float tankR = tank->GetCapsuleCollider() ? tank->GetCapsuleCollider()->radius : 0.f;
     const float myR = thisCapsuleCollider ? thisCapsuleCollider->radius : 0.f;
