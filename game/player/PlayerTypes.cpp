@@ -15,7 +15,6 @@
 #include "game/player/CombinationLab.h"
 #include "game/player/DoubleHit.h"
 #include "game/player/FlyBullet0.h"
-#include "game/player/FollowC.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCombinationMgr.h"
@@ -296,13 +295,6 @@ void RegisterWidgets() {
         t.field("killBossCollectN", &PlayerCombinationMgr::killBossCollectN)
             .field("killEnemyCollectN", &PlayerCombinationMgr::killEnemyCollectN)
             .field("maxCollectN", &PlayerCombinationMgr::maxCollectN);
-    });
-    TypeRegistry::Register<FollowC>("FollowC", [](TypeBuilder<FollowC>& t) {
-        t.base<Biont>()
-            .field("id", &FollowC::id)
-            .field("jishenTF", &FollowC::jishenTF)
-            .field("followOffset", &FollowC::followOffset)
-            .field("fixdlgpos", &FollowC::fixdlgpos);
     });
 }
 

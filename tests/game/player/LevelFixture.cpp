@@ -82,6 +82,14 @@ void LevelFixture::StartPlayWithoutTargets() {
     for (const char* n : {"Target0", "Target1", "Target2"})
         eng::GameObject::Find(n)->SetActive(false);
     data->curGroundEnemyBionts.clear();
+    HoldPlane();
+}
+
+void LevelFixture::HoldPlane() {
+    FollowC* plane = FollowC::self;
+    if (!plane) return;
+    ASSERT_TRUE(w.RunUntil([&] { return plane->isenteralready; }, 600));
+    plane->setisstandby(true);
 }
 
 void LevelFixture::ListOnce(Enemy* e) {
