@@ -1,8 +1,10 @@
 #include "tests/game/player/PlaneFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/Prefab.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/core/Pool.h"
 #include "game/player/FollowCNormalAttack.h"
 #include "game/player/FollowCSkill.h"
 
@@ -10,25 +12,27 @@ using namespace eng;
 
 void PlaneFixture::EnterWithPlane(int planeI, bool withTargets) {
     // The role records as the garage leaves them: the plane owned at level 2 with full durability.
-    ASSERT_TRUE(w.LoadScene("Boot"));
-    ASSERT_NE(Data::self, nullptr);
-    Data::SavePlayer& rec = Data::self->_saveFollowC[static_cast<size_t>(planeI)];
-    rec.level = 2;
-    const Data::PlayerProperty* p = Data::self->GetPlayerProperty(RoleType::T_Plane, planeI);
-    ASSERT_NE(p, nullptr);
-    rec.MaxHp = rec.Hp = p->BaseHp + p->HpAddWithLevel * rec.level;
-    Data::self->curFollowCI = planeI;
+    beforeLevel = [planeI] {
+        Data* d = Data::self;
+        Data::SavePlayer& rec = d->_saveFollowC[static_cast<size_t>(planeI)];
+        rec.level = 2;
+        if (const Data::PlayerProperty* p = d->GetPlayerProperty(RoleType::T_Plane, planeI))
+            rec.MaxHp = rec.Hp = p->BaseHp + p->HpAddWithLevel * rec.level;
+        d->curFollowCI = planeI;
+    };
     Enter();
     ASSERT_NE(plane(), nullptr);
     ASSERT_EQ(plane()->id, planeI);
+    if (!withTargets) HideLevelTargets();
     StartPlay();
     ASSERT_TRUE(w.RunUntil([&] { return plane()->isenteralready && !plane()->isstandby; }, 600));
-    if (!withTargets) {
-        for (const char* n : {"Target0", "Target1", "Target2"})
-            if (GameObject* t = GameObject::Find(n)) t->SetActive(false);
-        data->curGroundEnemyBionts.clear();
-        data->curSkyEnemyBionts.clear();
-    }
+}
+
+void PlaneFixture::HideLevelTargets() {
+    for (const char* n : {"Target0", "Target1", "Target2"})
+        if (GameObject* t = GameObject::Find(n)) t->SetActive(false);
+    data->curGroundEnemyBionts.clear();
+    data->curSkyEnemyBionts.clear();
 }
 
 Enemy* PlaneFixture::AddGround(const std::string& name, float z, int hp) {
@@ -81,4 +85,14 @@ int PlaneFixture::Volleys() const {
 
 int PlaneFixture::MissilesLaunched() const {
     return plane()->followCskill ? plane()->followCskill->launches : -1;
+}
+
+int PlaneFixture::ActiveCopies(const std::string& tpl) const {
+    const Pool* pool = data->objectPool.get();
+    auto it = pool->targetDic.find(Pool::TemplateKey(PrefabRef(tpl)));
+    if (it == pool->targetDic.end()) return 0;
+    int n = 0;
+    for (const auto& o : pool->targets[static_cast<size_t>(it->second)].spawnObjs)
+        if (o && o->activeSelf()) ++n;
+    return n;
 }

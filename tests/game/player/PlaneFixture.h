@@ -11,6 +11,8 @@ class PlaneFixture : public LevelFixture {
 protected:
     // Enters the test level with plane `planeI` (the tank is tank 0) and lets play start.
     void EnterWithPlane(int planeI, bool withTargets = false);
+    // The level's own targets hidden and off the live lists.
+    void HideLevelTargets();
     FollowC* plane() const { return FollowC::self; }
     // A ground target on the live list, or a sky target on the sky list, at z and aim height y.
     Enemy* AddGround(const std::string& name, float z, int hp = 5000);
@@ -22,4 +24,6 @@ protected:
     // The plane's volleys fired so far.
     int Volleys() const;
     int MissilesLaunched() const;
+    // Shown copies of a pooled template.
+    int ActiveCopies(const std::string& tpl) const;
 };

@@ -17,11 +17,15 @@ class PlaneStateTest : public PlaneFixture {};
 // Entering the level: the plane waits over the tank at its height and distance while its body glides in from
 // behind; then it stands, speaks the level's first line once, and the tank's own line starts play.
 TEST_F(PlaneStateTest, ThePlaneGlidesInOverTheTankThenStandsAndSpeaksTheFirstLineOnce) {
-    data->curFollowCI = 0;
-    data->_saveFollowC[0].level = 1;
-    data->_saveFollowC[0].MaxHp = 300;
-    data->_saveFollowC[0].Hp = 0;
+    beforeLevel = [] {
+        Data::SavePlayer& rec = Data::self->_saveFollowC[0];
+        Data::self->curFollowCI = 0;
+        rec.level = 1;
+        rec.MaxHp = 300;
+        rec.Hp = 0;
+    };
     Enter();
+    HideLevelTargets();
     FollowC* p = plane();
     ASSERT_NE(p, nullptr);
     const Vector3 t = tank()->transform().position();
