@@ -986,6 +986,7 @@ void FollowC::SetFlyModel(FlyShootModel*, bool beStart) {
     if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayEffectAC(s->E_FlyToSky);
     SetAnimParam(S::FlyShoot_Fly);
     FlyShootModel* fly = FlyShootModel::self;
+    if (fly) targetPos = fly->targetPos;
     if (GameObject* cam = flyInCamera.get()) {
         cam->SetActive(true);
         const Vector3 c = cam->transform().position();

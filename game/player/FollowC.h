@@ -169,6 +169,8 @@ public:
     eng::Ref<eng::Transform> transformAroundAniEffect;
 
     // Fly-shooting section.
+    // The plane's place in the section's area, taken from the section when it starts.
+    eng::Ref<eng::Transform> targetPos;
     eng::Ref<eng::GameObject> flyShoot;
     eng::Ref<eng::GameObject> flyInCamera;
     float flyMoveSpeed = 10.f;
