@@ -685,17 +685,12 @@ void FollowC::ToAttack(Biont* tar) {
 void FollowC::DoAttack() {
     if (lastshoottime != 0.f && Now() - lastshoottime < pershoottime) return;
     lastshoottime = Now();
-    if (shootRoutineRunning && shootRoutine) StopRoutine(shootRoutine);
-    shootRoutineRunning = true;
+    // At most one burst: a stale handle stops nothing.
+    if (shootRoutine) StopRoutine(shootRoutine);
     shootRoutine = StartRoutine(ShootEnemy());
 }
 
 Routine FollowC::ShootEnemy() {
-    // Cleared by whichever way the burst ends, also when it is stopped and its frame destroyed.
-    struct Running {
-        bool& flag;
-        ~Running() { flag = false; }
-    } running{shootRoutineRunning};
     Biont* t = existShootBiont.get();
     if (!t || t->isDead) co_return;
     co_await WaitSeconds{delayshoottime};

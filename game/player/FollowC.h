@@ -291,7 +291,6 @@ protected:
 private:
     eng::Routine ShootEnemy();
     eng::RoutineHandle shootRoutine;
-    bool shootRoutineRunning = false;
     bool Done(const char* clip) const;
     void SetHpBarScale(float s);
     bool LockedArena() const;

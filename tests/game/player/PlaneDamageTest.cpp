@@ -80,8 +80,7 @@ TEST_F(PlaneDamageTest, HitsReactByTheirKind) {
     EXPECT_EQ(p->curStateType, S::Hurt);
     p->setisstandby(false);
     ASSERT_TRUE(RunClip("Hurt"));
-    EXPECT_EQ(p->curStateType == S::Stand || p->curStateType == S::Move || p->curStateType == S::SpecialStand,
-              true);
+    EXPECT_EQ(p->curStateType == S::Stand || p->curStateType == S::Move || p->curStateType == S::SpecialStand, true);
     EXPECT_FALSE(Bool("ishurting"));
 
     p->setisstandby(true);
@@ -200,6 +199,21 @@ TEST_F(PlaneDamageTest, ATrialPlaneEntersWithItsShowAndCannotBeHurt) {
     EXPECT_FALSE(p->tryflyeffect->gameObject().activeSelf());
     p->SetReceiveAttack(100, Vector3::zero(), false, HurtType::HardHurt, 0.f, HurtEffectType::Normal);
     EXPECT_EQ(p->curHp, hp);
+}
+
+// Once the level has ended, a plane that fell with it does not keep asking for the relive panel.
+TEST_F(PlaneDamageTest, ACrashedPlaneStopsAskingForTheRepairOnceTheLevelIsOver) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    data->isGameOver = true;
+    p->SetReceiveAttack(p->curHp + 1, Vector3::zero());
+    ASSERT_EQ(p->curStateType, S::Dead);
+    const int asked = PanelGameRelive::openCalls;
+    // The body hides when the clip ends.
+    ASSERT_TRUE(w.RunUntil([&] { return !p->jishen->activeSelf(); }, 300));
+    w.Step(30);
+    EXPECT_EQ(PanelGameRelive::openCalls, asked);
+    EXPECT_FALSE(PanelGameRelive::bePanelActive());
 }
 
 } // namespace

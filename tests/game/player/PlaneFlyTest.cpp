@@ -303,4 +303,24 @@ TEST_F(PlaneFlyTest, ATrialPlaneInTheSectionGetsControlAfterASecondWithoutTellin
     EXPECT_EQ(fly->curFlyModelState, FlyModelState::Fly_Idle) << "the trial plane's clip hands nothing over";
 }
 
+// The fly skill spawns its craft at its points of the area and keeps the plane invincible until they track.
+TEST_F(PlaneFlyTest, TheFlySkillSpawnsItsCraftInTheAreaAndTheirTrackingEndsTheInvincibility) {
+    EnterWithPlane(0);
+    AddSection();
+    FlyIn();
+    FollowC* p = plane();
+    p->SetFlySkill();
+    EXPECT_TRUE(p->BeInvincible);
+    const int hp = p->curHp;
+    p->SetReceiveAttack(10, Vector3::zero());
+    EXPECT_EQ(p->curHp, hp);
+    EXPECT_EQ(ActiveCopies("Bullets/PlaneFlySkillObj"), 3);
+    w.RunFor(1.1f);
+    EXPECT_TRUE(p->BeInvincible) << "the first craft tracks 1.2 s after it came";
+    w.RunFor(0.2f);
+    EXPECT_FALSE(p->BeInvincible);
+    w.RunFor(5.f);
+    EXPECT_EQ(ActiveCopies("Bullets/PlaneFlySkillObj"), 0) << "the craft end themselves";
+}
+
 } // namespace

@@ -209,6 +209,18 @@ TEST_F(PlaneStateTest, TheSearchTakesTheNearestSkyThenGroundTargetAndChangesTarg
     EXPECT_EQ(p->curStateType, S::Move);
 }
 
+// A dead enemy still on a list is no target, however near.
+TEST_F(PlaneStateTest, TheSearchSkipsDeadEntriesOfTheLists) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    const float pz = p->transform().position().z;
+    Enemy* dead = AddSky("Dead", pz + 3.f, 7.f);
+    Enemy* live = AddSky("Live", pz + 10.f, 7.f);
+    dead->isDead = true;
+    w.Step();
+    EXPECT_EQ(p->existShootBiont.get(), live);
+}
+
 TEST_F(PlaneStateTest, AGroundTargetBehindTheMuzzleSendsThePlaneBackAndTheFarthestBehindIsTheFallback) {
     EnterWithPlane(0);
     FollowC* p = plane();
