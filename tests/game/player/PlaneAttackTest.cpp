@@ -64,6 +64,23 @@ TEST_F(PlaneAttackTest, ABurstFiresItsVolleysOnScheduleAndEndsInMove) {
     EXPECT_NE(p->curStateType, S::Attack);
 }
 
+// A burst of no shots fires nothing and goes straight to Move after its wait.
+TEST_F(PlaneAttackTest, ABurstOfNoShotsFiresNothing) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    p->shootnum = 0;
+    p->delayshoottime = 0.3f;
+    p->pershoottime = 10.f;
+    TargetInReach();
+    ASSERT_TRUE(w.RunUntil([&] { return p->lastshoottime > 0.f; }, 60));
+    w.RunFor(0.25f);
+    EXPECT_EQ(p->curStateType, S::Attack);
+    w.RunFor(0.1f);
+    EXPECT_EQ(p->curStateType, S::Move);
+    EXPECT_EQ(Volleys(), 0);
+    EXPECT_EQ(p->count2missile, 0);
+}
+
 // Every bullet rolls its damage between the two percents of the plane's damage, truncated.
 TEST_F(PlaneAttackTest, BulletsHitThePlanesTargetWithRolledDamage) {
     EnterWithPlane(0);

@@ -246,6 +246,27 @@ TEST_F(PlaneStateTest, AGroundTargetBehindTheMuzzleSendsThePlaneBackAndTheFarthe
     EXPECT_LT(p->transform().position().z, z);
 }
 
+// The saved durability sets the plane's HP at every set-up; a broken plane starts with a tenth of its maximum,
+// truncated, and even at 0 HP is not dead until it is hit.
+TEST_F(PlaneStateTest, SetUpTakesTheSavedDurabilityOrATenthOfTheMaximumWhenBroken) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    Data::SavePlayer& rec = data->_saveFollowC[0];
+    struct Case {
+        int hp, max, want;
+    };
+    for (const Case& c : {Case{120, 300, 120}, Case{0, 15, 1}, Case{0, 9, 0}, Case{-5, 300, 30}}) {
+        SCOPED_TRACE(c.max);
+        rec.Hp = c.hp;
+        rec.MaxHp = c.max;
+        p->doonenable();
+        EXPECT_EQ(p->curHp, c.want);
+        EXPECT_EQ(p->maxHp, c.max);
+        EXPECT_FALSE(p->isDead);
+        EXPECT_EQ(p->level, rec.level);
+    }
+}
+
 // The boss distance is kept within the attack reach when the plane is set up.
 TEST_F(PlaneStateTest, TheBossDistanceIsClampedToTheAttackReachAtSetUp) {
     EnterWithPlane(0);
