@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
@@ -270,16 +271,24 @@ TEST_F(PlaneFlyTest, HitsInTheSectionPlayTheHurtClipAndTheSoundAtMostOnceASecond
     AddSection();
     FlyIn();
     FollowC* p = plane();
+    auto heard = [] { return AudioRecorder::Get()->Count("PlaneHurt"); };
+    const int before = heard();
     const int hp = p->curHp;
+    const float t0 = Tool::time;
     p->SetReceiveAttack(5, Vector3::zero());
     EXPECT_EQ(p->curStateType, S::FlyShoot_Hurt);
-    EXPECT_TRUE(p->showHurtAudio);
+    EXPECT_EQ(heard(), before + 1);
     p->SetReceiveAttack(5, Vector3::zero());
     EXPECT_EQ(p->curHp, hp - 10) << "a hit during the hurt clip still counts";
     ASSERT_TRUE(RunClip("FlyShoot_Hurt"));
     EXPECT_EQ(p->curStateType, S::FlyShoot_Attack);
-    w.RunFor(1.f);
-    EXPECT_FALSE(p->showHurtAudio);
+    ASSERT_TRUE(w.RunUntil([&] { return Tool::time - t0 >= 0.5f; }, 60));
+    p->SetReceiveAttack(5, Vector3::zero());
+    EXPECT_EQ(p->curStateType, S::FlyShoot_Hurt);
+    EXPECT_EQ(heard(), before + 1) << "within a second of the first";
+    ASSERT_TRUE(w.RunUntil([&] { return Tool::time - t0 >= 1.2f; }, 120));
+    p->SetReceiveAttack(5, Vector3::zero());
+    EXPECT_EQ(heard(), before + 2);
 }
 
 // A trial plane made during the section starts ready, is not handed the run by its clip, and gets control after
