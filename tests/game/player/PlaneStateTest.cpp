@@ -5,6 +5,7 @@
 #include "tests/game/player/PlaneFixture.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace eng;
 
@@ -265,6 +266,55 @@ TEST_F(PlaneStateTest, SetUpTakesTheSavedDurabilityOrATenthOfTheMaximumWhenBroke
         EXPECT_FALSE(p->isDead);
         EXPECT_EQ(p->level, rec.level);
     }
+}
+
+// In a locked arena fight the plane turns to face a target behind it and flies at it along its own forward axis;
+// outside one it always faces right.
+TEST_F(PlaneStateTest, InALockedArenaFightThePlaneTurnsToATargetBehindIt) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    data->isAttackMode = true;
+    ChapterMgr::self->CurEnemyCreatType = EnemyCreatType::Lock;
+    const float pz = p->transform().position().z;
+    AddSky("Behind", pz - p->canAattackdis - 4.f, 7.f);
+    w.Step();
+    EXPECT_TRUE(p->istoLeft);
+    EXPECT_FLOAT_EQ(p->transform().localScale().x, -1.f);
+    EXPECT_NEAR(p->transform().forward().z, -1.f, 1e-3f);
+    const float before = p->transform().position().z;
+    w.Step(10);
+    EXPECT_LT(p->transform().position().z, before) << "toward the target behind";
+    // The fight is over: facing right again.
+    data->isAttackMode = false;
+    ChapterMgr::self->CurEnemyCreatType = EnemyCreatType::Freedom;
+    w.Step();
+    EXPECT_FALSE(p->istoLeft);
+    EXPECT_EQ(p->transform().localScale(), Vector3::one());
+    EXPECT_NEAR(p->transform().forward().z, 1.f, 1e-3f);
+}
+
+// Standing at its distance while the tank drives on, the plane does its take-off flourish, at most every 2 s.
+TEST_F(PlaneStateTest, TheTakeOffFlourishComesAtItsDistanceAndAtMostEveryTwoSeconds) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    p->speflytime = p->spestandtime = 1000.f;
+    std::vector<float> flights;
+    for (int i = 0; i < 60 * 8; ++i) {
+        // The tank creeps on; the plane waits at its distance and stands.
+        tank()->isMove = true;
+        tank()->isMoveRight = true;
+        p->SetAnimParam(p->curStateType == S::ToFly ? S::ToFly : S::Stand);
+        Vector3 q = p->transform().position();
+        q.z = tank()->transform().position().z + static_cast<float>(p->distanceWithHero);
+        p->transform().SetPosition(q);
+        const S before = p->curStateType;
+        w.Step();
+        if (before != S::ToFly && p->curStateType == S::ToFly) flights.push_back(Tool::time);
+    }
+    tank()->isMove = false;
+    ASSERT_GE(flights.size(), 2u);
+    for (size_t i = 1; i < flights.size(); ++i)
+        EXPECT_GT(flights[i] - flights[i - 1], 2.f);
 }
 
 // The boss distance is kept within the attack reach when the plane is set up.
