@@ -157,6 +157,13 @@ TEST_P(PlaneKindTest, EachPlaneKindDiffersInGunControlSkillAndBullets) {
     EXPECT_EQ(copy->GetComponent<FollowCNorAttOthersBullet>() != nullptr, c.straightBullets);
     Pool::SetRecycleOrDestroy(copy);
 
+    // Its content loads and its clips' events find their methods.
+    w.RunFor(8.f);
+    for (const auto& line : w.log().lines())
+        // The simulated device's ad layer reports its own start-up as an error.
+        if ((line.level == LogLevel::Warning || line.level == LogLevel::Error) &&
+            line.text.rfind("ShowAdAndVideo", 0) != 0)
+            ADD_FAILURE() << line.text;
     // The control skill, the tank looking right.
     const Vector3 t = tank()->transform().position();
     const auto corners = CameraMgr::self->getCornersPos();
