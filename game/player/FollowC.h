@@ -297,4 +297,5 @@ private:
     void TrialEntry();
     void EndFlyInCut();
     void SetTint(const eng::Color& c);
+    void UpdateBodyCenter();
 };

@@ -147,6 +147,8 @@ TEST_F(PlaneStateTest, ThePlaneFollowsTheTankAtItsHeightAndCatchesUpWhenLeftBehi
         const Vector3 t = tank()->transform().position();
         const Vector3 q = p->transform().position();
         EXPECT_NEAR(q.y, t.y + static_cast<float>(p->standhighval), 1e-3f);
+        // Shots at the plane aim at its body centre, which moves with it.
+        EXPECT_LT(Vector3::Distance(p->GetShootTarPos(), q), 0.2f);
         worst = std::fmax(worst, std::fabs(q.z - t.z));
     }
     EXPECT_LE(worst, p->lockscenedis + 1.f);
