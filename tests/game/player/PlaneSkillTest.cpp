@@ -11,6 +11,7 @@
 #include "game/player/FollowCSkillBullet.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/player/PlaneFixture.h"
+#include "tests/support/UiDriver.h"
 
 #include <cmath>
 #include <string>
@@ -195,6 +196,25 @@ INSTANTIATE_TEST_SUITE_P(ShippedPlanes, PlaneKindTest,
                                            KindCase{4, "FollowC4", {0, 90, 0}, false, KindCase::ViewEdge},
                                            KindCase{5, "FollowC", {0, 0, 90}, true, KindCase::ViewMiddle}),
                          [](const auto& info) { return "Plane" + std::to_string(info.param.plane); });
+
+// The HUD's plane skill button, tapped as a finger would: the control skill runs once and the button cools down.
+TEST_F(PlaneSkillTest, TheHudsPlaneSkillButtonRunsTheControlSkillOnceUntilItHasCooledDown) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    Enemy* t = AddGround("T", tank()->transform().position().z + 2.f, 100000);
+    ASSERT_TRUE(UiDriver::ClickPath(w, Hud("NomalPanel/SkillBtn1")));
+    EXPECT_TRUE(p->isstandby);
+    EXPECT_TRUE(UiMgr::self->IsPlayerInSkill);
+    EXPECT_GT(hud()->followCSkillIsInCD[0], 0.f);
+    w.Step(30);
+    EXPECT_LT(t->curHp, 100000) << "the skill's strike hurt the enemy at the tank";
+    const int effects = ActiveCopies(p->skilleffect.path());
+    w.RunFor(p->contrlskillcanmovetime);
+    EXPECT_FALSE(p->isstandby);
+    ASSERT_TRUE(UiDriver::ClickPath(w, Hud("NomalPanel/SkillBtn1")));
+    EXPECT_FALSE(p->isstandby) << "still cooling down";
+    EXPECT_LE(ActiveCopies(p->skilleffect.path()), effects);
+}
 
 // The future plane with the tank looking left starts its sweep 10 inside the right edge, turned about the
 // vertical axis.
