@@ -1073,6 +1073,7 @@ void FollowC::SetFlyModelComeIn() {
 }
 
 void FollowC::ShowFlyComeInAni() {
+    ++flyComeInShows;
     Data* d = Data::self;
     if (FlyComeInAni && d && d->objectPool) d->objectPool->SetSpawn(FlyComeInAni, transform().position());
 }
