@@ -249,6 +249,28 @@ TEST_F(PlaneStateTest, AGroundTargetBehindTheMuzzleSendsThePlaneBackAndTheFarthe
     EXPECT_LT(p->transform().position().z, z);
 }
 
+// Too close to a boss, the plane backs off while it attacks; an ordinary enemy at the same place is attacked from
+// where the plane is.
+TEST_F(PlaneStateTest, ThePlaneKeepsItsDistanceFromABoss) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    p->distoboss = 12.f;
+    p->canAattackdis = 14.f;
+    const float pz = p->transform().position().z;
+    Enemy* e = AddGround("Near", pz + 3.f);
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss);
+        e->isBoss = boss;
+        p->transform().SetPosition(Vector3(p->transform().position().x, p->transform().position().y, pz));
+        w.Step(10);
+        EXPECT_EQ(p->existShootBiont.get(), e);
+        if (boss)
+            EXPECT_LT(p->transform().position().z, pz - 0.5f);
+        else
+            EXPECT_NEAR(p->transform().position().z, pz, 1e-3f);
+    }
+}
+
 // The saved durability sets the plane's HP at every set-up; a broken plane starts with a tenth of its maximum,
 // truncated, and even at 0 HP is not dead until it is hit.
 TEST_F(PlaneStateTest, SetUpTakesTheSavedDurabilityOrATenthOfTheMaximumWhenBroken) {
