@@ -1,5 +1,5 @@
 #pragma once
 
 // Registers the revive panel, the tutorial table and its level trigger, and the neighbours their content needs
-// (the role price table's repair rows, the vehicle showcases).
+// (the vehicle showcases).
 void RegisterReviveTypes();
