@@ -101,9 +101,7 @@ bool ParseWhole(const std::string& text, int& out) {
 
 // The prompt kind (a pay point) offered when a cost of this kind cannot be paid.
 int PromptKind(Kind kind) {
-    if (kind == Kind::Diamonds) return 13;
-    if (kind == Kind::Coins) return TarvicManager::self && TarvicManager::self->ShowBigGold ? 18 : 11;
-    return 1;
+    return PanelRMBTips::GetSdkIdByShortage(kind);
 }
 
 CostTypeEnum Currency(Kind kind) {

@@ -35,13 +35,15 @@ bool PanelSelectPlane::bePanelActive() {
 }
 
 void PanelSelectPlane::OpenPanel(bool showSelectChapter, bool showproperty, bool bebacktank) {
-    if (PanelSelectPlane* panel = FindPanel(self, panelName)) panel->openPanel(showSelectChapter, showproperty, bebacktank);
+    if (PanelSelectPlane* panel = FindPanel(self, panelName))
+        panel->openPanel(showSelectChapter, showproperty, bebacktank);
 }
 
 void PanelSelectPlane::BtnStart(bool showTip) {
     Data* d = Data::self;
     if (!d) return;
-    if (PanelTeach* teach = PanelTeach::self) teach->SetFreeTeach(nullptr, Vector3::zero(), false, TeachFingerDic::F_LeftDown);
+    if (PanelTeach* teach = PanelTeach::self)
+        teach->SetFreeTeach(nullptr, Vector3::zero(), false, TeachFingerDic::F_LeftDown);
     const Data::SavePlayer* rec = d->GetSavePlayer(RoleType::T_Plane, d->curFollowCI);
     if (showTip && (!rec || rec->level <= 0)) {
         d->curFollowCI = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
-#include "game/garage/PanelSelectPlane.h"
 #include "game/garage/PanelPlaneUpdate.h"
+#include "game/garage/PanelSelectPlane.h"
 #include "game/services/Logment.h"
 #include "game/services/PageLog.h"
 
@@ -27,7 +27,8 @@ void PlaneBtnContrl::updatePanelDetials() {
 }
 
 void PlaneBtnContrl::BtnLoadProperty() {
-    if (Logment::self) Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "升级", LogmentPathEnum::Path_PlaneUpdate));
+    if (Logment::self)
+        Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "升级", LogmentPathEnum::Path_PlaneUpdate));
     const bool fromHub = PanelSelectPlane::self && PanelSelectPlane::self->showSelectChapter;
     if (PanelSelectPlane::self) PanelSelectPlane::self->exitPanel();
     PanelPlaneUpdate::OpenPanel(fromHub);

@@ -27,7 +27,8 @@ void TanksBtnCntrl::updatePanelDetials() {
 }
 
 void TanksBtnCntrl::BtnLoadProperty() {
-    if (Logment::self) Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "升级", LogmentPathEnum::Path_TankUpdate));
+    if (Logment::self)
+        Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "升级", LogmentPathEnum::Path_TankUpdate));
     const bool fromHub = PanelSelectTank::self && PanelSelectTank::self->showSelectChapter;
     if (PanelSelectTank::self) PanelSelectTank::self->exitPanel();
     PanelTankUpdate::OpenPanel(fromHub);
