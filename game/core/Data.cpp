@@ -647,7 +647,13 @@ void Data::unLockGameRoleBuy(RoleType roleType, int roleI, std::function<void()>
             prompt, LogmentMgr::GetRoleEnumType(roleType, roleI, LogmentMgr::RoleLogmentType::Buy),
             [prompt, roleType, roleI, cost, successAction] {
                 PaymentData::BuyPaymentItem(prompt, 1);
-                if (Data::self) Data::self->PayAndUnlock(roleType, roleI, cost.costType, cost.costNum, successAction);
+                Data* d = Data::self;
+                if (!d) return;
+                // A pack smaller than the shortfall pays nothing yet: the purchase asks again.
+                if (d->costMenoyEnough(cost.costType, cost.costNum))
+                    d->PayAndUnlock(roleType, roleI, cost.costType, cost.costNum, successAction);
+                else
+                    d->unLockGameRoleBuy(roleType, roleI, successAction, {});
             },
             [] {});
         return;
