@@ -4,6 +4,7 @@
 #include "game/enemies/MonsterTypes.h"
 #include "game/enemies/PathTypes.h"
 #include "game/enemies/SpawnerTypes.h"
+#include "game/garage/CarportTypes.h"
 #include "game/level/CameraTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/GoalPanelTypes.h"
@@ -31,4 +32,5 @@ void RegisterGameTypes() {
     RegisterGoalPanelTypes();
     RegisterCameraTypes();
     RegisterReviveTypes();
+    RegisterCarportTypes();
 }

@@ -37,6 +37,4 @@ void RegisterReviveTypes() {
     TypeRegistry::Register<RoleCostData>("RoleCostData", [](TypeBuilder<RoleCostData>& t) {
         t.field("MaxLevel", &RoleCostData::MaxLevel).field("repairCost", &RoleCostData::repairCost);
     });
-    TypeRegistry::Register<ShowTanks>("ShowTanks");
-    TypeRegistry::Register<ShowPlanes>("ShowPlanes");
 }

@@ -151,6 +151,8 @@ TEST_F(GoalPanelTest, StartsOnlyAfterTheRepairEnergyAndCardChecks) {
     data->_savePlayers[0].Hp = 100;
     data->_saveFollowC[0].Hp = 100;
     energy->curEnargy = 3;
+    // Buying closes the energy purchase.
+    PanelHeartTips::self->exitPanel();
     data->curGameMode = GameMode::无尽模式;
     // A level scene that ships, whatever the chapter's own scene.
     ChapterMgr::self->chaptersCtrl.at(static_cast<size_t>(data->selectChapterI)).chapterName = "TestLevel";
