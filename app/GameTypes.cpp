@@ -1,6 +1,7 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/garage/GarageTypes.h"
 #include "game/enemies/MonsterTypes.h"
 #include "game/enemies/PathTypes.h"
 #include "game/enemies/SpawnerTypes.h"
@@ -13,6 +14,7 @@
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "game/ui/UiGameTypes.h"
 
 // Registers every game type with the engine's type registry.
@@ -32,5 +34,7 @@ void RegisterGameTypes() {
     RegisterGoalPanelTypes();
     RegisterCameraTypes();
     RegisterReviveTypes();
+    RegisterGarageTypes();
+    RegisterShopTypes();
     RegisterCarportTypes();
 }

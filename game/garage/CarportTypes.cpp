@@ -9,7 +9,9 @@
 #include "game/garage/CarportRoles.h"
 #include "game/garage/EnargyMgr.h"
 #include "game/garage/PanelCarport.h"
+#include "game/garage/PanelGameRepair.h"
 #include "game/garage/PanelHeartTips.h"
+#include "game/garage/PanelRepairTips.h"
 #include "game/garage/ShowPlanes.h"
 #include "game/garage/ShowTanks.h"
 #include "game/garage/ShowTips.h"
@@ -50,6 +52,8 @@ void RegisterCarportTypes() {
     TypeRegistry::Register<ShowTips>("ShowTips");
     TypeRegistry::Register<EnargyMgr>("EnargyMgr");
     TypeRegistry::Register<PanelHeartTips>("PanelHeartTips");
+    TypeRegistry::Register<PanelRepairTips>("PanelRepairTips");
+    TypeRegistry::Register<PanelGameRepair>("PanelGameRepair");
     TypeRegistry::Register<CardControl>("CardControl");
     TypeRegistry::Register<CardControlEffect>("CardControlEffect");
 

@@ -104,6 +104,7 @@ void PanelHeartTips::BtnBuy() {
         exitPanel();
         return;
     }
+    const int pack = PanelRMBTips::GetSdkIdByShortage(Constant::T_IitemType::Diamonds);
     PanelRMBTips::OpenPanel(
-        kDiamondPack, LogmentItemEnum::Item_Heart, [] { PaymentData::BuyPaymentItem(kDiamondPack, 1); }, [] {});
+        pack, LogmentItemEnum::Item_Heart, [pack] { PaymentData::BuyPaymentItem(pack, 1); }, [] {});
 }

@@ -14,8 +14,6 @@ class SpriteNumber;
 class PanelHeartTips : public PanelBase {
 public:
     static constexpr const char* panelName = "PanelheartTips";
-    // The diamond pack of the money prompt.
-    static constexpr int kDiamondPack = 13;
 
     static PanelHeartTips* self;
     // Calls of OpenPanel, whether or not a panel could be found.

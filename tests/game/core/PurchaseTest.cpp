@@ -373,7 +373,7 @@ TEST_F(PurchaseTest, LevelStepPaidFreeShortOrWithMoney) {
     EXPECT_EQ(data->saveCoin, 400);
     EXPECT_EQ(successes, 1);
 
-    costs->upLvCost[3] = {Kind::RMB, 22, 6};
+    costs->upLVCost[3] = {Kind::RMB, 22, 6};
     data->upLVGameRoleBuy(RoleType::T_Tank, 0, true, [&] { ++successes; }, {});
     EXPECT_EQ(tank.level, 3);
     ASSERT_EQ(WaitingPayPoints(), std::vector<int>{22});

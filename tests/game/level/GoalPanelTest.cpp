@@ -137,12 +137,12 @@ TEST_F(GoalPanelTest, StartsOnlyAfterTheRepairEnergyAndCardChecks) {
     EXPECT_EQ(PanelGameRepair::openCalls[0].roleType, RoleType::T_Tank);
     nothingSpent();
     // Backing out of the tank's repair checks the plane, which is broken too.
-    goal->BtnStart(false, true);
+    PanelGameRepair::self->BtnBack();
     ASSERT_EQ(PanelGameRepair::openCalls.size(), 2u);
     EXPECT_EQ(PanelGameRepair::openCalls[1].roleType, RoleType::T_Plane);
     nothingSpent();
     // Backing out of the plane's: no energy left, the energy purchase opens.
-    goal->BtnStart(false, false);
+    PanelGameRepair::self->BtnBack();
     EXPECT_EQ(PanelHeartTips::openCalls, 1);
     EXPECT_EQ(energy->curEnargy, 0);
     nothingSpent();

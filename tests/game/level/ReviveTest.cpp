@@ -102,10 +102,12 @@ TEST_F(ReviveTest, ShortOfCoinsTheMoneyPromptOpensAndNothingIsChargedUntilThePac
         // The purchase succeeds: the pack is granted once; with the coins in, revive is pressed again.
         PanelRMBTips::openings[0].successAction();
         EXPECT_EQ(PaymentData::grants, (std::vector<std::pair<int, int>>{{c.pack, 1}}));
-        data->saveCoin += 2000;
+        const PaymentItem* pack = PaymentData::Find(c.pack);
+        ASSERT_TRUE(pack);
+        EXPECT_EQ(data->saveCoin, kPrice - 1 + pack->nums);
         Tap("Frame/BtnRepair");
         EXPECT_FALSE(tank()->isDead);
-        EXPECT_EQ(data->saveCoin, kPrice - 1 + 2000 - kPrice);
+        EXPECT_EQ(data->saveCoin, kPrice - 1 + pack->nums - kPrice);
         EXPECT_EQ(analytics.consumeLogs.size(), 1u);
         analytics.consumeLogs.clear();
         EXPECT_EQ(TimeScale::pauseNum, pausesBefore);
