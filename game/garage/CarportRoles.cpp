@@ -31,7 +31,7 @@ void CarportRoles::Awake() {
     const CommonObj* common = CommonObj::self;
     const std::vector<PrefabRef>* models = nullptr;
     if (common) models = roleType == RoleType::T_Plane ? &common->UiRole_Plane : &common->UiRole_Tank;
-    if (!models) Log::Error("CarportRoles \"", gameObject().name(), "\": no CommonObj; the carport stays empty");
+    if (!models) Log::Warning("CarportRoles \"", gameObject().name(), "\": no CommonObj; the carport stays empty");
     roles.clear();
     for (size_t i = 0; i < rolesItem.size(); ++i) {
         Transform* parent = rolesItem[i].get();

@@ -6,6 +6,7 @@
 #include "game/garage/CameraChange.h"
 #include "game/garage/CardControl.h"
 #include "game/garage/CardControlEffect.h"
+#include "game/garage/CardScrollView.h"
 #include "game/garage/CarportRoles.h"
 #include "game/garage/EnargyMgr.h"
 #include "game/garage/PanelCarport.h"
@@ -56,6 +57,13 @@ void RegisterCarportTypes() {
     TypeRegistry::Register<PanelGameRepair>("PanelGameRepair");
     TypeRegistry::Register<CardControl>("CardControl");
     TypeRegistry::Register<CardControlEffect>("CardControlEffect");
+    TypeRegistry::Register<ShopCardItem>("CardScrollView.ShopCardItem", [](TypeBuilder<ShopCardItem>& t) {
+        t.field("cardItem", &ShopCardItem::cardItem)
+            .field("getNum", &ShopCardItem::getNum)
+            .field("costNum", &ShopCardItem::costNum)
+            .field("costType", &ShopCardItem::costType);
+    });
+    TypeRegistry::Register<CardScrollView>("CardScrollView");
 
     // The garage camera the carousel measures its view edges with.
     TypeRegistry::Register<UICamera>("UICamera");

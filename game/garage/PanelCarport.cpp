@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "game/garage/CarportRoles.h"
 
 using namespace eng;
@@ -75,6 +76,9 @@ void PanelCarport::setCameraMoveChange(CameraMoveType type, int carporttype, std
             carporttype = 0;
         }
         if (!gameObject().activeSelf()) gameObject().SetActive(true);
+        // The garage camera stays off until the garage is first shown, so it never competes with the others.
+        if (Transform* camTF = cam && cam->cameraTF ? cam->cameraTF.get() : nullptr)
+            if (Camera* view = camTF->gameObject().GetComponent<Camera>()) view->SetEnabled(true);
         hideCarport();
         carportType = carporttype;
         ShowCarport();

@@ -9,6 +9,7 @@
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelLevelGoalEndLess.h"
 #include "game/level/PanelTeach.h"
+#include "game/services/ADControl.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/level/GoalPanelFixture.h"
 
@@ -118,7 +119,10 @@ TEST_F(GoalPanelTest, StartsOnlyAfterTheRepairEnergyAndCardChecks) {
     ASSERT_NE(goal, nullptr);
     Tap(goal->btnCard1.get());
     Tap(goal->btnCard3.get());
-    Tap(goal->btnCard2.get()); // no shield card is held: stays off
+    // No shield card is held and no video is ready to win one: it stays off.
+    ADControl::instance->beTestADSite = true;
+    ADControl::instance->AdSiteInfo.clear();
+    Tap(goal->btnCard2.get());
     EXPECT_TRUE(goal->cardControl->beUseCardCoin);
     EXPECT_FALSE(goal->cardControl->beUseCardShield);
     EXPECT_TRUE(goal->cardControl->beUseCardTime);
