@@ -5,6 +5,7 @@
 #include "game/enemies/MonsterTypes.h"
 #include "game/enemies/PathTypes.h"
 #include "game/enemies/SpawnerTypes.h"
+#include "game/garage/CarportTypes.h"
 #include "game/level/CameraTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/GoalPanelTypes.h"
@@ -35,4 +36,5 @@ void RegisterGameTypes() {
     RegisterReviveTypes();
     RegisterGarageTypes();
     RegisterShopTypes();
+    RegisterCarportTypes();
 }

@@ -24,14 +24,11 @@ using namespace eng;
 
 void RegisterGoalPanelTypes() {
     // Garage widgets the panels hold.
-    TypeRegistry::Register<CardControl>("CardControl");
     TypeRegistry::Register<pushBtnContrl>("pushBtnContrl");
     TypeRegistry::Register<PushRoleShow>("PushRoleShow");
     TypeRegistry::Register<SettleBtnContrl>("SettleBtnContrl");
     TypeRegistry::Register<SettleTarget>("SettleTarget");
     TypeRegistry::Register<SortCompent>("SortCompent");
-    TypeRegistry::Register<ShowTanks>("ShowTanks");
-    TypeRegistry::Register<ShowPlanes>("ShowPlanes");
 
     TypeRegistry::Register<LevelTarget>("LevelTarget");
     TypeRegistry::Register<GoalPush>("GoalPush");
