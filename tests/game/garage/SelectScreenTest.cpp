@@ -6,8 +6,12 @@
 #include "game/garage/PanelSelectPlane.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/RoleCostData.h"
+#include "game/services/TarvicManager.h"
 #include "game/shop/PanelRMBTips.h"
 #include "game/shop/PaymentData.h"
+#include "game/ui/ShowCostBtn.h"
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -208,4 +212,53 @@ TEST_F(SelectScreenTest, AFragmentUnlockSpendsTheFragmentsInsteadOfThePrice) {
     EXPECT_EQ(data->tankDebris[2], 3);
     EXPECT_EQ(data->saveCoin, 0);
     EXPECT_TRUE(analytics.consumeLogs.empty());
+}
+
+TEST_F(SelectScreenTest, OnTheSelectionScreenMaximumLevelAndRepairTakeTurnsByTheRepairSwitchAndDurability) {
+    OpenTankScreen();
+    TarvicManager* tarvic = TarvicManager::self;
+    ASSERT_TRUE(tarvic);
+    const int maxLevel = RoleCostData::self->MaxLevel;
+    struct Case {
+        bool repairSwitch;
+        int level;
+        bool damaged;
+        bool maxShown, repairShown;
+    };
+    const std::vector<Case> cases = {
+        {false, 3, false, false, true},
+        {true, 3, false, true, false},
+        {true, 3, true, false, true},
+        {true, maxLevel, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "switch " << c.repairSwitch << " level " << c.level << " damaged "
+                                        << c.damaged);
+        tarvic->beRepairBtn = c.repairSwitch;
+        data->UpRoleLv(RoleType::T_Tank, 0, c.level - data->_savePlayers[0].level);
+        data->_savePlayers[0].Hp = data->_savePlayers[0].MaxHp - (c.damaged ? 1 : 0);
+        tanks()->showDetials(false);
+        EXPECT_EQ(Shown(tanks(), "BtnStrip/BtnMaxLevel"), c.maxShown);
+        EXPECT_EQ(Shown(tanks(), "BtnStrip/BtnRepair"), c.repairShown);
+        // The level-up stays as a preview of the next price, capped below the maximum level.
+        EXPECT_TRUE(Shown(tanks(), "BtnStrip/BtnUpdate"));
+        const CostDatas want = RoleCostData::self->GetRoleUpLVCost(std::min(c.level, maxLevel - 1));
+        const eng::Text* price = tanks()->tanksBtnContrl->btnUpdate->costCoinsNum.get();
+        ASSERT_TRUE(price);
+        EXPECT_EQ(price->text, std::to_string(want.costNum));
+    }
+    tarvic->beRepairBtn = false;
+}
+
+TEST_F(SelectScreenTest, ARealMoneyPriceShowsTheCataloguePriceNotTheAmount) {
+    OpenTankScreen();
+    data->curPlayerI = 5;
+    tanks()->showDetials(false);
+    const CostDatas buy = RoleCostData::self->buyTankCost[5].buyRoleCost;
+    ASSERT_EQ(buy.costType, Constant::T_IitemType::RMB);
+    const ShowCostBtn* cost = tanks()->tanksBtnContrl->costUnLock.get();
+    ASSERT_TRUE(cost);
+    EXPECT_TRUE(cost->costRMBTF->gameObject().activeSelf());
+    EXPECT_FALSE(cost->costCoinsTF->gameObject().activeSelf());
+    EXPECT_EQ(cost->costRMBNum->nums, static_cast<int>(PaymentData::GetPrice(buy.SdkId)));
 }
