@@ -11,6 +11,9 @@
 #include "game/shop/PaymentData.h"
 #include "game/ui/ShowCostBtn.h"
 
+#include "engine/ui/UiPointer.h"
+#include "tests/support/UiDriver.h"
+
 #include <algorithm>
 
 #include <string>
@@ -261,4 +264,22 @@ TEST_F(SelectScreenTest, ARealMoneyPriceShowsTheCataloguePriceNotTheAmount) {
     EXPECT_TRUE(cost->costRMBTF->gameObject().activeSelf());
     EXPECT_FALSE(cost->costCoinsTF->gameObject().activeSelf());
     EXPECT_EQ(cost->costRMBNum->nums, static_cast<int>(PaymentData::GetPrice(buy.SdkId)));
+}
+
+TEST_F(SelectScreenTest, ASwipeOverTheModelBrowses) {
+    OpenTankScreen();
+    const std::string area = "GameUI/UICanvas/" + tanks()->gameObject().name() + "/SlideArea";
+    const auto centre = eng::UiPointer::ScreenCenterOf(area);
+    ASSERT_TRUE(centre);
+    // A finger moving left shows the next tank, one moving right the previous one.
+    UiDriver::Drag(w, *centre, *centre - eng::Vector2(330.f, 0.f), 3);
+    w.RunFor(1.2f);
+    EXPECT_EQ(data->curPlayerI, 1);
+    UiDriver::Drag(w, *centre, *centre + eng::Vector2(330.f, 0.f), 3);
+    w.RunFor(1.2f);
+    EXPECT_EQ(data->curPlayerI, 0);
+    // A short move is no swipe.
+    UiDriver::Drag(w, *centre, *centre + eng::Vector2(60.f, 0.f), 3);
+    w.RunFor(1.2f);
+    EXPECT_EQ(data->curPlayerI, 0);
 }
