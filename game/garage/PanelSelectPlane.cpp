@@ -15,3 +15,10 @@ void PanelSelectPlane::OnDestroy() {
 bool PanelSelectPlane::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }
+
+void PanelSelectPlane::OpenPanel(bool showGoal, bool showEndlessGoal, bool showPkGoal) {
+    (void)showGoal;
+    (void)showEndlessGoal;
+    (void)showPkGoal;
+    if (self) self->gameObject().SetActive(true);
+}

@@ -13,4 +13,5 @@ public:
     void OnDestroy() override;
 
     static bool bePanelActive();
+    static void OpenPanel(bool showGoal, bool showEndlessGoal, bool showPkGoal);
 };
