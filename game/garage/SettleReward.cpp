@@ -33,7 +33,8 @@ constexpr int kFlowerSlot = 3;
 } // namespace
 
 void SettleReward::Awake() {
-    gameItems.assign(rewardItems.size(), GameItem{});
+    // A screen may settle before its reward block is first shown: what was filled stays.
+    if (gameItems.size() < rewardItems.size()) gameItems.resize(rewardItems.size());
 }
 
 int SettleReward::GetCoinPercent() {
