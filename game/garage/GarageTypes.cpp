@@ -2,7 +2,17 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/garage/PanelPlaneUpdate.h"
+#include "game/garage/PanelRoleUpdate.h"
+#include "game/garage/PanelSelectPlane.h"
+#include "game/garage/PanelSelectRole.h"
+#include "game/garage/PanelSelectTank.h"
+#include "game/garage/PanelTankUpdate.h"
+#include "game/garage/PlaneBtnContrl.h"
+#include "game/garage/PropertyDetials.h"
+#include "game/garage/RoleBtnStrip.h"
 #include "game/garage/RoleCostData.h"
+#include "game/garage/TanksBtnCntrl.h"
 
 using namespace eng;
 
@@ -41,4 +51,14 @@ void RegisterGarageTypes() {
             .field("upLVCost", &RoleCostData::upLVCost)
             .field("upLVCost_CT", &RoleCostData::upLVCost_CT);
     });
+    TypeRegistry::Register<PropertyDetials>("PropertyDetials");
+    TypeRegistry::Register<RoleBtnStrip>("RoleBtnStrip");
+    TypeRegistry::Register<TanksBtnCntrl>("TanksBtnCntrl");
+    TypeRegistry::Register<PlaneBtnContrl>("PlaneBtnContrl");
+    TypeRegistry::Register<PanelSelectRole>("PanelSelectRole");
+    TypeRegistry::Register<PanelSelectTank>("PanelSelectTank");
+    TypeRegistry::Register<PanelSelectPlane>("PanelSelectPlane");
+    TypeRegistry::Register<PanelRoleUpdate>("PanelRoleUpdate");
+    TypeRegistry::Register<PanelTankUpdate>("PanelTankUpdate");
+    TypeRegistry::Register<PanelPlaneUpdate>("PanelPlaneUpdate");
 }

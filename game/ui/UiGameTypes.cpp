@@ -4,7 +4,6 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossHp.h"
-#include "game/garage/PanelSelectTank.h"
 #include "game/garage/ShowTips.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TaskShow.h"
@@ -195,7 +194,6 @@ void RegisterUiGameTypes() {
     TypeRegistry::Register<ShowTips>("ShowTips");
     TypeRegistry::Register<PanelTeach>("PanelTeach");
     TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
-    TypeRegistry::Register<PanelSelectTank>("PanelSelectTank");
     TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");
     TypeRegistry::Register<MainMenuInitAni>("MainMenuInitAni");
     TypeRegistry::Register<MainMenuBtnControl>("MainMenuBtnControl");

@@ -8,7 +8,7 @@
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
-#include "tests/game/garage/GarageFixture.h"
+#include "tests/game/garage/SettleFixture.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ using namespace eng;
 
 namespace {
 
-class ChapterMapTest : public GarageFixture {
+class ChapterMapTest : public SettleFixture {
 protected:
     ~ChapterMapTest() override {
         if (InitSet::self) InitSet::self->passAllChapter = false;

@@ -1,53 +1,72 @@
 #include "tests/game/garage/GarageFixture.h"
 
-#include "game/core/TimeScale.h"
-#include "game/garage/EnargyMgr.h"
-#include "game/level/PanelTeach.h"
-#include "game/ui/PanelMainMenu.h"
+#include "engine/device/Application.h"
+#include "engine/device/peers/ActivityPeer.h"
+#include "game/garage/PanelSelectTank.h"
+#include "game/services/PanelBanHao.h"
+#include "game/ui/PanelShowTips.h"
+#include "game/ui/ShowWordTips.h"
 #include "game/ui/UiMgr.h"
 #include "tests/support/UiDriver.h"
 
 using namespace eng;
 
-GarageFixture::~GarageFixture() {
-    TimeScale::pauseNum = 0;
-}
-
-void GarageFixture::Boot() {
-    ASSERT_TRUE(w.LoadScene("Boot"));
-    ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
+void GarageFixture::SetUp() {
+    ASSERT_TRUE(BootToTitleScreen(w)) << w.log().Dump();
     data = Data::self;
-    ASSERT_NE(data, nullptr);
-    UiMgr::self->HideMenuPanels(true);
-    if (!PanelTeach::self) {
-        GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
-        teach->AddComponent<PanelTeach>();
-        teach->SetActive(false);
-    }
-    energy = EnargyMgr::self;
-    if (!energy) {
-        energy = w.Create("EnargyMgr")->AddComponent<EnargyMgr>();
-        Object::DontDestroyOnLoad(&energy->gameObject());
-    }
-    w.Step();
+    ASSERT_TRUE(data);
+    // The start notice comes up over the title screen; leave it first, as a player does.
+    ASSERT_TRUE(w.RunUntil([] { return PanelBanHao::bePanelActive(); }, 1200)) << w.log().Dump();
+    PanelBanHao::self->BtnStart();
+    w.Step(2);
+    Application::SetPlatform(RuntimePlatform::Android);
+    ActivityPeer::Register();
+    PaymentTarvicPeer::Settings s;
+    s.payResult = PaymentTarvicPeer::kHold;
+    store = PaymentTarvicPeer::Register(s);
 }
 
-std::string GarageFixture::PathOf(const Transform* t) {
+void GarageFixture::TearDown() {
+    Application::SetPlatform(RuntimePlatform::Editor);
+}
+
+void GarageFixture::OpenTankScreen() {
+    PanelSelectTank::OpenPanel(false, false, false);
+    ASSERT_TRUE(w.RunUntil([] { return PanelSelectTank::bePanelActive() && PanelSelectTank::self->canClick; }, 120))
+        << w.log().Dump();
+}
+
+std::string GarageFixture::PathOf(const Behaviour* panel, const std::string& child) const {
     std::string path;
-    for (; t; t = t->parent())
+    for (const Transform* t = &panel->transform(); t; t = t->parent())
         path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
-    return path;
+    return path + "/" + child;
 }
 
-void GarageFixture::Tap(const GameObject* go) {
-    ASSERT_NE(go, nullptr);
-    EXPECT_TRUE(UiDriver::ClickPath(w, PathOf(go))) << PathOf(go);
-    w.RunFor(0.6f);
+void GarageFixture::Tap(const Behaviour* panel, const std::string& child) {
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(UiDriver::ClickPath(w, PathOf(panel, child))) << child;
+    w.Step(30);
 }
 
-void GarageFixture::Own(RoleType type, int i, int level) {
-    Data::SavePlayer* rec = data->GetSavePlayer(type, i);
-    ASSERT_NE(rec, nullptr);
-    rec->level = level;
-    rec->Hp = rec->MaxHp = 100;
+bool GarageFixture::Shown(const Behaviour* panel, const std::string& child) const {
+    GameObject* g = panel ? GameObject::Find(PathOf(panel, child)) : nullptr;
+    return g && g->activeInHierarchy();
+}
+
+void GarageFixture::Answer(const std::string& result) {
+    ASSERT_TRUE(store->Answer(result));
+    w.Step(2);
+}
+
+int GarageFixture::Waiting() const {
+    return static_cast<int>(store->pending().size());
+}
+
+std::vector<std::string> GarageFixture::Toasts() const {
+    std::vector<std::string> out;
+    for (const auto& item : UiMgr::self->panelShowTips->specialAniList)
+        if (item)
+            if (auto* tip = item->GetComponent<ShowWordTips>(); tip && tip->wordTip) out.push_back(tip->wordTip->text);
+    return out;
 }

@@ -1,34 +1,39 @@
 #pragma once
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
+#include "engine/device/peers/PaymentTarvicPeer.h"
 #include "game/core/Data.h"
+#include "tests/game/ui/TitleScreenFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-class EnargyMgr;
-
-// The shipped game booted to its title screen with the title's panels put away, as the garage screens find it:
-// the shipped chapter and balance tables, a tutorial overlay and an energy counter.
+// The shipped game booted to the title screen, then its garage screens driven by taps. Payments go to the
+// phone's store, which holds each charge until the test answers it.
 class GarageFixture : public ::testing::Test {
 protected:
-    ~GarageFixture() override;
+    void SetUp() override;
+    void TearDown() override;
 
-    void Boot();
-    static std::string PathOf(const eng::Transform* t);
-    static std::string PathOf(const eng::GameObject* go) { return PathOf(&go->transform()); }
-    // Taps the object as a finger would and lets the click debounce run out.
-    void Tap(const eng::GameObject* go);
-    // Shown in the hierarchy.
-    static bool Shown(const eng::GameObject* go) { return go && go->activeInHierarchy(); }
-    // Owns tank or plane i at a level, with full durability.
-    void Own(RoleType type, int i, int level);
+    // Opens the tank selection screen as the title screen's start does and waits until it takes taps.
+    void OpenTankScreen();
+    // Taps a child of a shown panel, then waits the half second a finger takes.
+    void Tap(const eng::Behaviour* panel, const std::string& child);
+    bool Shown(const eng::Behaviour* panel, const std::string& child) const;
+    // The store answers the oldest waiting charge; the answer arrives in the next frame.
+    void Answer(const std::string& result);
+    int Waiting() const;
+    std::vector<std::string> Toasts() const;
 
+    FrontScreenStatics statics;
     TestWorld w;
-    AnalyticsRecorder records;
+    AnalyticsRecorder analytics;
     Data* data = nullptr;
-    EnargyMgr* energy = nullptr;
+    std::shared_ptr<eng::PaymentTarvicPeer> store;
+
+private:
+    std::string PathOf(const eng::Behaviour* panel, const std::string& child) const;
 };

@@ -10,14 +10,14 @@
 #include "game/level/ChapterMgr.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
-#include "tests/game/garage/GarageFixture.h"
+#include "tests/game/garage/SettleFixture.h"
 
 using namespace eng;
 
 namespace {
 
 // The level-clear screen of the shipped game, opened as a won level opens it.
-class LevelClearTest : public GarageFixture {
+class LevelClearTest : public SettleFixture {
 protected:
     void SetUp() override {
         Boot();

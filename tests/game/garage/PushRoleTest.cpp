@@ -9,7 +9,7 @@
 #include "game/shop/PaymentData.h"
 #include "game/ui/ShowCostBtn.h"
 #include "game/ui/SpriteNumber.h"
-#include "tests/game/garage/GarageFixture.h"
+#include "tests/game/garage/SettleFixture.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ using namespace eng;
 namespace {
 
 // The role push of the shipped chapter goal panel, for a tank chapter.
-class PushRoleTest : public GarageFixture {
+class PushRoleTest : public SettleFixture {
 protected:
     void SetUp() override {
         Boot();

@@ -3,7 +3,7 @@
 #include "game/level/ChapterMgr.h"
 #include "game/modes/BattleModeManager.h"
 #include "game/modes/PanelBattleSettle.h"
-#include "tests/game/garage/GarageFixture.h"
+#include "tests/game/garage/SettleFixture.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace {
 using Kind = Constant::T_IitemType;
 
 // Settlement components built in code on the booted game, with a chapter whose two time limits are 60 and 45 s.
-class SettleTest : public GarageFixture {
+class SettleTest : public SettleFixture {
 protected:
     void SetUp() override {
         Boot();

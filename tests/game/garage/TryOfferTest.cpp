@@ -4,7 +4,7 @@
 #include "game/garage/PanelTryUseRole.h"
 #include "game/services/ADControl.h"
 #include "game/shop/PaymentData.h"
-#include "tests/game/garage/GarageFixture.h"
+#include "tests/game/garage/SettleFixture.h"
 
 #include <string>
 
@@ -13,10 +13,12 @@ using namespace eng;
 namespace {
 
 // The role offer of the shipped game over the garage: tanks 0 and 1 owned, tank 0 and plane 0 in use.
-class TryOfferTest : public GarageFixture {
+class TryOfferTest : public SettleFixture {
 protected:
     void SetUp() override {
         Boot();
+        // The offer's names come from the name tables, which outlive the boot scene.
+        ASSERT_NE(Constant::self, nullptr);
         for (auto* recs : {&data->_savePlayers, &data->_saveFollowC})
             for (auto& r : *recs)
                 r = Data::SavePlayer{};
@@ -95,12 +97,12 @@ TEST_F(TryOfferTest, TheTryButtonsDependOnTheVideoAndTheChapter) {
         data->_savePlayers[3].beTry = 0;
         PanelTryUseRole::OpenPanel(RoleType::T_Tank, 3, false, false, nullptr, false);
         ASSERT_TRUE(PanelTryUseRole::bePanelActive()) << w.log().Dump();
-        EXPECT_EQ(GarageFixture::Shown(offer()->btnWatchVideo.get()), c.videoBtn);
-        EXPECT_EQ(GarageFixture::Shown(offer()->btnBack.get()), c.back);
-        EXPECT_EQ(GarageFixture::Shown(offer()->btnTry_YG.get()), c.tryBtns);
-        EXPECT_EQ(GarageFixture::Shown(offer()->btnTry_KS.get()), c.tryBtns);
-        EXPECT_FALSE(GarageFixture::Shown(offer()->btnBuy_YG.get()));
-        EXPECT_TRUE(GarageFixture::Shown(offer()->tanksTF[3].get()));
+        EXPECT_EQ(SettleFixture::Shown(offer()->btnWatchVideo.get()), c.videoBtn);
+        EXPECT_EQ(SettleFixture::Shown(offer()->btnBack.get()), c.back);
+        EXPECT_EQ(SettleFixture::Shown(offer()->btnTry_YG.get()), c.tryBtns);
+        EXPECT_EQ(SettleFixture::Shown(offer()->btnTry_KS.get()), c.tryBtns);
+        EXPECT_FALSE(SettleFixture::Shown(offer()->btnBuy_YG.get()));
+        EXPECT_TRUE(SettleFixture::Shown(offer()->tanksTF[3].get()));
         Close();
     }
 }
@@ -130,8 +132,8 @@ TEST_F(TryOfferTest, TheBuyOfferNamesThePriceOfThePayPointItCharges) {
         EXPECT_EQ(Shown(special ? offer()->uiPriceTX_KS_HJTMB : offer()->uiPriceTX_KS), name + c.priceText);
         const bool plane5 = c.type == RoleType::T_Plane && c.roleI == 5;
         EXPECT_EQ(Shown(plane5 ? offer()->uiBuyTX_HJTMB : offer()->uiBuyTX), c.buyText + name);
-        EXPECT_TRUE(GarageFixture::Shown(offer()->btnBuy_YG.get()));
-        EXPECT_TRUE(GarageFixture::Shown(offer()->btnBack.get()));
+        EXPECT_TRUE(SettleFixture::Shown(offer()->btnBuy_YG.get()));
+        EXPECT_TRUE(SettleFixture::Shown(offer()->btnBack.get()));
         EXPECT_EQ(TimeScale::pauseNum, 0) << "over the garage the buy offer does not pause";
         Close();
     }
