@@ -4,6 +4,9 @@
 #include "game/enemies/MonsterTypes.h"
 #include "game/enemies/PathTypes.h"
 #include "game/enemies/SpawnerTypes.h"
+#include "game/garage/CarportTypes.h"
+#include "game/garage/GarageTypes.h"
+#include "game/garage/SettleTypes.h"
 #include "game/level/CameraTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/GoalPanelTypes.h"
@@ -13,6 +16,7 @@
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "game/ui/UiGameTypes.h"
 
 // Registers every game type with the engine's type registry.
@@ -31,6 +35,10 @@ void RegisterGameTypes() {
     RegisterChapterTypes();
     RegisterMonsterTypes();
     RegisterGoalPanelTypes();
+    RegisterSettleTypes();
     RegisterCameraTypes();
     RegisterReviveTypes();
+    RegisterGarageTypes();
+    RegisterShopTypes();
+    RegisterCarportTypes();
 }

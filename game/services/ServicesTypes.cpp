@@ -24,7 +24,6 @@
 #include "game/services/SanLiuLing.h"
 #include "game/services/StepLoggerManager.h"
 #include "game/services/TarvicManager.h"
-#include "game/shop/PaymentData.h"
 
 using namespace eng;
 
@@ -44,7 +43,6 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<AniShowADEvent>("AniShowADEvent");
     TypeRegistry::Register<AniSoundEvent>("AniSoundEvent");
     TypeRegistry::Register<PanelSetNickName>("PanelSetNickName");
-    TypeRegistry::Register<PaymentData>("PaymentData");
     TypeRegistry::Register<LogPageManager>("LogPageManager");
     TypeRegistry::Register<LogPage>("LogPage");
     TypeRegistry::Register<StepLoggerManager>("StepLoggerManager");

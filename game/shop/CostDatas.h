@@ -6,4 +6,6 @@ struct CostDatas {
     Constant::T_IitemType costType = Constant::T_IitemType::Coins;
     int SdkId = 0;
     int costNum = 0;
+
+    friend bool operator==(const CostDatas&, const CostDatas&) = default;
 };

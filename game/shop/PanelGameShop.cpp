@@ -15,3 +15,15 @@ void PanelGameShop::OnDestroy() {
 bool PanelGameShop::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }
+
+int PanelGameShop::openCalls = 0;
+int PanelGameShop::lastViewIndex = 0;
+
+void PanelGameShop::OpenPanel() {
+    ++openCalls;
+    lastViewIndex = 0;
+}
+
+void PanelGameShop::ShowViewIndex(int index) {
+    lastViewIndex = index;
+}

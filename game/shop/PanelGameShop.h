@@ -13,4 +13,10 @@ public:
     void OnDestroy() override;
 
     static bool bePanelActive();
+
+    // Opens the shop on tab 0 once it is in; openings and the tab asked last are kept.
+    static int openCalls;
+    static int lastViewIndex;
+    static void OpenPanel();
+    static void ShowViewIndex(int index);
 };

@@ -4,8 +4,6 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossHp.h"
-#include "game/garage/PanelSelectChapter.h"
-#include "game/garage/PanelSelectTank.h"
 #include "game/garage/ShowTips.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TaskShow.h"
@@ -193,11 +191,8 @@ void RegisterUiGameTypes() {
         "GameWinAni", [](TypeBuilder<GameWinAni>& t) { t.field("win_animator", &GameWinAni::win_animator); });
 
     // Neighbours the UI content and its callers name.
-    TypeRegistry::Register<ShowTips>("ShowTips");
     TypeRegistry::Register<PanelTeach>("PanelTeach");
     TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
-    TypeRegistry::Register<PanelSelectChapter>("PanelSelectChapter");
-    TypeRegistry::Register<PanelSelectTank>("PanelSelectTank");
     TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");
     TypeRegistry::Register<MainMenuInitAni>("MainMenuInitAni");
     TypeRegistry::Register<MainMenuBtnControl>("MainMenuBtnControl");

@@ -59,7 +59,7 @@ GameStateFixture::GameStateFixture() {
     for (int j = 0; j < Data::MaxFollowC; ++j)
         costs->buyPlaneCost.push_back({{Constant::T_IitemType::Diamonds, 0, 100 * (j + 1)}});
     for (int lv = 0; lv < kMaxLevel; ++lv)
-        costs->upLvCost.push_back({Constant::T_IitemType::Coins, 0, 200 * (lv + 1)});
+        costs->upLVCost.push_back({Constant::T_IitemType::Coins, 0, 200 * (lv + 1)});
     costs->maxLevelCost = {Constant::T_IitemType::Diamonds, 0, 500};
 
     data = w.Create("Data")->AddComponent<Data>();

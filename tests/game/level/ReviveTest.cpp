@@ -99,13 +99,19 @@ TEST_F(ReviveTest, ShortOfCoinsTheMoneyPromptOpensAndNothingIsChargedUntilThePac
         EXPECT_TRUE(analytics.consumeLogs.empty());
         EXPECT_TRUE(PanelGameRelive::bePanelActive());
 
-        // The purchase succeeds: the pack is granted once; with the coins in, revive is pressed again.
-        PanelRMBTips::openings[0].successAction();
+        // The prompt's pack is bought and granted once; with the coins in, revive is pressed again.
+        ASSERT_TRUE(PanelRMBTips::bePanelActive());
+        ASSERT_TRUE(
+            UiDriver::ClickPath(w, "GameUI/UICanvas/" + PanelRMBTips::self->gameObject().name() + "/Frame/BtnBuy"));
+        w.Step(30);
+        EXPECT_FALSE(PanelRMBTips::bePanelActive());
         EXPECT_EQ(PaymentData::grants, (std::vector<std::pair<int, int>>{{c.pack, 1}}));
-        data->saveCoin += 2000;
+        const PaymentItem* pack = PaymentData::Find(c.pack);
+        ASSERT_TRUE(pack);
+        EXPECT_EQ(data->saveCoin, kPrice - 1 + pack->nums);
         Tap("Frame/BtnRepair");
         EXPECT_FALSE(tank()->isDead);
-        EXPECT_EQ(data->saveCoin, kPrice - 1 + 2000 - kPrice);
+        EXPECT_EQ(data->saveCoin, kPrice - 1 + pack->nums - kPrice);
         EXPECT_EQ(analytics.consumeLogs.size(), 1u);
         analytics.consumeLogs.clear();
         EXPECT_EQ(TimeScale::pauseNum, pausesBefore);
@@ -149,6 +155,8 @@ TEST_F(ReviveTest, TheDeathTutorialMakesTheReviveFreeAndReportsNoSpending) {
             EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_FreeUp);
             EXPECT_EQ(TeachMgr::getTeachTimes(TeachEnum::Teach_Dead_UP), 1);
             PanelTeach::self->SetEndTeach(TeachEnum::Teach_FreeUp);
+            // The level-up pop-up stands over the revive panel; it is put away before the revive is tapped.
+            if (PanelUpdate::self) PanelUpdate::self->exitPanel();
         }
         // Refreshes do not take the free revive back once the tutorial step has gone.
         PanelGameRelive::OpenPanel();

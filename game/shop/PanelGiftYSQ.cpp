@@ -1,0 +1,7 @@
+#include "game/shop/PanelGiftYSQ.h"
+
+int PanelGiftYSQ::buyBackCalls = 0;
+
+void PanelGiftYSQ::BuyBack() {
+    ++buyBackCalls;
+}
