@@ -12,4 +12,18 @@ public:
 
     // Clears the weather of the last level.
     void Init() { ++initCalls; }
+
+    // The fog and the sky colour are changed; the bosses put them back when they die.
+    bool isFog = false;
+    bool isSky = false;
+    int backFogCalls = 0;
+    int backSkyCalls = 0;
+    void BackFog(float /*delay*/, float /*change*/) {
+        ++backFogCalls;
+        isFog = false;
+    }
+    void BackSky(float /*mTime*/) {
+        ++backSkyCalls;
+        isSky = false;
+    }
 };

@@ -49,4 +49,7 @@ public:
     eng::Ref<Biont> playerself;
     // Brings the destroyed plane back with full HP.
     void relife();
+    // While set the plane's own per-frame logic pauses (boss entrances).
+    bool isstandby = false;
+    void setisstandby(bool standby) { isstandby = standby; }
 };
