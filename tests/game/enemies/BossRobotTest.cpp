@@ -267,3 +267,57 @@ TEST_F(BossRobotTest, TheDelayedDeathEndsTheFightForEveryone) {
     EXPECT_TRUE(flyer->isDead);
     EXPECT_EQ(data->endLessAttackEnemy, defeated + 1 + 2) << "the boss and the two enemies it took along";
 }
+
+// In the first chapter the robot offers its own role for trial once its health falls to three quarters (unless
+// the player drives it already) and teaches the tank skill at a fifth; each at most once per showing, and nowhere
+// else.
+TEST_F(BossRobotTest, TheFirstChapterOffersTheRobotRoleAndTeachesTheSkillOnce) {
+    struct Case {
+        const char* name;
+        int chapter, role;
+        float fraction; // of the full health, after one hit
+        bool offer, teach;
+    };
+    const Case cases[] = {
+        {"three quarters", 0, 0, 0.7f, true, false},
+        {"both at once", 0, 0, 0.15f, true, true},
+        {"driving the robot already", 0, 4, 0.15f, false, true},
+        {"above both", 0, 0, 0.8f, false, false},
+        {"another chapter", 1, 0, 0.15f, false, false},
+    };
+    Boss0_1* robot = SpawnRobot();
+    ASSERT_NE(robot, nullptr);
+    tank()->maxHp = tank()->curHp = 1000000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data->selectChapterI = c.chapter;
+        data->curPlayerI = c.role;
+        TeachMgr::saveTeachItemTimes.assign(17, 0);
+        robot->gameObject().SetActive(false);
+        robot->gameObject().SetActive(true);
+        ASSERT_TRUE(RunUntilHittable(robot));
+        const size_t offers = PanelTryUseRole::openings.size();
+        const int full = robot->BossFullHp();
+        Hit(robot, full - static_cast<int>(c.fraction * static_cast<float>(full)));
+        w.Step();
+        ASSERT_EQ(PanelTryUseRole::openings.size(), offers + (c.offer ? 1u : 0u));
+        if (c.offer) {
+            const PanelTryUseRole::Opening& o = PanelTryUseRole::openings.back();
+            EXPECT_EQ(o.roleType, RoleType::T_Tank);
+            EXPECT_EQ(o.roleI, 4);
+            EXPECT_FALSE(o.buy);
+        }
+        EXPECT_EQ(PanelTeach::self->teachEnum == TeachEnum::Teach_Tank1_Skill, c.teach);
+        if (c.teach) {
+            EXPECT_EQ(PanelTeach::self->teachBtn.get(), &hud()->playerSkillBtn[0]->transform());
+        }
+        // Down to a twentieth: what was not opened yet opens, nothing opens twice in one showing.
+        PanelTeach::self->SetEndTeach(TeachEnum::Teach_Tank1_Skill);
+        TeachMgr::saveTeachItemTimes.assign(17, 0);
+        Hit(robot, robot->curHp - full / 20);
+        w.Step();
+        EXPECT_EQ(PanelTryUseRole::openings.size(), offers + (c.chapter == 0 && c.role != 4 ? 1u : 0u));
+        EXPECT_EQ(PanelTeach::self->teachEnum == TeachEnum::Teach_Tank1_Skill, c.chapter == 0 && !c.teach);
+        PanelTeach::self->SetEndTeach(TeachEnum::Teach_Tank1_Skill);
+    }
+}
