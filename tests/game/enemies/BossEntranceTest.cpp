@@ -5,6 +5,7 @@
 #include "tests/game/enemies/BossFixture.h"
 
 #include <algorithm>
+#include <string>
 
 using namespace eng;
 
@@ -111,4 +112,30 @@ TEST_F(BossEntranceTest, HitsLowerHealthAndShowNumbersOnlyForOrdinaryDamage) {
     EXPECT_TRUE(boss->isDead);
     EXPECT_EQ(ShownNumbers(), shown);
     EXPECT_FALSE(gauge()->gameObject().activeSelf());
+}
+
+// A boss put together without its attack cycle or animator says so by name and still gives the action back, so
+// the level can go on.
+TEST_F(BossEntranceTest, ABossMissingItsPartsSaysSoAndStillOpensTheFight) {
+    auto check = [&](auto* boss, const char* type) {
+        SCOPED_TRACE(type);
+        boss->gameObject().SetActive(true);
+        ASSERT_TRUE(w.RunUntil([&] { return boss->isCanBeAttack; }, 60 * 20));
+        EXPECT_FALSE(tank()->IsDisControl);
+        EXPECT_FALSE(data->beBtnDisable);
+        const std::string who = std::string(type) + " Bare" + type;
+        EXPECT_EQ(w.log().Count(LogLevel::Error, who + ": BossLoopAttack is empty"), 1) << w.log().Dump();
+        EXPECT_EQ(w.log().Count(LogLevel::Error, who + ": ThisAnimator is not set"), 1);
+        boss->gameObject().SetActive(false);
+    };
+    for (const char* type : {"Boss0_0", "Boss0_1"}) {
+        GameObject* go = w.Create(std::string("Bare") + type);
+        go->SetActive(false);
+        go->transform().SetPosition(tank()->transform().position() + Vector3(0.f, 0.f, 12.f));
+        if (std::string(type) == "Boss0_0") {
+            check(go->AddComponent<Boss0_0>(), type);
+        } else {
+            check(go->AddComponent<Boss0_1>(), type);
+        }
+    }
 }
