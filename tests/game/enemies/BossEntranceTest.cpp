@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/enemies/Boss0.h"
 #include "game/level/CameraMgr.h"
 #include "game/player/FollowC.h"
 #include "game/player/PlayerCombinationMgr.h"
@@ -137,5 +139,28 @@ TEST_F(BossEntranceTest, ABossMissingItsPartsSaysSoAndStillOpensTheFight) {
         } else {
             check(go->AddComponent<Boss0_1>(), type);
         }
+    }
+}
+
+// The small boss mirrors its state in the animator's "StateI", and while hurt it takes no skill or second hurt.
+TEST_F(BossEntranceTest, TheSmallBossKeepsItsHurtAgainstSkillAndHurt) {
+    GameObject* go = SpawnBoss("Enemys/Bosses/Boss0", 10.f);
+    ASSERT_NE(go, nullptr);
+    auto* boss = go->GetComponent<Boss0>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f);
+    using S = Boss0::StateEnum;
+    struct Case {
+        S from, to, after;
+    };
+    const Case cases[] = {{S::Hurt, S::Skill, S::Hurt},  {S::Hurt, S::Hurt, S::Hurt},   {S::Hurt, S::Attack, S::Attack},
+                          {S::Idle, S::Skill, S::Skill}, {S::Attack, S::Hurt, S::Hurt}, {S::Hurt, S::Stun, S::Stun}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.from) << " -> " << static_cast<int>(c.to));
+        boss->curStateEnum = S::Idle;
+        boss->SetBossState(c.from);
+        boss->SetBossState(c.to);
+        EXPECT_EQ(boss->curStateEnum, c.after);
+        EXPECT_EQ(boss->myAnimator->GetInteger(Boss0::stateI_Str), static_cast<int>(c.after));
     }
 }
