@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
+#include "game/enemies/BossTypes.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/enemies/MonsterTypes.h"
 #include "game/enemies/PathTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     RegisterUiGameTypes();
     RegisterChapterTypes();
     RegisterMonsterTypes();
+    RegisterBossTypes();
     RegisterGoalPanelTypes();
     RegisterSettleTypes();
     RegisterCameraTypes();

@@ -12,4 +12,10 @@ public:
 
     // Clears the weather of the last level.
     void Init() { ++initCalls; }
+
+    // The fog and the sky colour are changed; the bosses put them back when they die.
+    bool isFog = false;
+    bool isSky = false;
+    void BackFog(float /*delay*/, float /*change*/) { isFog = false; }
+    void BackSky(float /*mTime*/) { isSky = false; }
 };

@@ -304,7 +304,6 @@ void RegisterNeighbours() {
     });
     TypeRegistry::Register<TestLevelBoot>(
         "TestLevelBoot", [](TypeBuilder<TestLevelBoot>& t) { t.field("levelScene", &TestLevelBoot::levelScene); });
-    TypeRegistry::Register<BossHp>("BossHp");
     TypeRegistry::Register<FlyRunPanel>("FlyRunPanel");
     TypeRegistry::Register<PanelBattlePlay>("PanelBattlePlay");
     TypeRegistry::Register<EndLessModeMgr>("EndLessModeMgr");
