@@ -7,6 +7,7 @@
 #include "game/level/CameraTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/GoalPanelTypes.h"
+#include "game/level/LifeTypes.h"
 #include "game/level/ReviveTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
@@ -31,4 +32,5 @@ void RegisterGameTypes() {
     RegisterGoalPanelTypes();
     RegisterCameraTypes();
     RegisterReviveTypes();
+    RegisterLifeTypes();
 }

@@ -1,6 +1,7 @@
 #include "game/level/ChapterTypes.h"
 
 #include "engine/core/EnumTable.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/garage/CardControlEffect.h"
 #include "game/level/ChapterBoot.h"
@@ -177,7 +178,6 @@ void RegisterChapterTypes() {
     RegisterEnums();
     RegisterTable();
     RegisterTask();
-    TypeRegistry::Register<WeatherMgr>("WeatherMgr");
     TypeRegistry::Register<ChapterBoot>(
         "ChapterBoot", [](TypeBuilder<ChapterBoot>& t) { t.field("chapterI", &ChapterBoot::chapterI); });
     TypeRegistry::Register<FlyShootModel>("FlyShootModel");

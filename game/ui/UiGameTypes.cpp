@@ -194,7 +194,6 @@ void RegisterUiGameTypes() {
 
     // Neighbours the UI content and its callers name.
     TypeRegistry::Register<ShowTips>("ShowTips");
-    TypeRegistry::Register<PanelTeach>("PanelTeach");
     TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
     TypeRegistry::Register<PanelSelectChapter>("PanelSelectChapter");
     TypeRegistry::Register<PanelSelectTank>("PanelSelectTank");

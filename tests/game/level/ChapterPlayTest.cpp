@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(ShippedChapters, ChapterWinTest, ::testing::Values(0, 1
 
 TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {
     Boot();
+    // A later attempt: the first chapter's tutorial and the death tutorial are behind the player (their overlay
+    // would otherwise stand over the revive panel and lead elsewhere).
+    for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack, TeachEnum::Teach_Dead_UP})
+        TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
     ScriptedPlayer player({.standStill = true});
     ASSERT_TRUE(Play(0, player, 300.f)) << w.log().Dump();
     EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Lost);
@@ -66,15 +70,20 @@ TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {
     EXPECT_EQ(player.skillTaps(), 0);
 }
 
-// A timed tutorial step (the first chapter's fourth defeat opens one) pauses the game for its seconds only.
+// A timed tutorial step (the first chapter's fourth defeat opens one) pauses the game for its seconds only, and
+// hands over to its second half, which closes by itself too.
 TEST_F(ChapterPlayTest, ATimedTutorialStepClosesByItself) {
     Boot();
     ASSERT_TRUE(PanelTeach::OpenPanel(TeachEnum::Teach_SaveAnimal1, nullptr, 0));
     EXPECT_TRUE(PanelTeach::bePanelActive());
-    EXPECT_GT(TimeScale::pauseNum, 0);
+    EXPECT_EQ(TimeScale::pauseNum, 1);
     w.RunFor(3.5f);
-    EXPECT_TRUE(PanelTeach::bePanelActive()) << "four seconds";
+    EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_SaveAnimal1) << "four seconds";
     w.RunFor(1.f);
+    ASSERT_TRUE(PanelTeach::bePanelActive());
+    EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_SaveAnimal2);
+    EXPECT_EQ(TimeScale::pauseNum, 1) << "one pause across the chain";
+    w.RunFor(4.f);
     EXPECT_FALSE(PanelTeach::bePanelActive());
     EXPECT_EQ(TimeScale::pauseNum, 0) << "its pause is given back";
 }
