@@ -49,7 +49,13 @@ void PanelStoryDialog::OnDestroy() {
 
 bool PanelStoryDialog::OpenPanel(int chapterI, DialogPath path) {
     requests.push_back({chapterI, path});
+    const bool found = self != nullptr;
     if (!FindPanel(self, panelName)) return false;
+    // A panel found hidden wakes now, so that it lets go of `self` when it is destroyed, shown or not.
+    if (!found && !self->gameObject().activeSelf()) {
+        self->gameObject().SetActive(true);
+        self->gameObject().SetActive(false);
+    }
     return self->openPanel(chapterI, path);
 }
 

@@ -124,7 +124,14 @@ bool PanelTeach::bePanelActive() {
 
 bool PanelTeach::OpenPanel(TeachEnum teachEnum, Transform* teachBtn, int chapterI) {
     if (!self && UiMgr::self)
-        if (Transform* t = UiMgr::self->GetPanel(panelName)) self = t->gameObject().GetComponent<PanelTeach>();
+        if (Transform* t = UiMgr::self->GetPanel(panelName)) {
+            self = t->gameObject().GetComponent<PanelTeach>();
+            // A panel found hidden wakes now, so that it lets go of `self` when it is destroyed, shown or not.
+            if (self && !t->gameObject().activeSelf()) {
+                t->gameObject().SetActive(true);
+                t->gameObject().SetActive(false);
+            }
+        }
     return self && self->SetTeachEnum(teachEnum, chapterI, teachBtn);
 }
 

@@ -64,8 +64,12 @@ TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {
     ScriptedPlayer player({.standStill = true});
     ASSERT_TRUE(Play(0, player, 300.f)) << w.log().Dump();
     EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Lost);
+    // The opening story is tapped through (a lost attempt does not mark it seen); the rest is the way out.
+    std::vector<std::string> answered = player.answered();
+    const auto story = std::erase(answered, std::string("PanelStoryDialog"));
+    EXPECT_GT(story, 0u);
     const std::vector<std::string> want = {"Panellevelgoal", "PanelGameRelive", "PanelFail"};
-    EXPECT_EQ(player.answered(), want) << "declines the revive, then leaves from the fail panel";
+    EXPECT_EQ(answered, want) << "declines the revive, then leaves from the fail panel";
     EXPECT_FALSE(data->isGameWin);
     EXPECT_EQ(player.skillTaps(), 0);
 }
