@@ -2,7 +2,10 @@
 #include "game/garage/PanelGameSuccess.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/PanelGameFail.h"
+#include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
+#include "game/level/StoryDialogMgr.h"
+#include "game/level/TeachMgr.h"
 #include "game/player/Player.h"
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelVip_ZhiZun.h"
@@ -54,6 +57,29 @@ TEST_P(ChapterWinTest, TheScriptedPlayerWinsFromTheGoalPanel) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedChapters, ChapterWinTest, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param + 1); });
+
+// The first attempt at the first chapter: the scripted player is taken through its opening story and its
+// tutorial by touch, as a person is, and still wins.
+TEST_F(ChapterPlayTest, TheFirstChapterIsWonThroughItsOpeningStoryAndTutorial) {
+    Boot();
+    ScriptedPlayer player;
+    ASSERT_TRUE(Play(0, player)) << w.log().Dump();
+    ASSERT_EQ(player.outcome(), ScriptedPlayer::Outcome::Won);
+    const auto taps = [&](const char* panel) {
+        return std::count(player.answered().begin(), player.answered().end(), std::string(panel));
+    };
+    EXPECT_GT(taps("PanelStoryDialog"), 0) << "the opening story was tapped through";
+    EXPECT_GT(taps("PanelTeach"), 0) << "the attack step's lifted button was pressed";
+    const StroyDialog* opening = nullptr;
+    for (const StroyDialog& d : StoryDialogMgr::self->storyDialog)
+        if (d.chapterI == 1 && d.dialogPath == DialogPath::Path_ChapterStart) opening = &d;
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(opening->beShow);
+    for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack})
+        EXPECT_NE(TeachMgr::getTeachTimes(step), 0) << static_cast<int>(step);
+    EXPECT_FALSE(PanelTeach::bePanelActive());
+    EXPECT_FALSE(PanelStoryDialog::bePanelActive());
+}
 
 TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {
     Boot();
