@@ -23,6 +23,7 @@
 #include "game/level/SingleWeather.h"
 #include "game/level/StoryDialogMgr.h"
 #include "game/level/TransCameraEffect.h"
+#include "game/level/UICamera.h"
 #include "game/level/WeatherMgr.h"
 
 using namespace eng;
@@ -86,4 +87,5 @@ void RegisterLifeTypes() {
     TypeRegistry::Register<SetCameraView>("SetCameraView");
     TypeRegistry::Register<TransCameraEffect>("TransCameraEffect");
     TypeRegistry::Register<SetHTCameraAni>("SetHTCameraAni");
+    TypeRegistry::Register<UICamera>("UICamera");
 }

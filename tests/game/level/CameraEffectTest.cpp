@@ -7,6 +7,7 @@
 #include "game/level/SetCameraView.h"
 #include "game/level/SetHTCameraAni.h"
 #include "game/level/TransCameraEffect.h"
+#include "game/level/UICamera.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCombinationMgr.h"
 #include "game/ui/GamePanel.h"
@@ -162,6 +163,40 @@ TEST_F(CameraEffectTest, TheCombinedFormShowsOnlyTheCameraEffectOfTheFormInUse) 
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(effects[static_cast<size_t>(i)]->activeSelf(), i == form) << i;
     }
+}
+
+TEST_F(CameraEffectTest, TheGarageCameraFollowsWithoutBoundsUntilGivenSomeAndItsViewHasNoMargin) {
+    GameObject* go = w.Create("GarageCamera");
+    go->SetActive(false);
+    auto* garage = go->AddComponent<UICamera>();
+    garage->thisCamera = camera->thisCamera;
+    garage->Orideepth = camera->savedeepth;
+    go->SetActive(true);
+    w.Step(2);
+    ASSERT_TRUE(garage->isFindTarget);
+    EXPECT_EQ(garage->lookTarget.get(), &Player::self->transform());
+    EXPECT_FALSE(garage->isLockScene) << "no bounds: it never holds";
+
+    // Its view test has no margin where the level camera's has one of 5.
+    const auto c = garage->getCornersPos();
+    const auto level = camera->getCornersPos();
+    ASSERT_FLOAT_EQ(c[1].z, level[1].z);
+    for (const float dz : {1.f, 4.f}) {
+        const Vector3 beyond(0.f, 0.f, c[1].z + dz);
+        EXPECT_FALSE(garage->IsInCameraView(beyond)) << dz;
+        EXPECT_TRUE(camera->IsInCameraView(beyond)) << dz;
+    }
+    EXPECT_TRUE(garage->IsInCameraView(Vector3(0.f, 0.f, (c[0].z + c[1].z) * 0.5f)));
+
+    // A scripted move leaves the tank's control alone and gives the follow back when it ends.
+    Player::self->IsDisControl = false;
+    garage->SetCameraMove(false, camera->savedeepth + 2.f, 3.f, 1.f, 0.3f);
+    EXPECT_FALSE(garage->isCanMove);
+    EXPECT_FALSE(Player::self->IsDisControl);
+    w.RunFor(0.4f);
+    EXPECT_TRUE(garage->isCanMove);
+    EXPECT_FLOAT_EQ(garage->savedeepth, camera->savedeepth + 2.f);
+    EXPECT_GT(garage->TheCameraZArea, 0.f);
 }
 
 } // namespace
