@@ -4,11 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/level/BgMoveWithCamera.h"
 #include "game/level/BgMoveWithPlayer.h"
 #include "game/level/CameraWeather.h"
 #include "game/level/ChangeBlackCamera.h"
+#include "game/level/ChangeInCameraMove.h"
 #include "game/level/ChangeMaterialOffest.h"
 #include "game/level/ChangeSkyMaterialOffset.h"
+#include "game/level/ChangeTexture.h"
 #include "game/level/Cloud.h"
 #include "game/level/Conversation.h"
 #include "game/level/DoDialogAni.h"
@@ -17,9 +20,13 @@
 #include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/PrefabLightmapData.h"
+#include "game/level/ResuceAnimal.h"
+#include "game/level/Rival.h"
+#include "game/level/RoadCreatTrigger.h"
 #include "game/level/RoadSigns.h"
 #include "game/level/SetCameraView.h"
 #include "game/level/SetHTCameraAni.h"
+#include "game/level/SingleRoad.h"
 #include "game/level/SingleWeather.h"
 #include "game/level/StoryDialogMgr.h"
 #include "game/level/TransCameraEffect.h"
@@ -46,6 +53,9 @@ void RegisterEnums() {
     EnumTable<DoDialogAni::DialogEnum>::Set({{"Dialog_All", 0}, {"Dialog_Word", 1}});
     EnumTable<weatherType>::Set({{"Null", 0}, {"Snow", 1}, {"Rain", 2}, {"Leaf", 3}});
     EnumTable<FogTrigger::FogTriggerType>::Set({{"进入", 0}, {"退出", 1}});
+    EnumTable<ChangeInCameraMove::MoveType>::Set({{"MoveToLeftOrRight", 0}, {"Null", 1}});
+    EnumTable<ResuceAnimal::ResuceType>::Set(
+        {{"ResuceWaveEnemy", 0}, {"ResuceNumEnemy", 1}, {"ResuceSpecifiedEnemy", 2}});
     EnumTable<ChangeBlackCamera::DestroyType>::Set({{"Null", 0}, {"Hide", 1}, {"RecycleOrDestroy", 2}});
 }
 
@@ -81,6 +91,13 @@ void RegisterLifeTypes() {
     TypeRegistry::Register<PrefabLightmapData>("PrefabLightmapData");
     TypeRegistry::Register<RoadSigns>("RoadSigns");
     TypeRegistry::Register<FollowByBody>("FollowByBody");
+    TypeRegistry::Register<BgMoveWithCamera>("BgMoveWithCamera");
+    TypeRegistry::Register<ChangeTexture>("ChangeTexture");
+    TypeRegistry::Register<ChangeInCameraMove>("ChangeInCameraMove");
+    TypeRegistry::Register<SingleRoad>("SingleRoad");
+    TypeRegistry::Register<RoadCreatTrigger>("RoadCreatTrigger");
+    TypeRegistry::Register<ResuceAnimal>("ResuceAnimal");
+    TypeRegistry::Register<Rival>("Rival");
     // Camera effects.
     TypeRegistry::Register<ChangeBlackCamera::Step>("ChangeBlackCamera.Step");
     TypeRegistry::Register<ChangeBlackCamera>("ChangeBlackCamera");

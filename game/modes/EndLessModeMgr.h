@@ -28,6 +28,9 @@ public:
     eng::Ref<eng::GameObject> missionOverObj;
     // The road pieces laid so far (the weather swaps their lightmaps).
     std::vector<eng::Ref<eng::GameObject>> loadedRoadList;
+    // A road piece's trigger asks for the next piece; requests are counted until the road is laid here.
+    void OnLoadNextRoad() { ++nextRoadRequests; }
+    int nextRoadRequests = 0;
     // Gives a road item back to its pool after `delay` seconds of game time.
     void HidePoolItem(eng::GameObject* obj, float delay);
     // Readies a new run.

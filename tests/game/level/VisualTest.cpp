@@ -1,17 +1,25 @@
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "game/core/Data.h"
 #include "game/core/Tool.h"
+#include "game/level/BgMoveWithCamera.h"
 #include "game/level/BgMoveWithPlayer.h"
 #include "game/level/CameraMgr.h"
+#include "game/level/ChangeInCameraMove.h"
 #include "game/level/ChangeMaterialOffest.h"
 #include "game/level/ChangeSkyMaterialOffset.h"
+#include "game/level/ChangeTexture.h"
 #include "game/level/Cloud.h"
 #include "game/level/PrefabLightmapData.h"
+#include "game/level/RoadCreatTrigger.h"
 #include "game/level/RoadSigns.h"
+#include "game/level/SingleRoad.h"
 #include "game/level/WeatherMgr.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/player/Player.h"
@@ -232,6 +240,80 @@ TEST_F(VisualTest, ARoadSignShowsItsDistanceAndGoesBackOnlyOncePassedAndOutOfVie
     w.RunFor(1.f);
     EXPECT_TRUE(!handle || !handle->activeSelf());
     data->isAttackMode = false;
+}
+
+TEST_F(VisualTest, ACrossingSpriteWaitsItsStartCrossesTheViewAndComesRoundFromTheOtherSideAfterItsPause) {
+    Camera* cam = Camera::main();
+    GameObject* go = w.Create("Balloon");
+    go->SetActive(false);
+    go->AddComponent<MeshRenderer>();
+    auto* sprite = go->AddComponent<ChangeInCameraMove>();
+    sprite->delayStartTime = 0.5f;
+    sprite->nextDelayTime = 1.f;
+    sprite->moveSpeed = -40.f;
+    go->transform().SetPosition(Vector3(-5.f, 6.f, cam->transform().position().z));
+    go->SetActive(true);
+    const float z0 = go->transform().position().z;
+    w.RunFor(0.4f);
+    EXPECT_EQ(go->transform().position().z, z0) << "waits its start";
+    EXPECT_FALSE(sprite->Areas.has_value());
+    w.RunFor(0.2f);
+    ASSERT_TRUE(sprite->Areas.has_value()) << "the view is measured once it starts";
+    EXPECT_GT(sprite->limitWidth, 0.f);
+    EXPECT_LT(go->transform().position().z, z0);
+
+    // Past the left edge it comes round from the right and pauses there.
+    ASSERT_TRUE(w.RunUntil([&] { return sprite->nextDelay > 0.f; }, 600));
+    const float wrapped = go->transform().position().z;
+    EXPECT_NEAR(wrapped, sprite->limitZ + sprite->limitWidth + sprite->myWidth, 1e-3f);
+    w.RunFor(0.9f);
+    EXPECT_EQ(go->transform().position().z, wrapped);
+    w.RunFor(0.2f);
+    EXPECT_LT(go->transform().position().z, wrapped);
+}
+
+TEST_F(VisualTest, SmallSceneHelpersDoTheirOneThing) {
+    // A flipped parent shows the mirrored texture; facing again, the first.
+    GameObject* parent = w.Create("Model");
+    GameObject* skinGo = w.Create("Skin", &parent->transform());
+    auto* skin = skinGo->AddComponent<SkinnedMeshRenderer>();
+    auto* swap = skinGo->AddComponent<ChangeTexture>();
+    swap->parentTF = &parent->transform();
+    swap->thisSkin = skin;
+    swap->texture1 = AssetRef<Texture>(std::make_shared<Texture>());
+    swap->texture2 = AssetRef<Texture>(std::make_shared<Texture>());
+    parent->transform().SetLocalScale(Vector3(-1.f, 1.f, 1.f));
+    w.Step();
+    EXPECT_EQ(skin->material().mainTexture(), swap->texture2.get());
+    parent->transform().SetLocalScale(Vector3(1.f, 1.f, 1.f));
+    w.Step();
+    EXPECT_EQ(skin->material().mainTexture(), swap->texture1.get());
+
+    // A drifting background moves a fixed step per frame.
+    GameObject* bg = w.Create("Bg");
+    auto* drift = bg->AddComponent<BgMoveWithCamera>();
+    drift->bgMoveY = 0.5f;
+    drift->moveY = 0.2f;
+    const float y0 = bg->transform().localPosition().y;
+    w.Step(3);
+    EXPECT_NEAR(bg->transform().localPosition().y, y0 + 0.3f, 1e-4f);
+
+    // A road piece without its end marker says so; its trigger asks for the next piece once, for the player.
+    GameObject* endlessGo = w.Create("EndLessModeMgr");
+    auto* endless = endlessGo->AddComponent<EndLessModeMgr>();
+    GameObject* piece = w.Create("Road7");
+    piece->AddComponent<SingleRoad>();
+    auto* trigger = piece->AddComponent<RoadCreatTrigger>();
+    w.Step();
+    EXPECT_TRUE(w.log().Contains("Road7miss lastRoad"));
+    GameObject* stone = w.Create("Stone");
+    trigger->OnTriggerEnter(*stone->AddComponent<BoxCollider>());
+    EXPECT_EQ(endless->nextRoadRequests, 0);
+    Collider* tankBody = Player::self->GetComponent<Collider>();
+    trigger->OnTriggerEnter(*tankBody);
+    trigger->OnTriggerEnter(*tankBody);
+    EXPECT_EQ(endless->nextRoadRequests, 1);
+    EXPECT_TRUE(trigger->isTrigger);
 }
 
 } // namespace
