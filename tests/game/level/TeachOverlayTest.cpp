@@ -5,14 +5,20 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPointer.h"
 #include "game/core/InitSet.h"
 #include "game/core/TimeScale.h"
 #include "game/level/DoDialogAni.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
+#include "game/player/FollowC.h"
+#include "game/player/Joystick.h"
+#include "game/ui/GamePanel.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
+#include "tests/game/player/LevelFixture.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +252,83 @@ TEST_F(TeachOverlayTest, AButtonStepWithoutItsButtonEndsOnATap) {
     ASSERT_TRUE(Shown(teach()->btnTeackTF));
     teach()->BtnTeach();
     EXPECT_FALSE(PanelTeach::bePanelActive());
+    EXPECT_EQ(TimeScale::pauseNum, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped overlay over the test level's HUD.
+class TeachOverlayLevelTest : public LevelFixture {
+protected:
+    void UseShippedOverlay() {
+        if (PanelTeach* bare = PanelTeach::self) {
+            PanelTeach::self = nullptr;
+            Object::DestroyImmediate(&bare->gameObject());
+        }
+        PanelTeach::OpenPanel(E::Teach_Null, nullptr, 0);
+        ASSERT_NE(PanelTeach::self, nullptr);
+        ASSERT_NE(PanelTeach::self->teachParent.get(), nullptr) << "the shipped layout";
+    }
+};
+
+TEST_F(TeachOverlayLevelTest, TheMoveStepLiftsTheStickHidesWhileItIsHeldAndHandsItBack) {
+    Enter(0, 0);
+    UseShippedOverlay();
+    StartPlay();
+    PanelTeach* p = PanelTeach::self;
+    ASSERT_EQ(p->teachEnum, E::Teach_Move) << w.log().Dump();
+    Transform* stick = &hud()->joystick->transform();
+    Transform* home = &GameObject::Find(Hud("NomalPanel"))->transform();
+    EXPECT_EQ(stick->parent(), p->teachParent.get());
+    EXPECT_TRUE(hud()->beTeachMove) << "the stick may not go left";
+
+    // The thumb on the stick hides the dark layer and the finger; lifted, they come back.
+    const Vector2 at = UiPointer::ScreenCenterOf(*dynamic_cast<RectTransform*>(stick));
+    UiDriver::Press(w, at);
+    EXPECT_TRUE(hud()->joystick->isClick);
+    EXPECT_FALSE(p->teachP->gameObject().activeSelf());
+    EXPECT_FALSE(p->teachFingerTX->gameObject().activeSelf());
+    UiDriver::Release(w, at);
+    EXPECT_TRUE(p->teachP->gameObject().activeSelf());
+    EXPECT_TRUE(p->teachFingerTX->gameObject().activeSelf());
+
+    p->SetEndTeach(E::Teach_Move);
+    EXPECT_EQ(stick->parent(), home);
+    EXPECT_FALSE(hud()->beTeachMove);
+    EXPECT_FALSE(PanelTeach::bePanelActive());
+}
+
+TEST_F(TeachOverlayLevelTest, TheFlyMoveStepEndsOnADragAndStartsTheFlySectionWhenNoStoryFollows) {
+    Enter();
+    UseShippedOverlay();
+    StartPlay();
+    TeachMgr* mgr = TeachMgr::self;
+    mgr->teachControl.clear();
+    TeachMgr::saveTeachItemTimes.assign(TeachMgr::kTeachCount, 0);
+    TeachControl r;
+    r.teachEnum = E::Teach_FlyModelMove;
+    r.teachChaperI = -1;
+    r.teachLimit = TeachLimit::Limit_Time;
+    r.limitTime = 5.f;
+    r.clickDelayTime = 0.5f;
+    r.beStopTime = true;
+    mgr->teachControl.push_back(r);
+    ASSERT_NE(FollowC::self, nullptr);
+    FollowC::self->SetState(FollowC::StateEnum::Stand);
+
+    ASSERT_TRUE(PanelTeach::OpenPanel(E::Teach_FlyModelMove, nullptr, data->selectChapterI));
+    PanelTeach* p = PanelTeach::self;
+    EXPECT_FLOAT_EQ(p->teachBG->color.a, 0.f) << "the fly section shows through";
+    EXPECT_TRUE(p->teachFingerFlyTF->gameObject().activeSelf());
+    p->SetDrag();
+    EXPECT_EQ(p->teachEnum, E::Teach_FlyModelMove) << "taps and drags are held back at first";
+    w.RunFor(0.6f);
+    p->SetEndDrag();
+    EXPECT_FALSE(PanelTeach::bePanelActive());
+    EXPECT_EQ(FollowC::self->curState, FollowC::StateEnum::FlyShoot_Ready);
+    EXPECT_TRUE(hud()->flyShootPanel->activeSelf()) << "the fly layout";
     EXPECT_EQ(TimeScale::pauseNum, 0);
 }
 
