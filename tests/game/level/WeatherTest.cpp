@@ -236,4 +236,34 @@ TEST_F(WeatherTest, ABossCameraZoneLeavesItsWeatherToTheCameraAndRequestsWaitFor
     EXPECT_FALSE(weather->isSky);
 }
 
+TEST_F(WeatherTest, LeavesFallAtTheirIntervalsOutsideTheBandAroundTheTank) {
+    LeafEffet leaf;
+    leaf.leafEffectInterval = 0.2f;
+    leaf.leafEffectExitTime = 0.1f;
+    leaf.leafEffectPosY = 0.8f;
+    leaf.leafEffectPosZMin = 0.f;
+    leaf.leafEffectPosZMax = 1.f;
+    weather->leafEffectListData = {leaf};
+    const float tankZ = Player::self->transform().position().z;
+    // The band covers the middle of the view; the draws land outside it.
+    weather->leafEfecetDeviation = CameraMgr::self->TheCameraZArea * 0.3f;
+    weather->SetWeather(W::Leaf, 1, Vector3::zero(), false);
+    int falls = 0;
+    bool wasShown = false;
+    for (int f = 0; f < 600; ++f) {
+        w.Step();
+        GameObject* obj = weather->leafEffectListData[0].leafEffectObj.get();
+        const bool shown = obj && obj->activeSelf();
+        if (shown && !wasShown) {
+            ++falls;
+            const float z = obj->transform().position().z;
+            EXPECT_FALSE(z > tankZ - weather->leafEfecetDeviation && z < tankZ + weather->leafEfecetDeviation) << z;
+        }
+        wasShown = shown;
+    }
+    // Every interval plus the stay once the leaf exists: about 10 s / 0.3 s.
+    EXPECT_GE(falls, 25);
+    EXPECT_LE(falls, 40);
+}
+
 } // namespace
