@@ -196,3 +196,38 @@ TEST(DoDialogAniTest, TypesItsStepsOfCharactersAndEndsWithTheWholeText) {
 }
 
 } // namespace
+
+namespace {
+
+// The saved state loads before the dialogue table wakes at start-up; the marks saved by an earlier game still
+// hold.
+TEST(StoryDialogStartTest, MarksSavedByAnEarlierGameHoldAfterTheNextStart) {
+    TestWorld w;
+    PlayerPrefs::SetInt("beShowDialogFlag0", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(w.LoadScene("Boot"));
+    ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
+    StoryDialogMgr* mgr = StoryDialogMgr::self;
+    ASSERT_NE(mgr, nullptr);
+    ASSERT_FALSE(mgr->storyDialog.empty());
+    ASSERT_EQ(StoryDialogMgr::beShowDialogFlag.size(), mgr->storyDialog.size());
+    EXPECT_EQ(StoryDialogMgr::beShowDialogFlag[0], 1);
+    const StroyDialog& first = mgr->storyDialog[0];
+    const int chapterI = first.chapterI - 1;
+    EXPECT_NE(mgr->beShowDialog(chapterI, first.dialogPath), &first) << "seen for good, it does not play again";
+}
+
+// A panel that was only looked up, never shown, lets go of its instance when its world goes.
+TEST(StoryDialogStartTest, APanelFoundButNeverShownLetsGoOfItsInstanceWithItsWorld) {
+    {
+        TestWorld w;
+        ASSERT_TRUE(w.LoadScene("Boot"));
+        ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500));
+        EXPECT_FALSE(PanelStoryDialog::OpenPanel(7, DialogPath::Path_FlySky));
+        ASSERT_NE(PanelStoryDialog::self, nullptr);
+        EXPECT_FALSE(PanelStoryDialog::bePanelActive());
+    }
+    EXPECT_EQ(PanelStoryDialog::self, nullptr);
+}
+
+} // namespace
