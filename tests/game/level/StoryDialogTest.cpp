@@ -199,8 +199,8 @@ TEST(DoDialogAniTest, TypesItsStepsOfCharactersAndEndsWithTheWholeText) {
 
 namespace {
 
-// The saved state loads before the dialogue table wakes at start-up; the marks saved by an earlier game still
-// hold.
+// The marks saved by an earlier game hold after the next start, whichever of the saved state and the table
+// comes up first.
 TEST(StoryDialogStartTest, MarksSavedByAnEarlierGameHoldAfterTheNextStart) {
     TestWorld w;
     PlayerPrefs::SetInt("beShowDialogFlag0", 1);
