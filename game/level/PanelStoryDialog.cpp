@@ -31,6 +31,7 @@ void PanelStoryDialog::Register(TypeBuilder<PanelStoryDialog>& t) {
 
 void PanelStoryDialog::Awake() {
     self = this;
+    woke_ = true;
     AddEventListener({btnTouch});
 }
 
@@ -49,14 +50,12 @@ void PanelStoryDialog::OnDestroy() {
 
 bool PanelStoryDialog::OpenPanel(int chapterI, DialogPath path) {
     requests.push_back({chapterI, path});
-    const bool found = self != nullptr;
     if (!FindPanel(self, panelName)) return false;
-    // A panel found hidden wakes now, so that it lets go of `self` when it is destroyed, shown or not.
-    if (!found && !self->gameObject().activeSelf()) {
-        self->gameObject().SetActive(true);
-        self->gameObject().SetActive(false);
-    }
-    return self->openPanel(chapterI, path);
+    const bool played = self->openPanel(chapterI, path);
+    // A panel that has never been shown has not woken and would not let go of `self` when destroyed: it is
+    // looked up again next time instead.
+    if (!played && !self->woke_) self = nullptr;
+    return played;
 }
 
 bool PanelStoryDialog::bePanelActive() {

@@ -67,5 +67,6 @@ private:
     static void EndAction(DialogPath path);
 
     bool pauseHeld_ = false;
+    bool woke_ = false;
     DialogPath playingPath_ = DialogPath::Path_Null;
 };

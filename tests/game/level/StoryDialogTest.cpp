@@ -224,8 +224,8 @@ TEST(StoryDialogStartTest, APanelFoundButNeverShownLetsGoOfItsInstanceWithItsWor
         ASSERT_TRUE(w.LoadScene("Boot"));
         ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500));
         EXPECT_FALSE(PanelStoryDialog::OpenPanel(7, DialogPath::Path_FlySky));
-        ASSERT_NE(PanelStoryDialog::self, nullptr);
         EXPECT_FALSE(PanelStoryDialog::bePanelActive());
+        EXPECT_FALSE(PanelStoryDialog::OpenPanel(7, DialogPath::Path_FlySky)) << "looked up again";
     }
     EXPECT_EQ(PanelStoryDialog::self, nullptr);
 }
