@@ -166,7 +166,7 @@ void PanelTeach::InitTeach(TeachEnum step) {
                 if (Button* b = hud->playerSkillBtn[i].get()) b->gameObject().SetActive(true);
             break;
         case TeachEnum::Teach_FlyModelSkill:
-            if (!hud->followCFlyShillIsInCD.empty()) hud->followCFlyShillIsInCD.back() = 0.f;
+            if (!hud->followCFlyShillIsInCD.empty()) hud->followCFlyShillIsInCD[0] = 0.f;
             if (hud->playerSkillBtn.size() > 2)
                 if (Button* b = hud->playerSkillBtn[2].get()) b->gameObject().SetActive(true);
             break;
