@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "game/enemies/EnemyCreat.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/CameraWeather.h"
 #include "game/level/FogTrigger.h"
@@ -264,6 +265,46 @@ TEST_F(WeatherTest, LeavesFallAtTheirIntervalsOutsideTheBandAroundTheTank) {
     // Every interval plus the stay once the leaf exists: about 10 s / 0.3 s.
     EXPECT_GE(falls, 25);
     EXPECT_LE(falls, 40);
+}
+
+TEST_F(WeatherTest, AWaveZoneFiresAtItsWaveAndASpotGivesItsFogBackWhenSwitchedOff) {
+    // A zone on a room's spawner fires when the spawner reaches its wave, not on contact.
+    GameObject* room = w.Create("Room");
+    room->SetActive(false);
+    auto* spawner = room->AddComponent<EnemyCreat>();
+    auto* zone = room->AddComponent<FogTrigger>();
+    zone->isUseWaveNum = true;
+    zone->waveNum = 2;
+    zone->isUseWeather = false;
+    zone->changeColor = Color(0.1f, 0.1f, 0.1f, 1.f);
+    room->SetActive(true);
+    ASSERT_EQ(zone->ec.get(), spawner);
+    zone->OnTriggerEnter(*Player::self->GetComponent<Collider>());
+    w.Step();
+    EXPECT_FALSE(zone->isTrigger);
+    spawner->CurWaveI = 1;
+    w.Step();
+    EXPECT_TRUE(zone->isTrigger);
+    EXPECT_TRUE(weather->isFog);
+    weather->BackFog(0.f, 0.1f);
+    w.RunFor(0.3f);
+
+    // A spot changes the fog once a tank is there, and gives it back when it is switched off.
+    const Color before = RenderSettings::fogColor;
+    GameObject* go = w.Create("Spot");
+    go->SetActive(false);
+    auto* spot = go->AddComponent<SingleWeather>();
+    spot->isUseFog = true;
+    spot->changeColor = Color(0.9f, 0.1f, 0.1f, 1.f);
+    spot->changeTime = 0.2f;
+    go->SetActive(true);
+    w.RunFor(0.5f);
+    EXPECT_TRUE(spot->isCreated);
+    EXPECT_TRUE(Near(RenderSettings::fogColor, spot->changeColor));
+    go->SetActive(false);
+    w.RunFor(0.5f);
+    EXPECT_TRUE(Near(RenderSettings::fogColor, before));
+    EXPECT_FALSE(weather->isFog);
 }
 
 } // namespace
