@@ -114,6 +114,21 @@ TEST_F(BubbleTest, ABubbleStaysWhereItWasPutRunsOnGameTimeAndEndsAlsoWithoutALin
     EXPECT_TRUE(tank->isCanShowDialogue);
 }
 
+// Every goal kind the chapter table plays has a line for both characters in the shipped bubble.
+TEST_F(BubbleTest, TheShippedBubbleSpeaksForEveryGoalKindTheChaptersUse) {
+    Boot();
+    Conversation* bubble = MakeBubble();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_FALSE(mgr()->chaptersCtrl.empty());
+    for (const ChapterMgr::ChapterContrl& row : mgr()->chaptersCtrl)
+        for (RoleType role : {RoleType::T_Tank, RoleType::T_Plane}) {
+            const Conversation::TypeDia* line = bubble->FindLine(row.chapterType, role);
+            ASSERT_NE(line, nullptr) << row.chapterName << " " << static_cast<int>(role);
+            EXPECT_FALSE(line->word.empty());
+            EXPECT_GT(line->speakSecond, 0.f);
+        }
+}
+
 TEST(ConversationLines, TheFirstLineOfTheRoleInTheEntryOfTheKindIsTaken) {
     TestWorld w;
     Conversation& c = *w.Create("Bubble")->AddComponent<Conversation>();

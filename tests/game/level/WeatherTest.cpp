@@ -1,3 +1,5 @@
+#include "engine/content/Prefab.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +14,7 @@
 #include "game/level/WeatherMgr.h"
 #include "game/player/Player.h"
 #include "tests/game/player/LevelFixture.h"
+#include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +308,16 @@ TEST_F(WeatherTest, AWaveZoneFiresAtItsWaveAndASpotGivesItsFogBackWhenSwitchedOf
     w.RunFor(0.5f);
     EXPECT_TRUE(Near(RenderSettings::fogColor, before));
     EXPECT_FALSE(weather->isFog);
+}
+
+TEST(WeatherContent, EveryKindHasItsPlainAndBigTemplate) {
+    TestWorld w;
+    for (W kind : {W::Snow, W::Rain, W::Leaf})
+        for (bool big : {false, true}) {
+            const std::string path = WeatherMgr::TemplatePath(kind, big);
+            EXPECT_NE(Resources::TryLoad<Prefab>(path), nullptr) << path;
+        }
+    EXPECT_EQ(WeatherMgr::TemplatePath(W::Leaf, true), "Weather/Leaf_big");
 }
 
 } // namespace
