@@ -56,7 +56,10 @@ void StoryDialogMgr::Awake() {
 }
 
 void StoryDialogMgr::OnDestroy() {
-    if (self == this) self = nullptr;
+    if (self != this) return;
+    self = nullptr;
+    // The flags belong to the table: without it there is nothing to save under its keys.
+    beShowDialogFlag.clear();
 }
 
 StroyDialog* StoryDialogMgr::beShowDialog(int chapterI, DialogPath path) {
