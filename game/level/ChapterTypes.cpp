@@ -12,7 +12,6 @@
 #include "game/level/TaskTip.h"
 #include "game/level/TipRewardRole.h"
 #include "game/level/TopTaskShow.h"
-#include "game/level/WeatherMgr.h"
 #include "game/level/WinPoint.h"
 #include "game/modes/FlyShootModel.h"
 #include "game/ui/GameWinAni.h"

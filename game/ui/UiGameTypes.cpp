@@ -7,7 +7,6 @@
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/ShowTips.h"
-#include "game/level/PanelTeach.h"
 #include "game/level/TaskShow.h"
 #include "game/modes/PanelBattlePlay.h"
 #include "game/player/CombinationLab.h"
