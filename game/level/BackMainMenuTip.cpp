@@ -1,7 +1,6 @@
 #include "game/level/BackMainMenuTip.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
 #include "game/core/SoundEffectMgr.h"

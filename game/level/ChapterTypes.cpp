@@ -1,7 +1,6 @@
 #include "game/level/ChapterTypes.h"
 
 #include "engine/core/EnumTable.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/garage/CardControlEffect.h"
 #include "game/level/ChapterBoot.h"

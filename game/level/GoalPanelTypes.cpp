@@ -1,6 +1,5 @@
 #include "game/level/GoalPanelTypes.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/CardControl.h"

@@ -1,6 +1,5 @@
 #include "game/level/GoalPush.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/core/Data.h"

@@ -1,6 +1,5 @@
 #include "game/level/PanelGamePause.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/core/TimeScale.h"

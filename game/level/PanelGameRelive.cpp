@@ -1,7 +1,6 @@
 #include "game/level/PanelGameRelive.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

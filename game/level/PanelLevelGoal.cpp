@@ -1,7 +1,6 @@
 #include "game/level/PanelLevelGoal.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
 #include "game/core/InitSet.h"

@@ -1,7 +1,6 @@
 #include "game/level/PanelLevelGoalEndLess.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Data.h"

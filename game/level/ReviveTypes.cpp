@@ -1,7 +1,6 @@
 #include "game/level/ReviveTypes.h"
 
 #include "engine/core/EnumTable.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/RoleCostData.h"
