@@ -332,4 +332,39 @@ TEST_F(TeachOverlayLevelTest, TheFlyMoveStepEndsOnADragAndStartsTheFlySectionWhe
     EXPECT_EQ(TimeScale::pauseNum, 0);
 }
 
+TEST_F(TeachOverlayLevelTest, TheSkillStepReadiesTheFirstSkillAndShowsItsButtonsAboveTheLayer) {
+    Enter();
+    UseShippedOverlay();
+    StartPlay();
+    TeachMgr* mgr = TeachMgr::self;
+    mgr->teachControl.clear();
+    TeachMgr::saveTeachItemTimes.assign(TeachMgr::kTeachCount, 0);
+    TeachControl r;
+    r.teachEnum = E::Teach_Tank1_Skill;
+    r.teachChaperI = -1;
+    r.beTeachBtn = r.beStopTime = r.beTeachFinger = true;
+    mgr->teachControl.push_back(r);
+    GamePanel* h = hud();
+    ASSERT_GE(h->playerSkillBtn.size(), 2u);
+    ASSERT_FALSE(h->playerSkillIsInCD.empty());
+    h->playerSkillIsInCD[0] = 7.f;
+    for (size_t i = 0; i < 2; ++i)
+        h->playerSkillBtn[i]->gameObject().SetActive(false);
+    Transform* btn = &h->playerSkillBtn[0]->transform();
+    Transform* home = btn->parent();
+
+    ASSERT_TRUE(PanelTeach::OpenPanel(E::Teach_Tank1_Skill, btn, data->selectChapterI));
+    EXPECT_EQ(h->playerSkillIsInCD[0], 0.f) << "the taught skill is ready";
+    EXPECT_TRUE(h->playerSkillBtn[0]->gameObject().activeSelf());
+    EXPECT_TRUE(h->playerSkillBtn[1]->gameObject().activeSelf());
+    EXPECT_EQ(btn->parent(), PanelTeach::self->teachParent.get());
+
+    // Using the skill ends the step; the button goes home and the game runs again.
+    h->SetReleaseSkills(0);
+    EXPECT_FALSE(PanelTeach::bePanelActive());
+    EXPECT_EQ(btn->parent(), home);
+    EXPECT_EQ(TimeScale::pauseNum, 0);
+    EXPECT_EQ(TeachMgr::getTeachTimes(E::Teach_Tank1_Skill), 1);
+}
+
 } // namespace
