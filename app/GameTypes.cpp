@@ -11,6 +11,7 @@
 #include "game/level/CameraTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/GoalPanelTypes.h"
+#include "game/level/LifeTypes.h"
 #include "game/level/ReviveTypes.h"
 #include "game/player/PlaneTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -43,4 +44,5 @@ void RegisterGameTypes() {
     RegisterGarageTypes();
     RegisterShopTypes();
     RegisterCarportTypes();
+    RegisterLifeTypes();
 }

@@ -14,6 +14,7 @@
 #include "game/level/PanelGameFail.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/level/PanelLevelGoal.h"
+#include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
@@ -89,6 +90,25 @@ bool ScriptedPlayer::AnswerPanels() {
         outcome_ = Outcome::Won;
         return true;
     }
+    // A story dialogue is tapped through: the first tap completes a typing line, the next one moves on.
+    if (PanelStoryDialog::bePanelActive())
+        return Answer(PanelStoryDialog::panelName, PanelStoryDialog::self->btnTouch.get());
+    // The tutorial's overlay lies over every other panel: its lifted button is pressed, and a timed step is
+    // tapped away once it takes taps. The stick's step is answered by driving.
+    if (PanelTeach::bePanelActive()) {
+        PanelTeach* teach = PanelTeach::self;
+        Transform* btn = teach->teachBtn.get();
+        GamePanel* hud = GamePanel::self;
+        const bool stick = hud && hud->joystick && btn == &hud->joystick->transform();
+        if (btn && !stick) return Answer(PanelTeach::panelName, &btn->gameObject());
+        if (Transform* tap = teach->btnTeackTF.get(); tap && tap->gameObject().activeInHierarchy()) {
+            if (teach->beClickDelay) {
+                Release();
+                return true;
+            }
+            return Answer(PanelTeach::panelName, &tap->gameObject());
+        }
+    }
     if (PanelGameFail::bePanelActive()) {
         // Lost once it has tapped the way back out.
         const size_t before = answered_.size();
@@ -112,13 +132,6 @@ bool ScriptedPlayer::AnswerPanels() {
         answered_.push_back(PanelTryUseRole::panelName);
         tapCooldown_ = kTapGap;
         return true;
-    }
-    // A tutorial step that points at a button waits for it to be pressed; the stick's step is answered by driving.
-    if (PanelTeach::bePanelActive()) {
-        Transform* btn = PanelTeach::self->teachBtn.get();
-        GamePanel* hud = GamePanel::self;
-        const bool stick = hud && hud->joystick && btn == &hud->joystick->transform();
-        if (btn && !stick) return Answer(PanelTeach::panelName, &btn->gameObject());
     }
     return false;
 }
@@ -157,6 +170,11 @@ float ScriptedPlayer::ChooseDirection() const {
 void ScriptedPlayer::HoldStick(float direction) {
     GamePanel* hud = GamePanel::self;
     if (!hud || !hud->joystick || !Shown(&hud->joystick->gameObject())) return;
+    // The game let go of the stick under the thumb (a tutorial step took it): lift and press again.
+    if (stickDown_ && !hud->joystick->isClick) {
+        LiftStick();
+        return;
+    }
     if (!stickDown_) {
         auto at = CentreOf(hud->joystick->gameObject());
         if (!at) return;

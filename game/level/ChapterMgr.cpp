@@ -5,11 +5,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/CommonObj.h"
 #include "game/core/Data.h"
 #include "game/core/GamePlayers.h"
 #include "game/core/Pool.h"
 #include "game/core/Tool.h"
 #include "game/level/CameraMgr.h"
+#include "game/level/Conversation.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/WeatherMgr.h"
@@ -291,8 +293,18 @@ void ChapterMgr::SwitchPlayer() {
     d->objectPool->SetSpawn(NewPlayerEffect, Player::self->transform().position() + Vector3(0.f, 30.f, 0.f));
 }
 
-void ChapterMgr::ShowDialogue(RoleType, Vector3) {
+void ChapterMgr::ShowDialogue(RoleType type, Vector3 pos) {
     ++dialoguesShown;
+    Data* d = Data::self;
+    CommonObj* common = CommonObj::self;
+    GameObject* bubble =
+        d && d->uiPool && common && common->PlayerDialogue ? d->uiPool->SetSpawn(common->PlayerDialogue, pos) : nullptr;
+    if (Conversation* c = bubble ? bubble->GetComponent<Conversation>() : nullptr) {
+        c->conversation(type, pos);
+        return;
+    }
+    // No bubble to show: the line's turn still ends, so the opening goes on.
+    if (bubble) bubble->SetActive(false);
     StartRoutine(DialogueEnds(dialogueSpeakTm));
 }
 

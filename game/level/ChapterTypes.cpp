@@ -11,7 +11,6 @@
 #include "game/level/TaskTip.h"
 #include "game/level/TipRewardRole.h"
 #include "game/level/TopTaskShow.h"
-#include "game/level/WeatherMgr.h"
 #include "game/level/WinPoint.h"
 #include "game/modes/FlyShootModel.h"
 #include "game/ui/GameWinAni.h"
@@ -176,7 +175,6 @@ void RegisterChapterTypes() {
     RegisterEnums();
     RegisterTable();
     RegisterTask();
-    TypeRegistry::Register<WeatherMgr>("WeatherMgr");
     TypeRegistry::Register<ChapterBoot>(
         "ChapterBoot", [](TypeBuilder<ChapterBoot>& t) { t.field("chapterI", &ChapterBoot::chapterI); });
     TypeRegistry::Register<FlyShootModel>("FlyShootModel", [](TypeBuilder<FlyShootModel>& t) {

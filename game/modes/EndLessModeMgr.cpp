@@ -1,6 +1,8 @@
 #include "game/modes/EndLessModeMgr.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Pool.h"
+#include "game/core/Tool.h"
 #include "game/player/Player.h"
 
 EndLessModeMgr* EndLessModeMgr::mInstance = nullptr;
@@ -26,4 +28,15 @@ void EndLessModeMgr::SetPlayerComeIn() {
 void EndLessModeMgr::Init() {
     waveNum = 0;
     playerComeIn = false;
+}
+
+void EndLessModeMgr::HidePoolItem(eng::GameObject* obj, float delay) {
+    if (!obj) return;
+    eng::Ref<eng::GameObject> item(obj);
+    Tool::SetCoroutine(
+        this,
+        [item] {
+            if (eng::GameObject* g = item.get()) Pool::SetRecycleOrDestroy(g);
+        },
+        delay, false);
 }

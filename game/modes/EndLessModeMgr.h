@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include <vector>
+
 // The endless mode manager. Only the enemy strength level of the run, the distance count and the station are
 // here so far.
 class EndLessModeMgr : public eng::Behaviour {
@@ -26,6 +28,13 @@ public:
     // A wave's room was cleared; obj is the road section of that wave.
     void SetMissionOver(eng::GameObject* obj) { missionOverObj = obj; }
     eng::Ref<eng::GameObject> missionOverObj;
+    // The road pieces laid so far (the weather swaps their lightmaps).
+    std::vector<eng::Ref<eng::GameObject>> loadedRoadList;
+    // A road piece's trigger asks for the next piece; requests are counted until the road is laid here.
+    void OnLoadNextRoad() { ++nextRoadRequests; }
+    int nextRoadRequests = 0;
+    // Gives a road item back to its pool after `delay` seconds of game time.
+    void HidePoolItem(eng::GameObject* obj, float delay);
     // Readies a new run.
     void Init();
 

@@ -5,7 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossHp.h"
 #include "game/garage/ShowTips.h"
-#include "game/level/PanelTeach.h"
 #include "game/level/TaskShow.h"
 #include "game/modes/PanelBattlePlay.h"
 #include "game/player/CombinationLab.h"
@@ -191,7 +190,6 @@ void RegisterUiGameTypes() {
         "GameWinAni", [](TypeBuilder<GameWinAni>& t) { t.field("win_animator", &GameWinAni::win_animator); });
 
     // Neighbours the UI content and its callers name.
-    TypeRegistry::Register<PanelTeach>("PanelTeach");
     TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
     TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");
     TypeRegistry::Register<MainMenuInitAni>("MainMenuInitAni");

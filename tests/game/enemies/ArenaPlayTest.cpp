@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/enemies/EnemyCreat.h"
 #include "game/level/ChapterMgr.h"
+#include "game/level/PanelStoryDialog.h"
 #include "tests/game/player/LevelFixture.h"
 
 #include <cmath>
@@ -156,7 +157,13 @@ TEST(ArenaAloneTest, StartedOnItsOwnTheArenaBootsTheGameAndEntersItself) {
     ASSERT_TRUE(w.LoadScene("TestArena"));
     ASSERT_TRUE(w.RunUntil([] { return Player::self && GamePanel::bePanelActive(); }, 3000)) << w.log().Dump();
     EXPECT_EQ(SceneManager::GetActiveScene().name, "TestArena");
-    ASSERT_TRUE(w.RunUntil([] { return ChapterMgr::self->GameStart; }, 900));
+    // The first chapter's opening story plays first; it is tapped through.
+    ASSERT_TRUE(w.RunUntil(
+        [] {
+            if (PanelStoryDialog::bePanelActive()) PanelStoryDialog::self->BtnTouch();
+            return ChapterMgr::self->GameStart;
+        },
+        1800));
     EXPECT_FALSE(Player::self->IsDisControl);
     EXPECT_EQ(w.log().Count(LogLevel::Error, "TestArena"), 0) << w.log().Dump();
 }

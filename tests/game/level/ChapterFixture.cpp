@@ -6,10 +6,13 @@
 #include "game/core/GamePlayers.h"
 #include "game/core/Pool.h"
 #include "game/level/PanelTeach.h"
+#include "game/level/StoryDialogMgr.h"
 #include "game/player/Player.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
+
+#include <algorithm>
 
 using namespace eng;
 
@@ -19,6 +22,8 @@ void ChapterFixture::Boot() {
     data = Data::self;
     // Leaving the title screen for the chapter map: the menu and its pop-ups go.
     UiMgr::self->HideMenuPanels();
+    // The story has been seen: these levels are played for their flow, not for their dialogues.
+    std::fill(StoryDialogMgr::beShowDialogFlag.begin(), StoryDialogMgr::beShowDialogFlag.end(), 1);
     if (!PanelTeach::self) {
         GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
         teach->AddComponent<PanelTeach>();

@@ -2,8 +2,11 @@
 #include "game/garage/PanelGameSuccess.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/PanelGameFail.h"
+#include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
 #include "game/player/FollowC.h"
+#include "game/level/StoryDialogMgr.h"
+#include "game/level/TeachMgr.h"
 #include "game/player/Player.h"
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelVip_ZhiZun.h"
@@ -56,8 +59,35 @@ TEST_P(ChapterWinTest, TheScriptedPlayerWinsFromTheGoalPanel) {
 INSTANTIATE_TEST_SUITE_P(ShippedChapters, ChapterWinTest, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param + 1); });
 
+// The first attempt at the first chapter: the scripted player is taken through its opening story and its
+// tutorial by touch, as a person is, and still wins.
+TEST_F(ChapterPlayTest, TheFirstChapterIsWonThroughItsOpeningStoryAndTutorial) {
+    Boot();
+    ScriptedPlayer player;
+    ASSERT_TRUE(Play(0, player)) << w.log().Dump();
+    ASSERT_EQ(player.outcome(), ScriptedPlayer::Outcome::Won);
+    const auto taps = [&](const char* panel) {
+        return std::count(player.answered().begin(), player.answered().end(), std::string(panel));
+    };
+    EXPECT_GT(taps("PanelStoryDialog"), 0) << "the opening story was tapped through";
+    EXPECT_GT(taps("PanelTeach"), 0) << "the attack step's lifted button was pressed";
+    const StroyDialog* opening = nullptr;
+    for (const StroyDialog& d : StoryDialogMgr::self->storyDialog)
+        if (d.chapterI == 1 && d.dialogPath == DialogPath::Path_ChapterStart) opening = &d;
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(opening->beShow);
+    for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack})
+        EXPECT_NE(TeachMgr::getTeachTimes(step), 0) << static_cast<int>(step);
+    EXPECT_FALSE(PanelTeach::bePanelActive());
+    EXPECT_FALSE(PanelStoryDialog::bePanelActive());
+}
+
 TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {
     Boot();
+    // A later attempt: the first chapter's tutorial and the death tutorial are behind the player (their overlay
+    // would otherwise stand over the revive panel and lead elsewhere).
+    for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack, TeachEnum::Teach_Dead_UP})
+        TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
     ScriptedPlayer player({.standStill = true});
     // The companion plane clears the opening wave by itself; held back once it has flown in, as during a boss's
     // entrance, it leaves the idle tank to the enemies.
@@ -66,21 +96,30 @@ TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {
     };
     ASSERT_TRUE(Play(0, player, 300.f, holdPlane)) << w.log().Dump();
     EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Lost);
+    // The opening story is tapped through (a lost attempt does not mark it seen); the rest is the way out.
+    std::vector<std::string> answered = player.answered();
+    const auto story = std::erase(answered, std::string("PanelStoryDialog"));
+    EXPECT_GT(story, 0u);
     const std::vector<std::string> want = {"Panellevelgoal", "PanelGameRelive", "PanelFail"};
-    EXPECT_EQ(player.answered(), want) << "declines the revive, then leaves from the fail panel";
+    EXPECT_EQ(answered, want) << "declines the revive, then leaves from the fail panel";
     EXPECT_FALSE(data->isGameWin);
     EXPECT_EQ(player.skillTaps(), 0);
 }
 
-// A timed tutorial step (the first chapter's fourth defeat opens one) pauses the game for its seconds only.
+// A timed tutorial step (the first chapter's fourth defeat opens one) pauses the game for its seconds only, and
+// hands over to its second half, which closes by itself too.
 TEST_F(ChapterPlayTest, ATimedTutorialStepClosesByItself) {
     Boot();
     ASSERT_TRUE(PanelTeach::OpenPanel(TeachEnum::Teach_SaveAnimal1, nullptr, 0));
     EXPECT_TRUE(PanelTeach::bePanelActive());
-    EXPECT_GT(TimeScale::pauseNum, 0);
+    EXPECT_EQ(TimeScale::pauseNum, 1);
     w.RunFor(3.5f);
-    EXPECT_TRUE(PanelTeach::bePanelActive()) << "four seconds";
+    EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_SaveAnimal1) << "four seconds";
     w.RunFor(1.f);
+    ASSERT_TRUE(PanelTeach::bePanelActive());
+    EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_SaveAnimal2);
+    EXPECT_EQ(TimeScale::pauseNum, 1) << "one pause across the chain";
+    w.RunFor(4.f);
     EXPECT_FALSE(PanelTeach::bePanelActive());
     EXPECT_EQ(TimeScale::pauseNum, 0) << "its pause is given back";
 }

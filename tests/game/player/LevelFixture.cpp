@@ -8,9 +8,12 @@
 #include "game/garage/PanelTryUseRole.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/PanelTeach.h"
+#include "game/level/StoryDialogMgr.h"
 #include "game/player/FollowC.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
+
+#include <algorithm>
 
 using namespace eng;
 
@@ -23,6 +26,8 @@ void LevelFixture::Enter(int role, int chapter, const std::string& scene) {
     ASSERT_NE(data, nullptr);
     // Leaving the title screen for a level: the menu and its pop-ups go.
     UiMgr::self->HideMenuPanels(true);
+    // The story has been seen: these levels are played for their flow, not for their dialogues.
+    std::fill(StoryDialogMgr::beShowDialogFlag.begin(), StoryDialogMgr::beShowDialogFlag.end(), 1);
     // The tutorial overlay's content is not shipped yet: a bare overlay stands in, hidden.
     if (!PanelTeach::self) {
         GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());

@@ -4,6 +4,7 @@
 #include "game/core/Pool.h"
 #include "game/enemies/Enemy.h"
 #include "game/level/ChapterMgr.h"
+#include "game/level/PanelStoryDialog.h"
 #include "game/player/Joystick.h"
 #include "game/player/UINumber.h"
 #include "tests/game/player/LevelFixture.h"
@@ -73,6 +74,12 @@ TEST(TestLevelAloneTest, StartedOnItsOwnTheLevelBootsTheGameAndEntersItself) {
     ASSERT_TRUE(w.RunUntil([] { return Player::self && GamePanel::bePanelActive(); }, 3000)) << w.log().Dump();
     EXPECT_EQ(SceneManager::GetActiveScene().name, "TestLevel");
     EXPECT_NE(Data::self->objectPool.get(), nullptr);
-    ASSERT_TRUE(w.RunUntil([] { return ChapterMgr::self->GameStart; }, 900));
+    // The first chapter's opening story plays first; it is tapped through.
+    ASSERT_TRUE(w.RunUntil(
+        [] {
+            if (PanelStoryDialog::bePanelActive()) PanelStoryDialog::self->BtnTouch();
+            return ChapterMgr::self->GameStart;
+        },
+        1800));
     EXPECT_FALSE(Player::self->IsDisControl);
 }
