@@ -327,7 +327,7 @@ TEST_F(TeachOverlayLevelTest, TheFlyMoveStepEndsOnADragAndStartsTheFlySectionWhe
     w.RunFor(0.6f);
     p->SetEndDrag();
     EXPECT_FALSE(PanelTeach::bePanelActive());
-    EXPECT_EQ(FollowC::self->curState, FollowC::StateEnum::FlyShoot_Ready);
+    EXPECT_EQ(FollowC::self->curStateType, FollowC::StateEnum::FlyShoot_Ready);
     EXPECT_TRUE(hud()->flyShootPanel->activeSelf()) << "the fly layout";
     EXPECT_EQ(TimeScale::pauseNum, 0);
 }
