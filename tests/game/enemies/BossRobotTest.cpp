@@ -318,6 +318,8 @@ TEST_F(BossRobotTest, TheFirstChapterOffersTheRobotRoleAndTeachesTheSkillOnce) {
         EXPECT_EQ(PanelTryUseRole::openings.size(), offers + (c.chapter == 0 && c.role != 4 ? 1u : 0u));
         EXPECT_EQ(PanelTeach::self->teachEnum == TeachEnum::Teach_Tank1_Skill, c.chapter == 0 && !c.teach);
         PanelTeach::self->SetEndTeach(TeachEnum::Teach_Tank1_Skill);
+        // The offer holds the game while it shows; the player declines it before the next case.
+        if (PanelTryUseRole::bePanelActive()) PanelTryUseRole::self->BtnBack();
     }
 }
 
