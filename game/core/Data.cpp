@@ -101,9 +101,7 @@ bool ParseWhole(const std::string& text, int& out) {
 
 // The prompt kind (a pay point) offered when a cost of this kind cannot be paid.
 int PromptKind(Kind kind) {
-    if (kind == Kind::Diamonds) return 13;
-    if (kind == Kind::Coins) return TarvicManager::self && TarvicManager::self->ShowBigGold ? 18 : 11;
-    return 1;
+    return PanelRMBTips::GetSdkIdByShortage(kind);
 }
 
 CostTypeEnum Currency(Kind kind) {
@@ -649,7 +647,13 @@ void Data::unLockGameRoleBuy(RoleType roleType, int roleI, std::function<void()>
             prompt, LogmentMgr::GetRoleEnumType(roleType, roleI, LogmentMgr::RoleLogmentType::Buy),
             [prompt, roleType, roleI, cost, successAction] {
                 PaymentData::BuyPaymentItem(prompt, 1);
-                if (Data::self) Data::self->PayAndUnlock(roleType, roleI, cost.costType, cost.costNum, successAction);
+                Data* d = Data::self;
+                if (!d) return;
+                // A pack smaller than the shortfall pays nothing yet: the purchase asks again.
+                if (d->costMenoyEnough(cost.costType, cost.costNum))
+                    d->PayAndUnlock(roleType, roleI, cost.costType, cost.costNum, successAction);
+                else
+                    d->unLockGameRoleBuy(roleType, roleI, successAction, {});
             },
             [] {});
         return;

@@ -10,7 +10,9 @@ using namespace eng;
 PanelPlaneUpdate* PanelPlaneUpdate::self = nullptr;
 
 void PanelPlaneUpdate::Register(TypeBuilder<PanelPlaneUpdate>& t) {
-    t.base<PanelRoleUpdate>().field("planeBtnContrl", &PanelPlaneUpdate::planeBtnContrl).method("BtnBack", &PanelPlaneUpdate::BtnBack);
+    t.base<PanelRoleUpdate>()
+        .field("planeBtnContrl", &PanelPlaneUpdate::planeBtnContrl)
+        .method("BtnBack", &PanelPlaneUpdate::BtnBack);
 }
 
 void PanelPlaneUpdate::Awake() {
@@ -34,7 +36,10 @@ void PanelPlaneUpdate::OpenPanel(bool showSelectChapter) {
 }
 
 void PanelPlaneUpdate::BtnBack() {
-    if (Logment::self) Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "返回", LogmentPathEnum::Path_SelectPlane));
+    if (!CanLeaveOrBrowse()) return;
+    if (Logment::self)
+        Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "返回", LogmentPathEnum::Path_SelectPlane));
     gameObject().SetActive(false);
     PanelSelectPlane::OpenPanel(showSelectChapter, true, false);
+    MoveCameraOut();
 }

@@ -35,13 +35,15 @@ bool PanelSelectPlane::bePanelActive() {
 }
 
 void PanelSelectPlane::OpenPanel(bool showSelectChapter, bool showproperty, bool bebacktank) {
-    if (PanelSelectPlane* panel = FindPanel(self, panelName)) panel->openPanel(showSelectChapter, showproperty, bebacktank);
+    if (PanelSelectPlane* panel = FindPanel(self, panelName))
+        panel->openPanel(showSelectChapter, showproperty, bebacktank);
 }
 
 void PanelSelectPlane::BtnStart(bool showTip) {
     Data* d = Data::self;
     if (!d) return;
-    if (PanelTeach* teach = PanelTeach::self) teach->SetFreeTeach(nullptr, Vector3::zero(), false, TeachFingerDic::F_LeftDown);
+    if (PanelTeach* teach = PanelTeach::self)
+        teach->SetFreeTeach(nullptr, Vector3::zero(), false, TeachFingerDic::F_LeftDown);
     const Data::SavePlayer* rec = d->GetSavePlayer(RoleType::T_Plane, d->curFollowCI);
     if (showTip && (!rec || rec->level <= 0)) {
         d->curFollowCI = 0;
@@ -54,6 +56,7 @@ void PanelSelectPlane::BtnStart(bool showTip) {
         Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "开始", LogmentPathEnum::Path_SelectChapter));
     exitPanel();
     if (UiMgr::self) UiMgr::self->loadGameData(showSelectChapter, false);
+    HideCarport();
 }
 
 void PanelSelectPlane::BtnBack() {
@@ -70,4 +73,5 @@ void PanelSelectPlane::BtnBack() {
         if (!rec || rec->level <= 0) d->curFollowCI = d->GetRoleILock(RoleType::T_Plane);
     }
     PanelSelectChapter::OpenPanel(false, false, false);
+    HideCarport();
 }

@@ -38,7 +38,8 @@ bool PanelSelectTank::bePanelActive() {
 }
 
 void PanelSelectTank::OpenPanel(bool showSelectChapter, bool showproperty, bool bebackplane) {
-    if (PanelSelectTank* panel = FindPanel(self, panelName)) panel->openPanel(showSelectChapter, showproperty, bebackplane);
+    if (PanelSelectTank* panel = FindPanel(self, panelName))
+        panel->openPanel(showSelectChapter, showproperty, bebackplane);
 }
 
 void PanelSelectTank::RedrawExtras() {
@@ -52,7 +53,8 @@ void PanelSelectTank::RedrawExtras() {
 void PanelSelectTank::BtnStart(bool showTip) {
     Data* d = Data::self;
     if (!d) return;
-    if (PanelTeach* teach = PanelTeach::self) teach->SetFreeTeach(nullptr, Vector3::zero(), false, TeachFingerDic::F_LeftDown);
+    if (PanelTeach* teach = PanelTeach::self)
+        teach->SetFreeTeach(nullptr, Vector3::zero(), false, TeachFingerDic::F_LeftDown);
     const Data::SavePlayer* rec = d->GetSavePlayer(RoleType::T_Tank, d->curPlayerI);
     if (showTip && rec && rec->level <= 0 && !rec->beTryByVideo) {
         // The role purchase prompt is the shop's; without it the refusal below applies on every channel.
@@ -65,10 +67,12 @@ void PanelSelectTank::BtnStart(bool showTip) {
     if (!showSelectChapter && Logment::self)
         Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "开始", LogmentPathEnum::Path_SelectPlane));
     exitPanel();
-    if (!showSelectChapter)
+    if (!showSelectChapter) {
         PanelSelectPlane::OpenPanel(false, false, true);
-    else
+    } else {
         PanelSelectChapter::OpenPanel(true, false, false);
+        HideCarport();
+    }
 }
 
 void PanelSelectTank::BtnBack() {
@@ -82,6 +86,7 @@ void PanelSelectTank::BtnBack() {
     } else {
         PanelMainMenu::OpenPanel();
     }
+    HideCarport();
 }
 
 void PanelSelectTank::ShowPushGift() {

@@ -10,7 +10,9 @@ using namespace eng;
 PanelTankUpdate* PanelTankUpdate::self = nullptr;
 
 void PanelTankUpdate::Register(TypeBuilder<PanelTankUpdate>& t) {
-    t.base<PanelRoleUpdate>().field("tanksBtnCntrl", &PanelTankUpdate::tanksBtnCntrl).method("BtnBack", &PanelTankUpdate::BtnBack);
+    t.base<PanelRoleUpdate>()
+        .field("tanksBtnCntrl", &PanelTankUpdate::tanksBtnCntrl)
+        .method("BtnBack", &PanelTankUpdate::BtnBack);
 }
 
 void PanelTankUpdate::Awake() {
@@ -34,7 +36,10 @@ void PanelTankUpdate::OpenPanel(bool beBackSelectChapter) {
 }
 
 void PanelTankUpdate::BtnBack() {
-    if (Logment::self) Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "返回", LogmentPathEnum::Path_SelectTank));
+    if (!CanLeaveOrBrowse()) return;
+    if (Logment::self)
+        Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "返回", LogmentPathEnum::Path_SelectTank));
     gameObject().SetActive(false);
     PanelSelectTank::OpenPanel(beBackSelectChapter, true, false);
+    MoveCameraOut();
 }

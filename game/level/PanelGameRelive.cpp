@@ -254,7 +254,7 @@ void PanelGameRelive::BtnRelive() {
         Log::Error("PanelGameRelive: no revive price; nothing is charged and nothing revived");
         return;
     }
-    const int pack = TarvicManager::self && TarvicManager::self->ShowBigGold ? kBigCoinPack : kCoinPack;
+    const int pack = PanelRMBTips::GetSdkIdByShortage(costType);
     PanelRMBTips::OpenPanel(
         pack, LogmentMgr::GetRoleEnumType(roleType, roleI, LogmentMgr::RoleLogmentType::Relive),
         [pack] { PaymentData::BuyPaymentItem(pack, 1); }, [] {});

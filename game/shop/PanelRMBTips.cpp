@@ -96,6 +96,11 @@ void PanelRMBTips::OpenPanel(int sdkId, LogmentItemEnum itemEnum, std::function<
         });
         return;
     }
+    if (tarvic && !tarvic->bePopTwice) {
+        // One question is enough on this channel: the store asks it. The panel is not needed (nor woken) for it.
+        Payment::SetBuy(sdkId, [sdkId, itemEnum, successAction] { BuyBack(sdkId, itemEnum, successAction); });
+        return;
+    }
     PanelRMBTips* panel = FindPanel(self, panelName);
     if (!panel) {
         Log::Error("PanelRMBTips: no panel \"", panelName, "\" under the UI canvas; pay point ", sdkId,
@@ -112,15 +117,10 @@ void PanelRMBTips::OpenPanel(int sdkId, LogmentItemEnum itemEnum, std::function<
     panel->buyNums = item ? item->nums : 0;
     panel->successAction = std::move(successAction);
     panel->failAction = std::move(failAction);
-    if (!tarvic || tarvic->bePopTwice) {
-        if (UiMgr::self)
-            if (PanelShowTips* tips = UiMgr::self->panelShowTips.get()) tips->HideAll();
-        panel->gameObject().SetActive(true);
-        panel->showWord();
-        return;
-    }
-    // One question is enough on this channel: the store asks it.
-    Payment::SetBuy(sdkId, [sdkId, itemEnum, success = panel->successAction] { BuyBack(sdkId, itemEnum, success); });
+    if (UiMgr::self)
+        if (PanelShowTips* tips = UiMgr::self->panelShowTips.get()) tips->HideAll();
+    panel->gameObject().SetActive(true);
+    panel->showWord();
 }
 
 std::string PanelRMBTips::QuestionText(Kind buyObjType, float price, int amount) {

@@ -288,7 +288,9 @@ TEST_F(PurchaseTest, ShortMoneyOpensThePromptOfItsKind) {
         EXPECT_EQ(successes, 0);
         EXPECT_TRUE(analytics.consumeLogs.empty());
 
-        // A completed top-up completes the purchase at once.
+        // A completed top-up that covers the price completes the purchase at once (this fixture has no
+        // catalogue, so the pack's amount is put in by hand).
+        data->saveCoin = data->saveDiamond = 100000;
         PanelRMBTips::openings[0].successAction();
         EXPECT_EQ(PaymentData::grants, (std::vector<std::pair<int, int>>{{c.wantPrompt, 1}}));
         EXPECT_EQ(rec->level, 1);

@@ -99,8 +99,12 @@ TEST_F(ReviveTest, ShortOfCoinsTheMoneyPromptOpensAndNothingIsChargedUntilThePac
         EXPECT_TRUE(analytics.consumeLogs.empty());
         EXPECT_TRUE(PanelGameRelive::bePanelActive());
 
-        // The purchase succeeds: the pack is granted once; with the coins in, revive is pressed again.
-        PanelRMBTips::openings[0].successAction();
+        // The prompt's pack is bought and granted once; with the coins in, revive is pressed again.
+        ASSERT_TRUE(PanelRMBTips::bePanelActive());
+        ASSERT_TRUE(
+            UiDriver::ClickPath(w, "GameUI/UICanvas/" + PanelRMBTips::self->gameObject().name() + "/Frame/BtnBuy"));
+        w.Step(30);
+        EXPECT_FALSE(PanelRMBTips::bePanelActive());
         EXPECT_EQ(PaymentData::grants, (std::vector<std::pair<int, int>>{{c.pack, 1}}));
         const PaymentItem* pack = PaymentData::Find(c.pack);
         ASSERT_TRUE(pack);
