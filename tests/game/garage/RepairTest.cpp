@@ -184,3 +184,14 @@ TEST_F(RepairTest, ABrokenVehicleIsOfferedTheFullRepairAtTheBrokenPrice) {
     EXPECT_TRUE(PanelGameRepair::bePanelActive());
     EXPECT_EQ(records.consumeLogs.size(), 1u);
 }
+
+TEST_F(RepairTest, ASavedHpBelowZeroIsPricedAsBroken) {
+    Data::SavePlayer& rec = Tank(3, -2000000000, 1);
+    Hold(kTankCard, 0);
+    PanelRepairTips::OpenPanel(RoleType::T_Tank, 3);
+    EXPECT_EQ(PanelRepairTips::self->costData, table->getRepairCost(0).value());
+    EXPECT_FLOAT_EQ(PanelRepairTips::self->hpFillImg->fillAmount(), 0.f);
+    data->saveCoin = data->saveDiamond = 1000000;
+    PanelRepairTips::self->BtnRepair();
+    EXPECT_EQ(rec.Hp, 1);
+}
