@@ -1,11 +1,12 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
 #include "game/enemies/EnemyTypes.h"
-#include "game/garage/GarageTypes.h"
 #include "game/enemies/MonsterTypes.h"
 #include "game/enemies/PathTypes.h"
 #include "game/enemies/SpawnerTypes.h"
 #include "game/garage/CarportTypes.h"
+#include "game/garage/GarageTypes.h"
+#include "game/garage/SettleTypes.h"
 #include "game/level/CameraTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/GoalPanelTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     RegisterChapterTypes();
     RegisterMonsterTypes();
     RegisterGoalPanelTypes();
+    RegisterSettleTypes();
     RegisterCameraTypes();
     RegisterReviveTypes();
     RegisterGarageTypes();

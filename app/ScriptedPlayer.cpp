@@ -10,6 +10,7 @@
 #include "game/core/Biont.h"
 #include "game/core/Data.h"
 #include "game/garage/PanelGameSuccess.h"
+#include "game/garage/PanelTryUseRole.h"
 #include "game/level/PanelGameFail.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/level/PanelLevelGoal.h"
@@ -55,6 +56,10 @@ ScriptedPlayer::ScriptedPlayer(Options options)
 
 void ScriptedPlayer::Tick() {
     if (tapCooldown_ > 0) --tapCooldown_;
+    if (backKeyDown_) {
+        Input::Feed().KeyUp(KeyCode::Escape);
+        backKeyDown_ = false;
+    }
     if (outcome_ != Outcome::Playing) return;
     if (AnswerPanels()) return;
     Drive();
@@ -96,6 +101,18 @@ bool ScriptedPlayer::AnswerPanels() {
         return Answer("PanelGameRelive", options_.standStill ? p->btnBack.get() : p->btnRepair.get());
     }
     if (PanelLevelGoal::bePanelActive()) return Answer(PanelLevelGoal::panelName, PanelLevelGoal::self->btnStart.get());
+    // A role offered for the level is declined: its close button, else the phone's back key.
+    if (PanelTryUseRole::bePanelActive()) {
+        GameObject* back = PanelTryUseRole::self->btnBack.get();
+        if (back && back->activeInHierarchy()) return Answer(PanelTryUseRole::panelName, back);
+        Release();
+        if (tapCooldown_ > 0) return true;
+        Input::Feed().KeyDown(KeyCode::Escape);
+        backKeyDown_ = true;
+        answered_.push_back(PanelTryUseRole::panelName);
+        tapCooldown_ = kTapGap;
+        return true;
+    }
     // A tutorial step that points at a button waits for it to be pressed; the stick's step is answered by driving.
     if (PanelTeach::bePanelActive()) {
         Transform* btn = PanelTeach::self->teachBtn.get();

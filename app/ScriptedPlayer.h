@@ -59,6 +59,8 @@ private:
     eng::Vector2 attackAt_;
     // Frames to wait before the next tap, so a button is pressed once per look rather than every frame.
     int tapCooldown_ = 0;
+    // The phone's back key was pressed in the last tick and is let go in this one.
+    bool backKeyDown_ = false;
     int skillTaps_ = 0;
     // The win route's counters when the player began.
     int successOpens_ = 0;

@@ -2,14 +2,6 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/garage/CardControl.h"
-#include "game/garage/PushRoleShow.h"
-#include "game/garage/SettleBtnContrl.h"
-#include "game/garage/SettleTarget.h"
-#include "game/garage/ShowPlanes.h"
-#include "game/garage/ShowTanks.h"
-#include "game/garage/SortCompent.h"
-#include "game/garage/pushBtnContrl.h"
 #include "game/level/BackMainMenuTip.h"
 #include "game/level/BtnEndless.h"
 #include "game/level/CountDown.h"
@@ -23,13 +15,6 @@
 using namespace eng;
 
 void RegisterGoalPanelTypes() {
-    // Garage widgets the panels hold.
-    TypeRegistry::Register<pushBtnContrl>("pushBtnContrl");
-    TypeRegistry::Register<PushRoleShow>("PushRoleShow");
-    TypeRegistry::Register<SettleBtnContrl>("SettleBtnContrl");
-    TypeRegistry::Register<SettleTarget>("SettleTarget");
-    TypeRegistry::Register<SortCompent>("SortCompent");
-
     TypeRegistry::Register<LevelTarget>("LevelTarget");
     TypeRegistry::Register<GoalPush>("GoalPush");
     TypeRegistry::Register<BtnEndless>("BtnEndless");

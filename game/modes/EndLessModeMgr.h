@@ -10,6 +10,8 @@ public:
     int curEnemyLevel = 1;
     // The current wave of the run.
     int waveNum = 0;
+    // Metres moved in the run.
+    float moveDistance = 0.f;
     // z where the current distance count started.
     float playerPosZ = 0.f;
     // The current supply station; the go-right hint waits while it is active.

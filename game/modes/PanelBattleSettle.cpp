@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 
 PanelBattleSettle* PanelBattleSettle::self = nullptr;
+int PanelBattleSettle::successNum = 0;
 
 void PanelBattleSettle::Awake() {
     self = this;

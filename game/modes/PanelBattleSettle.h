@@ -7,6 +7,8 @@
 class PanelBattleSettle : public eng::Behaviour {
 public:
     static PanelBattleSettle* self;
+    // PK wins in a row.
+    static int successNum;
     eng::Ref<SettleBtnContrl> settleBtnContrl;
 
     void Awake() override;

@@ -4,7 +4,6 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossHp.h"
-#include "game/garage/PanelSelectChapter.h"
 #include "game/garage/ShowTips.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TaskShow.h"
@@ -194,7 +193,6 @@ void RegisterUiGameTypes() {
     // Neighbours the UI content and its callers name.
     TypeRegistry::Register<PanelTeach>("PanelTeach");
     TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
-    TypeRegistry::Register<PanelSelectChapter>("PanelSelectChapter");
     TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");
     TypeRegistry::Register<MainMenuInitAni>("MainMenuInitAni");
     TypeRegistry::Register<MainMenuBtnControl>("MainMenuBtnControl");

@@ -283,3 +283,30 @@ TEST_F(SelectScreenTest, ASwipeOverTheModelBrowses) {
     w.RunFor(1.2f);
     EXPECT_EQ(data->curPlayerI, 0);
 }
+
+TEST_F(SelectScreenTest, OpeningShowsTheTankTheNextChapterPushesOrTheBestOneAsked) {
+    // With the role push on, chapter 3 pushes tank slot 2 (the table is one-based): it becomes current.
+    TarvicManager::self->bePopRole = true;
+    data->savePassChapterI = 1;
+    OpenTankScreen();
+    EXPECT_EQ(data->curPlayerI, 2);
+    EXPECT_EQ(tanks()->pushRoleI, 2);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("curPlayerI"), 2);
+    EXPECT_TRUE(Shown(tanks(), "BtnStrip/BtnUnLock"));
+    tanks()->exitPanel();
+
+    // Back from the upgrade screen the role stays whatever the push says.
+    data->curPlayerI = 0;
+    PanelSelectTank::OpenPanel(false, true, false);
+    EXPECT_EQ(data->curPlayerI, 0);
+    tanks()->exitPanel();
+
+    // Once the pushed tank is owned, a request for the best tank is honoured and cleared.
+    data->_savePlayers[2].level = 1;
+    data->_savePlayers[4].level = 2;
+    data->beChangeRole1 = true;
+    OpenTankScreen();
+    EXPECT_EQ(data->curPlayerI, 4);
+    EXPECT_FALSE(data->beChangeRole1);
+    TarvicManager::self->bePopRole = false;
+}

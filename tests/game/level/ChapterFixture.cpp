@@ -1,5 +1,7 @@
 #include "tests/game/level/ChapterFixture.h"
 
+#include "game/garage/PanelTryUseRole.h"
+
 #include "engine/core/GameObject.h"
 #include "game/core/GamePlayers.h"
 #include "game/core/Pool.h"
@@ -44,4 +46,6 @@ void ChapterFixture::Enter(int chapter) {
 void ChapterFixture::StartPlay() {
     ASSERT_TRUE(w.RunUntil([] { return Player::self && Player::self->curStateType == Player::StateEnum::Move; }, 900));
     ASSERT_TRUE(w.RunUntil([this] { return mgr()->GameStart; }, 900)) << w.log().Dump();
+    // The early chapters offer a tank to try as play starts; these levels are played on with the tank they began with.
+    if (PanelTryUseRole::bePanelActive()) PanelTryUseRole::self->BtnBack();
 }

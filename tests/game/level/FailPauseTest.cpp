@@ -5,6 +5,7 @@
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelVideoGet.h"
+#include "game/garage/RoleCostData.h"
 #include "game/garage/SettleBtnContrl.h"
 #include "game/level/BackMainMenuTip.h"
 #include "game/level/ChapterMgr.h"
@@ -57,6 +58,9 @@ TEST_F(FailPauseTest, ALossEndsOnTheFailPanelWhichHoldsOnePauseAndReturnsToTheGa
     data->curFollowCI = 0;
     data->passGameUseTime = 75.9f;
     data->curReviveNum = 1;
+    // Every tank at the top level: the suggestion is the tank in use, whose button is the repair.
+    for (auto& rec : data->_savePlayers)
+        rec.level = RoleCostData::self->MaxLevel;
     TeachMgr::saveTeachItemTimes.assign(17, 0);
     ASSERT_EQ(TimeScale::pauseNum, 0);
 

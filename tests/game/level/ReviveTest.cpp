@@ -155,6 +155,8 @@ TEST_F(ReviveTest, TheDeathTutorialMakesTheReviveFreeAndReportsNoSpending) {
             EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_FreeUp);
             EXPECT_EQ(TeachMgr::getTeachTimes(TeachEnum::Teach_Dead_UP), 1);
             PanelTeach::self->SetEndTeach(TeachEnum::Teach_FreeUp);
+            // The level-up pop-up stands over the revive panel; it is put away before the revive is tapped.
+            if (PanelUpdate::self) PanelUpdate::self->exitPanel();
         }
         // Refreshes do not take the free revive back once the tutorial step has gone.
         PanelGameRelive::OpenPanel();

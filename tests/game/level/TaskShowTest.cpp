@@ -45,6 +45,8 @@ TEST_F(TaskShowTest, TheStartBannerShowsTheGoalItsNumberAndLinesThenHidesItself)
     mgr()->CurLimitTm = 0.4f;
     w.Step();
     EXPECT_EQ(top()->limitTimeNum->nums, 0);
+    // Time enough again, so that the level does not end (and pause on its clear screen) while the banner hides.
+    mgr()->CurLimitTm = 60.f;
     ASSERT_TRUE(w.RunUntil([&] { return !banner->gameObject().activeSelf(); }, 400));
 
     // A boss chapter's lines are the pair of its boss.
@@ -132,6 +134,8 @@ TEST_F(TaskShowTest, AWinLeadsToTheChaptersOfferTheClearScreenOrTheEndlessChest)
         EXPECT_EQ(PanelGameSuccess::openCalls - success, c.success);
         EXPECT_EQ(PanelEndLessGetTreasure::openCalls - chest, c.chest);
         data->curGameMode = GameMode::普通模式;
+        // The clear screen holds the game's pause; it is put away before the next level.
+        if (PanelGameSuccess::self) PanelGameSuccess::self->gameObject().SetActive(false);
     }
     // The player left while the animation played: nothing follows.
     const int success = PanelGameSuccess::openCalls;

@@ -5,6 +5,7 @@
 #include "engine/ui/UiPointer.h"
 #include "game/core/Pool.h"
 #include "game/enemies/Enemy.h"
+#include "game/garage/PanelTryUseRole.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/PanelTeach.h"
 #include "game/player/FollowC.h"
@@ -42,6 +43,8 @@ void LevelFixture::Enter(int role, int chapter, const std::string& scene) {
 
 void LevelFixture::StartPlay() {
     ASSERT_TRUE(w.RunUntil([] { return ChapterMgr::self && ChapterMgr::self->GameStart; }, 900)) << w.log().Dump();
+    // The early chapters offer a tank to try as play starts; these levels are played on with the tank they began with.
+    if (PanelTryUseRole::bePanelActive()) PanelTryUseRole::self->BtnBack();
     w.Step();
 }
 

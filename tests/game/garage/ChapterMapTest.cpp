@@ -1,0 +1,190 @@
+#include "engine/core/RectTransform.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/InitSet.h"
+#include "game/garage/ChapterItem.h"
+#include "game/garage/ChaptersMap.h"
+#include "game/garage/PanelSelectChapter.h"
+#include "game/level/ChapterMgr.h"
+#include "game/level/PanelLevelGoal.h"
+#include "game/level/PanelTeach.h"
+#include "game/level/TeachMgr.h"
+#include "tests/game/garage/SettleFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+class ChapterMapTest : public SettleFixture {
+protected:
+    ~ChapterMapTest() override {
+        if (InitSet::self) InitSet::self->passAllChapter = false;
+    }
+    PanelSelectChapter* Open(int passed, bool goal = false) {
+        data->savePassChapterI = passed;
+        if (PanelSelectChapter::self) PanelSelectChapter::self->exitPanel();
+        PanelSelectChapter::OpenPanel(goal, false, false);
+        w.Step();
+        return PanelSelectChapter::self;
+    }
+    ChaptersMap* map() const { return PanelSelectChapter::self->chapterMap.get(); }
+    float ContentX() const { return map()->chaptersTF->anchoredPosition().x; }
+    ChapterItem* item(int i) const { return map()->chapterItem[static_cast<size_t>(i)].get(); }
+    // The lock state its button's picture stands for.
+    std::string Lock(int i) const {
+        const std::string path = item(i)->btn->gameObject().GetComponent<Image>()->sprite.path();
+        return path.substr(path.rfind('_') + 1);
+    }
+    std::vector<int> LitStars(int i) const {
+        std::vector<int> lit;
+        for (int s = 0; s < 3; ++s)
+            if (item(i)->starsTF[static_cast<size_t>(s)]->activeSelf()) lit.push_back(s);
+        return lit;
+    }
+    void TapChapter(int i) { Tap(&item(i)->btn->gameObject()); }
+};
+
+TEST_F(ChapterMapTest, OpensOnThePageOfTheNextChapterWithTheChaptersLockedByProgress) {
+    Boot();
+    struct Case {
+        int passed;
+        int page;
+    };
+    for (const Case c : {Case{-1, 0}, Case{3, 0}, Case{4, 1}, Case{12, 2}, Case{23, 4}}) {
+        SCOPED_TRACE(c.passed);
+        PanelSelectChapter* hub = Open(c.passed);
+        ASSERT_NE(hub, nullptr) << w.log().Dump();
+        ASSERT_TRUE(PanelSelectChapter::bePanelActive());
+        ASSERT_EQ(map()->chapterItem.size(), 25u);
+        EXPECT_FLOAT_EQ(ContentX(), map()->initChaptersMapPos.x - 1000.f * static_cast<float>(c.page));
+        EXPECT_EQ(Shown(hub->btnLeft.get()), c.page > 0);
+        EXPECT_EQ(Shown(hub->btnRight.get()), c.page < 4);
+        for (int i = 0; i < 25; ++i) {
+            const char* want = i <= c.passed ? "Cleared" : i == c.passed + 1 ? "Next" : "Locked";
+            EXPECT_EQ(Lock(i), want) << "chapter index " << i;
+        }
+        // The marker stands on the next chapter.
+        EXPECT_EQ(map()->selectPointTF->position(), item(c.passed + 1)->transform().position());
+        // Only before the first clear does the finger point at Start.
+        EXPECT_EQ(PanelTeach::self->beShowFreeTeach, c.passed == -1);
+        if (c.passed == -1) {
+            EXPECT_EQ(PanelTeach::self->freeTeachParent.get(), hub->btnStartTF.get());
+        }
+        PanelTeach::self->SetFreeTeach(nullptr, Vector3(), false, TeachFingerDic::F_LeftDown);
+    }
+}
+
+TEST_F(ChapterMapTest, LightsTheMiddleStarFirstThenTheLeftThenTheRight) {
+    Boot();
+    data->chapterStars.assign(25, 0);
+    for (int s = 0; s <= 3; ++s)
+        data->chapterStars[static_cast<size_t>(s)] = s;
+    Open(5);
+    EXPECT_EQ(LitStars(0), std::vector<int>{});
+    EXPECT_EQ(LitStars(1), std::vector<int>{1});
+    EXPECT_EQ(LitStars(2), (std::vector<int>{0, 1}));
+    EXPECT_EQ(LitStars(3), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(ChapterMapTest, OnlyAReachableChapterOpensItsGoalPanelAndItsChoiceIsSaved) {
+    Boot();
+    Open(1);
+    data->selectChapterI = 0;
+    // Locked: nothing at all.
+    TapChapter(3);
+    EXPECT_FALSE(PanelLevelGoal::bePanelActive());
+    EXPECT_EQ(data->selectChapterI, 0);
+    // The next chapter and a cleared one open, and the choice is in the store at once.
+    for (int i : {2, 0}) {
+        SCOPED_TRACE(i);
+        TapChapter(i);
+        ASSERT_TRUE(PanelLevelGoal::bePanelActive()) << w.log().Dump();
+        EXPECT_EQ(data->selectChapterI, i);
+        EXPECT_EQ(GamePrefs::GetInt("selectChapterI", -1), i);
+        PanelLevelGoal::self->BtnBack();
+        w.Step();
+    }
+    // With every chapter open the locked ones open too.
+    InitSet::self->passAllChapter = true;
+    item(20)->BtnChapterInto(20);
+    EXPECT_TRUE(PanelLevelGoal::bePanelActive());
+    EXPECT_EQ(data->selectChapterI, 20);
+}
+
+TEST_F(ChapterMapTest, StartAndTheGoalFlagEnterTheNextUnplayedChapterUnlessATutorialShows) {
+    Boot();
+    TeachMgr::setTeachTimes(TeachEnum::Teach_EndLess, -2);
+    TeachMgr::setTeachTimes(TeachEnum::教学_对战模式, -2);
+    PanelSelectChapter* hub = Open(6);
+    data->selectChapterI = 2;
+    Tap(hub->btnStart.get());
+    ASSERT_TRUE(PanelLevelGoal::bePanelActive()) << w.log().Dump();
+    EXPECT_EQ(data->selectChapterI, 7);
+    EXPECT_EQ(data->curGameMode, GameMode::普通模式);
+    ASSERT_FALSE(records.pageLogs.empty());
+    EXPECT_EQ(records.pageLogs.back().GoalPage, "开始");
+    PanelLevelGoal::self->BtnBack();
+
+    data->selectChapterI = 2;
+    Open(6, true);
+    EXPECT_TRUE(PanelLevelGoal::bePanelActive());
+    EXPECT_EQ(data->selectChapterI, 7);
+    PanelLevelGoal::self->BtnBack();
+
+    // A tutorial step on the hub wins over the goal panel: the endless step once seven chapters are cleared.
+    data->selectChapterI = 2;
+    TeachMgr::saveTeachItemTimes[static_cast<size_t>(TeachEnum::Teach_EndLess)] = 0;
+    Open(6, true);
+    ASSERT_TRUE(PanelTeach::bePanelActive());
+    EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_EndLess);
+    EXPECT_TRUE(Shown(hub->btnWuJin.get()));
+    EXPECT_FALSE(PanelLevelGoal::bePanelActive());
+    EXPECT_EQ(data->selectChapterI, 2);
+}
+
+TEST_F(ChapterMapTest, TheEndlessAndPkButtonsWaitForTheirTutorialsUnlessEveryChapterIsOpen) {
+    Boot();
+    struct Case {
+        bool passAll;
+        bool over;
+        bool shown;
+    };
+    for (const Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.passAll << c.over);
+        TeachMgr::saveTeachItemTimes.assign(TeachMgr::kTeachCount, 0);
+        if (c.over) {
+            TeachMgr::setTeachTimes(TeachEnum::Teach_EndLess, -2);
+            TeachMgr::setTeachTimes(TeachEnum::教学_对战模式, -2);
+        }
+        InitSet::self->passAllChapter = c.passAll;
+        PanelSelectChapter* hub = Open(0);
+        EXPECT_FALSE(PanelTeach::bePanelActive());
+        EXPECT_EQ(Shown(hub->btnWuJin.get()), c.shown);
+        EXPECT_EQ(Shown(hub->btnBattleMode.get()), c.shown);
+    }
+}
+
+TEST_F(ChapterMapTest, PagesMoveOneAtATimeAndAClickDuringAMoveIsDropped) {
+    Boot();
+    PanelSelectChapter* hub = Open(-1);
+    const float x0 = ContentX();
+    Tap(hub->btnRight.get());
+    EXPECT_FLOAT_EQ(ContentX(), x0 - 1000.f);
+    EXPECT_TRUE(Shown(hub->btnLeft.get()));
+    // Two clicks within the 0.3 s of one move: one page.
+    map()->BtnRight();
+    w.Step();
+    EXPECT_TRUE(map()->canChaptersMapMove);
+    map()->BtnRight();
+    w.RunFor(0.5f);
+    EXPECT_FALSE(map()->canChaptersMapMove);
+    EXPECT_FLOAT_EQ(ContentX(), x0 - 2000.f);
+    Tap(hub->btnLeft.get());
+    EXPECT_FLOAT_EQ(ContentX(), x0 - 1000.f);
+    // The background tilts with the map, 20 degrees across its whole width.
+    EXPECT_NEAR(map()->mapBgTF->localEulerAngles().z, 1000.f / 4000.f * 20.f, 0.01f);
+}
+
+} // namespace
