@@ -3,10 +3,12 @@
 #include "game/garage/PanelGameRepair.h"
 #include "game/garage/PanelRepairTips.h"
 #include "game/garage/RoleCostData.h"
+#include "game/services/ADControl.h"
 #include "game/services/TarvicManager.h"
 #include "game/shop/PanelRMBTips.h"
 #include "tests/game/garage/CarportFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/UiDriver.h"
 
 #include <string>
 
@@ -194,4 +196,40 @@ TEST_F(RepairTest, ASavedHpBelowZeroIsPricedAsBroken) {
     data->saveCoin = data->saveDiamond = 1000000;
     PanelRepairTips::self->BtnRepair();
     EXPECT_EQ(rec.Hp, 1);
+}
+
+TEST_F(RepairTest, WithAVideoReadyTheVideoButtonTakesTheBackButtonsPlaceButTheBackKeyStillCloses) {
+    auto pathOf = [](const Transform* t) {
+        std::string path;
+        for (; t; t = t->parent())
+            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+        return path;
+    };
+    ADControl::instance->beTestADSite = true;
+    ADControl::instance->AdSiteInfo = {PanelRepairTips::kVideoSite};
+    Tank(0, 500, 1000);
+    PanelRepairTips::OpenPanel(RoleType::T_Tank, 0);
+    w.Step();
+    PanelRepairTips* panel = PanelRepairTips::self;
+    EXPECT_TRUE(panel->btnWatchVideo->activeSelf());
+    EXPECT_FALSE(panel->btnBack->activeSelf());
+    // The background does not close a prompt for a damaged vehicle.
+    w.RunFor(0.6f);
+    EXPECT_TRUE(UiDriver::ClickPath(w, pathOf(&panel->bgBtn->transform())));
+    w.RunFor(0.6f);
+    EXPECT_TRUE(PanelRepairTips::bePanelActive());
+    UiDriver::PressBack(w);
+    w.RunFor(0.6f);
+    EXPECT_FALSE(PanelRepairTips::bePanelActive());
+
+    // With no video the back button is there instead, and a full vehicle's prompt closes on the background.
+    ADControl::instance->AdSiteInfo.clear();
+    Tank(0, 1000, 1000);
+    PanelRepairTips::OpenPanel(RoleType::T_Tank, 0);
+    w.RunFor(0.6f);
+    EXPECT_FALSE(panel->btnWatchVideo->activeSelf());
+    EXPECT_TRUE(panel->btnBack->activeSelf());
+    EXPECT_TRUE(UiDriver::ClickPath(w, pathOf(&panel->bgBtn->transform())));
+    w.RunFor(0.6f);
+    EXPECT_FALSE(PanelRepairTips::bePanelActive());
 }
