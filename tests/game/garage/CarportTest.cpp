@@ -226,6 +226,29 @@ TEST_F(CarportTest, BrowsingSlidesOutToAViewEdgeAndBackWhileTheLargeTanksDropIn)
     EXPECT_TRUE(ice->beTank7UpAni);
 }
 
+TEST_F(CarportTest, TheSlotOnShowCanTurnByItselfAndTheDropEffectKeepsItsPlace) {
+    Boot();
+    ShowGarage(0);
+    tanks->ShowChangeRoles(3);
+    Transform& slot = *tanks->uiRoles[3];
+    const float start = slot.localEulerAngles().y;
+    TweenHandle turn = tanks->SetRoleRotationRound();
+    ASSERT_TRUE(turn.IsActive());
+    w.RunFor(1.25f);
+    EXPECT_NEAR(Turned(start, slot.localEulerAngles().y), -90.f, 3.f);
+    w.RunFor(5.f);
+    EXPECT_NEAR(Turned(start, slot.localEulerAngles().y), -90.f, 3.f);
+    EXPECT_TRUE(turn.IsActive());
+    turn.Kill();
+
+    // Whatever moves the drop effect, it is back at its place on the next frame.
+    Transform* dust = tanks->Tank6ComeInAni.get();
+    const Vector3 rest = dust->position();
+    dust->SetPosition(rest + Vector3(0.f, 5.f, 3.f));
+    w.Step();
+    EXPECT_LT(Vector3::Distance(dust->position(), rest), 1e-4f);
+}
+
 // The swipe area on its own, driven by the mouse or, on the phone, by one finger.
 class SlideTest : public ::testing::Test {
 protected:

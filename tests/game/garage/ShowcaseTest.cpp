@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/render/Camera.h"
 #include "game/garage/ShowPlanes.h"
 #include "game/garage/ShowTanks.h"
 #include "game/garage/UiSnowMan.h"
+#include "game/level/UICamera.h"
 #include "tests/game/garage/CarportFixture.h"
 
 #include <vector>
@@ -244,4 +246,26 @@ TEST_F(ShowcaseTest, TankFourEntersWithItsOwnCallAndClimb) {
     EXPECT_EQ(StateI(role), static_cast<int>(Player::StateEnum::PaQi));
     w.Step();
     EXPECT_EQ(StateOf(role), "PaQi");
+}
+
+TEST_F(ShowcaseTest, APlaneShowcaseTurnsTheChangedPlaneToTheCameraAndPlaysItsVoice) {
+    Boot();
+    GameObject* root = w.Create("PlaneCase");
+    root->SetActive(false);
+    auto* planesCase = root->AddComponent<ShowPlanes>();
+    GameObject* cam = w.Create("CaseCamera");
+    cam->transform().SetEulerAngles(Vector3(0.f, 80.f, 0.f));
+    cam->AddComponent<Camera>();
+    planesCase->cameraTF = cam->AddComponent<UICamera>();
+    for (int j = 0; j < Data::MaxFollowC; ++j) {
+        GameObject* slot = w.Create("Plane" + std::to_string(j), &root->transform());
+        planesCase->uiPlane.emplace_back(&slot->transform());
+    }
+    root->SetActive(true);
+    w.Step();
+    planesCase->showChangePlanes(2);
+    for (int j = 0; j < Data::MaxFollowC; ++j)
+        EXPECT_EQ(planesCase->uiPlane[j]->gameObject().activeSelf(), j == 2);
+    EXPECT_NEAR(planesCase->uiPlane[2]->eulerAngles().y, 30.f, 0.1f);
+    EXPECT_EQ(Heard("E_UI_Plane_2"), 1);
 }
