@@ -20,7 +20,6 @@
 #include "game/garage/TopCompent.h"
 #include "game/garage/UiRole.h"
 #include "game/garage/UiSnowMan.h"
-#include "game/level/UICamera.h"
 #include "game/player/FollowC.h"
 
 using namespace eng;
@@ -66,7 +65,4 @@ void RegisterCarportTypes() {
             .field("costType", &ShopCardItem::costType);
     });
     TypeRegistry::Register<CardScrollView>("CardScrollView");
-
-    // The garage camera the carousel measures its view edges with.
-    TypeRegistry::Register<UICamera>("UICamera");
 }
