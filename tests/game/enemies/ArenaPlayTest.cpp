@@ -111,7 +111,14 @@ class ArenaPlayTest : public LevelFixture {};
 // the logger boss and its robot tank), and clearing every room wins the level.
 TEST_F(ArenaPlayTest, TouchesAloneClearBothRoomsAndWinTheLevel) {
     // A tank upgraded as far as a player who reached this chapter would have it.
-    beforeLevel = [this] { data->_savePlayers[0].level = 8; };
+    // A level-8 tank, repaired to its full health.
+    beforeLevel = [this] {
+        Data::SavePlayer& rec = data->_savePlayers[0];
+        rec.level = 8;
+        const Data::PlayerProperty* p = data->GetPlayerProperty(RoleType::T_Tank, 0);
+        ASSERT_NE(p, nullptr);
+        rec.Hp = p->BaseHp + p->HpAddWithLevel * rec.level;
+    };
     Enter(0, 5, "TestArena");
     StartPlay();
     auto* open = GameObject::Find("Room1")->GetComponent<EnemyCreat>();

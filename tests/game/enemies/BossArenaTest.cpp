@@ -16,7 +16,14 @@ class BossArenaTest : public LevelFixture {};
 // its gauge shows, it falls and calls its robot tank without the room ever counting no boss, and the robot's fall
 // clears the room and wins the level.
 TEST_F(BossArenaTest, TheScriptedPlayerFightsTheBossRoomToTheWin) {
-    beforeLevel = [this] { data->_savePlayers[0].level = 8; };
+    // A level-8 tank, repaired to its full health.
+    beforeLevel = [this] {
+        Data::SavePlayer& rec = data->_savePlayers[0];
+        rec.level = 8;
+        const Data::PlayerProperty* p = data->GetPlayerProperty(RoleType::T_Tank, 0);
+        ASSERT_NE(p, nullptr);
+        rec.Hp = p->BaseHp + p->HpAddWithLevel * rec.level;
+    };
     Enter(0, 4, "TestArena");
     StartPlay();
     auto* room = GameObject::Find("Room3")->GetComponent<EnemyCreat>();
