@@ -4,6 +4,7 @@
 #include "game/enemies/MonsterTypes.h"
 #include "game/enemies/PathTypes.h"
 #include "game/enemies/SpawnerTypes.h"
+#include "game/garage/CarportTypes.h"
 #include "game/garage/GarageTypes.h"
 #include "game/garage/SettleTypes.h"
 #include "game/level/CameraTypes.h"
@@ -37,4 +38,5 @@ void RegisterGameTypes() {
     RegisterReviveTypes();
     RegisterGarageTypes();
     RegisterShopTypes();
+    RegisterCarportTypes();
 }

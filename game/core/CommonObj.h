@@ -29,8 +29,9 @@ public:
     eng::PrefabRef followCTransformRoundEffect;
     eng::PrefabRef transformBreakEffect;
     std::vector<eng::PrefabRef> transCombinAni;
-    std::vector<eng::Ref<eng::Transform>> UiRole_Tank;
-    std::vector<eng::Ref<eng::Transform>> UiRole_Plane;
+    // The garage models by vehicle index; each carries a UiRole.
+    std::vector<eng::PrefabRef> UiRole_Tank;
+    std::vector<eng::PrefabRef> UiRole_Plane;
 
     void Awake() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "game/core/Data.h"
 #include "game/core/Pool.h"
 #include "game/core/SoundEffectMgr.h"
+#include "game/garage/PanelCarport.h"
 #include "game/level/PanelTeach.h"
 #include "game/services/StepLoggerManager.h"
 #include "game/ui/PanelMainMenu.h"
@@ -158,6 +159,7 @@ Routine InitGame::LoadScene(std::string name) {
 
 void InitGame::FinishLoad() {
     loadState = -1;
+    if (PanelCarport::self) PanelCarport::self->gameObject().SetActive(false);
     gameObject().SetActive(false);
     if (Data* data = Data::self) {
         GameObject* uiPoolObj = GameObject::Find("UiPool");

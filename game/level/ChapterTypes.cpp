@@ -168,7 +168,6 @@ void RegisterTask() {
             .field("endLessWaveNum", &TopTaskShow::endLessWaveNum);
     });
     TypeRegistry::Register<WinPoint>("WinPoint");
-    TypeRegistry::Register<CardControlEffect>("CardControlEffect");
 }
 
 } // namespace

@@ -19,9 +19,6 @@ using namespace eng;
 
 void RegisterGoalPanelTypes() {
     // Garage widgets the panels hold.
-    TypeRegistry::Register<CardControl>("CardControl");
-    TypeRegistry::Register<ShowTanks>("ShowTanks");
-    TypeRegistry::Register<ShowPlanes>("ShowPlanes");
 
     TypeRegistry::Register<LevelTarget>("LevelTarget");
     TypeRegistry::Register<GoalPush>("GoalPush");

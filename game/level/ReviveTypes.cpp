@@ -3,8 +3,6 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/garage/ShowPlanes.h"
-#include "game/garage/ShowTanks.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/level/Teach.h"
 #include "game/level/TeachMgr.h"
@@ -26,8 +24,4 @@ void RegisterReviveTypes() {
     TypeRegistry::Register<TeachMgr>("TeachMgr");
     TypeRegistry::Register<Teach>("Teach");
     TypeRegistry::Register<PanelGameRelive>("PanelGameRelive");
-
-    // Neighbours the revive content names.
-    TypeRegistry::Register<ShowTanks>("ShowTanks");
-    TypeRegistry::Register<ShowPlanes>("ShowPlanes");
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-// Registers the revive panel, the tutorial table and its level trigger, and the neighbours their content needs
-// (the vehicle showcases).
+// Registers the revive panel, the tutorial table and its level trigger.
 void RegisterReviveTypes();

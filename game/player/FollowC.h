@@ -12,6 +12,17 @@ class FollowC : public Biont {
 public:
     enum class StateEnum {
         Stand = 0,
+        Move = 1,
+        MoveBack = 2,
+        ToFly = 3,
+        Attack = 4,
+        Skill = 5,
+        Hurt = 6,
+        Special = 7,
+        SpecialHurt = 8,
+        SpecialStand = 9,
+        SpecialFly = 10,
+        Dead = 11,
         FlyShoot_Ready = 14,
     };
 
@@ -21,6 +32,9 @@ public:
     // Saved level of the plane, for its bullets' damage.
     int level = 1;
     eng::Ref<eng::Transform> jishenTF;
+    // Where a shield effect is carried, and its local position there.
+    eng::Ref<eng::Transform> shieldParent;
+    eng::Vector3 shieldPos;
     bool istryfly = false;
     bool iswudi = false;
     bool isFlyControl = false;

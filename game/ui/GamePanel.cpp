@@ -1,5 +1,7 @@
 #include "game/ui/GamePanel.h"
 
+#include "game/garage/CardControlEffect.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/PlayerPrefs.h"
@@ -691,7 +693,10 @@ void GamePanel::SetFlyBossComeWarn() {
         if (FlyRunPanel* p = f->GetComponent<FlyRunPanel>()) p->SetShowBossComeWarn();
 }
 
-void GamePanel::SetShowCardTip(bool) {}
+void GamePanel::SetShowCardTip(bool) {
+    if (TaskShow* t = taskShow.get())
+        if (CardControlEffect* cards = t->cardControlEffect.get()) cards->SetCardTip();
+}
 
 void GamePanel::ShowBattleHp(bool bePlayer, int curHp, int maxHp) {
     if (PanelBattlePlay* p = battlePanel.get())

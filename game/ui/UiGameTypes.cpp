@@ -191,7 +191,6 @@ void RegisterUiGameTypes() {
         "GameWinAni", [](TypeBuilder<GameWinAni>& t) { t.field("win_animator", &GameWinAni::win_animator); });
 
     // Neighbours the UI content and its callers name.
-    TypeRegistry::Register<ShowTips>("ShowTips");
     TypeRegistry::Register<PanelTeach>("PanelTeach");
     TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
     TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");

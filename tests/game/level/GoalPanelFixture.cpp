@@ -39,8 +39,9 @@ void GoalPanelFixture::Boot() {
         // Kept into the level the start enters, as the energy counter below, so what it spent can be counted.
         Object::DontDestroyOnLoad(items);
     }
-    energy = w.Create("EnargyMgr")->AddComponent<EnargyMgr>();
-    Object::DontDestroyOnLoad(&energy->gameObject());
+    // The boot scene's energy counter, which lives across scene loads.
+    energy = EnargyMgr::self;
+    ASSERT_NE(energy, nullptr);
     energy->curEnargy = 5;
     hub = w.Create("PanelSelectChapter", &UiMgr::self->uiCanvas->transform())->AddComponent<PanelSelectChapter>();
     ASSERT_NE(ChapterMgr::self, nullptr);

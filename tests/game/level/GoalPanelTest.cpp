@@ -9,6 +9,7 @@
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelLevelGoalEndLess.h"
 #include "game/level/PanelTeach.h"
+#include "game/services/ADControl.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/level/GoalPanelFixture.h"
 
@@ -118,7 +119,10 @@ TEST_F(GoalPanelTest, StartsOnlyAfterTheRepairEnergyAndCardChecks) {
     ASSERT_NE(goal, nullptr);
     Tap(goal->btnCard1.get());
     Tap(goal->btnCard3.get());
-    Tap(goal->btnCard2.get()); // no shield card is held: stays off
+    // No shield card is held and no video is ready to win one: it stays off.
+    ADControl::instance->beTestADSite = true;
+    ADControl::instance->AdSiteInfo.clear();
+    Tap(goal->btnCard2.get());
     EXPECT_TRUE(goal->cardControl->beUseCardCoin);
     EXPECT_FALSE(goal->cardControl->beUseCardShield);
     EXPECT_TRUE(goal->cardControl->beUseCardTime);
@@ -137,12 +141,12 @@ TEST_F(GoalPanelTest, StartsOnlyAfterTheRepairEnergyAndCardChecks) {
     EXPECT_EQ(PanelGameRepair::openCalls[0].roleType, RoleType::T_Tank);
     nothingSpent();
     // Backing out of the tank's repair checks the plane, which is broken too.
-    goal->BtnStart(false, true);
+    PanelGameRepair::self->BtnBack();
     ASSERT_EQ(PanelGameRepair::openCalls.size(), 2u);
     EXPECT_EQ(PanelGameRepair::openCalls[1].roleType, RoleType::T_Plane);
     nothingSpent();
     // Backing out of the plane's: no energy left, the energy purchase opens.
-    goal->BtnStart(false, false);
+    PanelGameRepair::self->BtnBack();
     EXPECT_EQ(PanelHeartTips::openCalls, 1);
     EXPECT_EQ(energy->curEnargy, 0);
     nothingSpent();
@@ -151,6 +155,8 @@ TEST_F(GoalPanelTest, StartsOnlyAfterTheRepairEnergyAndCardChecks) {
     data->_savePlayers[0].Hp = 100;
     data->_saveFollowC[0].Hp = 100;
     energy->curEnargy = 3;
+    // Buying closes the energy purchase.
+    PanelHeartTips::self->exitPanel();
     data->curGameMode = GameMode::无尽模式;
     // A level scene that ships, whatever the chapter's own scene.
     ChapterMgr::self->chaptersCtrl.at(static_cast<size_t>(data->selectChapterI)).chapterName = "TestLevel";
