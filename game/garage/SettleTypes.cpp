@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/garage/BtnControlLevelGoal.h"
+#include "game/garage/BtnControlSelectChapter.h"
 #include "game/garage/ChapterItem.h"
 #include "game/garage/ChaptersMap.h"
 #include "game/garage/PanelGameSuccess.h"
@@ -24,6 +26,8 @@ void RegisterSettleTypes() {
     TypeRegistry::Register<PanelSelectChapter>("PanelSelectChapter");
     TypeRegistry::Register<ChaptersMap>("ChaptersMap");
     TypeRegistry::Register<ChapterItem>("ChapterItem");
+    TypeRegistry::Register<BtnControlSelectChapter>("BtnControlSelectChapter");
+    TypeRegistry::Register<BtnControlLevelGoal>("BtnControlLevelGoal");
     TypeRegistry::Register<SettleReward>("SettleReward");
     TypeRegistry::Register<SettleStars>("SettleStars");
     TypeRegistry::Register<SettleTarget>("SettleTarget");

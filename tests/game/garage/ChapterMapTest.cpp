@@ -1,10 +1,14 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/InitSet.h"
+#include "game/garage/BtnControlLevelGoal.h"
 #include "game/garage/ChapterItem.h"
 #include "game/garage/ChaptersMap.h"
 #include "game/garage/PanelSelectChapter.h"
+#include "game/garage/PushRoleShow.h"
+#include "game/garage/pushBtnContrl.h"
 #include "game/level/ChapterMgr.h"
+#include "game/level/GoalPush.h"
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
@@ -185,6 +189,37 @@ TEST_F(ChapterMapTest, PagesMoveOneAtATimeAndAClickDuringAMoveIsDropped) {
     EXPECT_FLOAT_EQ(ContentX(), x0 - 1000.f);
     // The background tilts with the map, 20 degrees across its whole width.
     EXPECT_NEAR(map()->mapBgTF->localEulerAngles().z, 1000.f / 4000.f * 20.f, 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChapterMapTest, TheGoalPanelsSecondWiringTakesOverItsButtons) {
+    Boot();
+    Open(0);
+    Tap(PanelSelectChapter::self->btnStart.get());
+    ASSERT_TRUE(PanelLevelGoal::bePanelActive()) << w.log().Dump();
+    PanelLevelGoal* goal = PanelLevelGoal::self;
+    pushBtnContrl* push = goal->goalPush->pushRoleShow->pushBtnContrl_.get();
+    BtnControlLevelGoal* wiring = goal->gameObject().AddComponent<BtnControlLevelGoal>();
+    wiring->panelLevelGoal = goal;
+    wiring->btnBack = goal->btnBack;
+    wiring->btnUnLock = push->btnUnLockTF;
+    wiring->btnUpLv = push->btnUpLvTF;
+    wiring->btnRepair = push->btnRepairTF;
+    w.Step();
+    Tap(goal->btnBack.get());
+    EXPECT_FALSE(PanelLevelGoal::bePanelActive());
+    Tap(PanelSelectChapter::self->btnStart.get());
+    ASSERT_TRUE(PanelLevelGoal::bePanelActive());
+    GameObject* shown = nullptr;
+    for (GameObject* b : {push->btnUnLockTF.get(), push->btnUpLvTF.get(), push->btnRepairTF.get()})
+        if (Shown(b)) shown = b;
+    ASSERT_NE(shown, nullptr);
+    const int before = push->unLockCalls + push->upLvCalls + push->repairCalls;
+    Tap(shown);
+    EXPECT_EQ(push->unLockCalls + push->upLvCalls + push->repairCalls, before + 1);
 }
 
 } // namespace

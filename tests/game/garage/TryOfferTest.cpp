@@ -3,6 +3,7 @@
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelTryUseRole.h"
 #include "game/services/ADControl.h"
+#include "game/shop/PanelGiftNoNormal.h"
 #include "game/shop/PaymentData.h"
 #include "tests/game/garage/SettleFixture.h"
 
@@ -143,6 +144,19 @@ TEST_F(TryOfferTest, TheBuyOfferNamesThePriceOfThePayPointItCharges) {
     EXPECT_EQ(Shown(offer()->uiPriceTX_KS_BXBRN), Constant::self->TankName(6) + "，仅需要0.1元");
     EXPECT_EQ(Shown(offer()->uiBuyTX_BXBRN), "点击即为确认花费0.1元购买" + Constant::self->TankName(6));
     EXPECT_EQ(Shown(offer()->uiPriceTX_KS), "");
+}
+
+// The purchase confirmation writes its price as the shortage prompt does: a tenth of a yuan is not "0".
+TEST_F(TryOfferTest, ThePurchaseConfirmationNamesAPriceBelowOneYuanAsItIs) {
+    struct Case {
+        float price;
+        const char* text;
+    };
+    for (const Case c : {Case{0.1f, "点击即为确认花费0.1元购买一键满级"}, Case{6.f, "点击即为确认花费6元购买一键满级"},
+                         Case{12.5f, "点击即为确认花费12.5元购买一键满级"}}) {
+        PaymentData::self->DicData[PaymentData::SDKId_MaxLevel].Price = c.price;
+        EXPECT_EQ(PanelGiftNoNormal::BuyText(PaymentData::SDKId_MaxLevel), c.text);
+    }
 }
 
 TEST_F(TryOfferTest, BuyingUnlocksTheRoleClosesTheOfferAndRunsItsAction) {
