@@ -36,8 +36,10 @@ void PanelPlaneUpdate::OpenPanel(bool showSelectChapter) {
 }
 
 void PanelPlaneUpdate::BtnBack() {
+    if (!CanLeaveOrBrowse()) return;
     if (Logment::self)
         Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "返回", LogmentPathEnum::Path_SelectPlane));
     gameObject().SetActive(false);
     PanelSelectPlane::OpenPanel(showSelectChapter, true, false);
+    MoveCameraOut();
 }

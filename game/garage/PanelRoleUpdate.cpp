@@ -2,7 +2,11 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
+#include "game/garage/CameraChange.h"
+#include "game/garage/CarportRoles.h"
+#include "game/garage/PanelCarport.h"
 #include "game/garage/RoleBtnStrip.h"
+#include "game/garage/SlideEventTrigger.h"
 #include "game/services/ADControl.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/UiMgr.h"
@@ -23,7 +27,29 @@ PanelShowTips* Tips() {
     return UiMgr::self ? UiMgr::self->panelShowTips.get() : nullptr;
 }
 
+// The garage camera is still moving in on the model.
+bool CameraMovingIn() {
+    PanelCarport* garage = PanelCarport::self;
+    CameraChange* cam = garage ? garage->camerachange.get() : nullptr;
+    return cam && cam->cameraMoveType == CameraMoveType::MOVEIN;
+}
+
 } // namespace
+
+CarportRoles* PanelRoleUpdate::Carport() const {
+    PanelCarport* garage = PanelCarport::self;
+    if (!garage) return nullptr;
+    return (ScreenRoleType() == RoleType::T_Tank ? garage->tankCarport : garage->planeCarport).get();
+}
+
+bool PanelRoleUpdate::CanLeaveOrBrowse() const {
+    return !CameraMovingIn();
+}
+
+void PanelRoleUpdate::MoveCameraOut() {
+    if (PanelCarport* garage = PanelCarport::self)
+        garage->setCameraMoveChange(CameraMoveType::MOVEOUT, garage->carportType, {});
+}
 
 void PanelRoleUpdate::Register(TypeBuilder<PanelRoleUpdate>& t) {
     t.base<PanelBase>()
@@ -37,6 +63,7 @@ void PanelRoleUpdate::Register(TypeBuilder<PanelRoleUpdate>& t) {
         .field("btnUpLv", &PanelRoleUpdate::btnUpLv)
         .field("btnMaxLevel", &PanelRoleUpdate::btnMaxLevel)
         .field("btnVideoToUpdate", &PanelRoleUpdate::btnVideoToUpdate)
+        .field("slideEventTrigger", &PanelRoleUpdate::slideEventTrigger)
         .method("BtnLeft", &PanelRoleUpdate::BtnLeft)
         .method("BtnRight", &PanelRoleUpdate::BtnRight)
         .method("BtnClickRole", &PanelRoleUpdate::BtnClickRole)
@@ -44,6 +71,9 @@ void PanelRoleUpdate::Register(TypeBuilder<PanelRoleUpdate>& t) {
 }
 
 void PanelRoleUpdate::Awake() {
+    if (SlideEventTrigger* slide = slideEventTrigger.get())
+        slide->setMoveAction(BindLive(this, &PanelRoleUpdate::BtnLeft), BindLive(this, &PanelRoleUpdate::BtnRight),
+                             BindLive(this, &PanelRoleUpdate::BtnClickRole));
     AddEventListener({btnBack, btnLeft, btnRight, btnUnLock, btnUpLv, btnMaxLevel, btnVideoToUpdate});
     SetControlPhoneBack();
 }
@@ -93,8 +123,9 @@ Routine PanelRoleUpdate::Intro() {
 }
 
 void PanelRoleUpdate::showDetials(bool change) {
-    (void)change;
     const int cur = CurrentRole();
+    if (change)
+        if (CarportRoles* c = Carport()) c->ShowChangeRoles(cur);
     if (RoleBtnStrip* strip = Strip()) strip->showBtn(true);
     if (SelectPoint* points = selectPoints.get()) points->init(cur, RoleCount());
     if (PropertyDetials* details = propertyDetials.get()) details->showDetials(ScreenRoleType(), cur);
@@ -138,31 +169,35 @@ void PanelRoleUpdate::OnClickToVideoUpdateLV() {
 }
 
 void PanelRoleUpdate::BtnLeft() {
-    if (!canClick) return;
+    if (!canClick || CameraMovingIn()) return;
     const int cur = CurrentRole();
     SetRoleCurrent(cur - 1 < 0 ? RoleCount() - 1 : cur - 1);
     changeRoleShow(false);
 }
 
 void PanelRoleUpdate::BtnRight() {
-    if (!canClick) return;
+    if (!canClick || CameraMovingIn()) return;
     const int cur = CurrentRole();
     SetRoleCurrent(cur + 1 >= RoleCount() ? 0 : cur + 1);
     changeRoleShow(true);
 }
 
-void PanelRoleUpdate::BtnClickRole() {}
-
-void PanelRoleUpdate::changeRoleShow(bool right) {
-    (void)right;
-    canClick = false;
-    if (Data* d = Data::self) d->SetSaveData();
-    StartRoutine(Carousel());
+void PanelRoleUpdate::BtnClickRole() {
+    if (!canClick) return;
+    if (CarportRoles* c = Carport()) c->ShowSpecialAni();
 }
 
-Routine PanelRoleUpdate::Carousel() {
+void PanelRoleUpdate::changeRoleShow(bool right) {
+    canClick = false;
+    if (Data* d = Data::self) d->SetSaveData();
+    StartRoutine(Carousel(right));
+}
+
+Routine PanelRoleUpdate::Carousel(bool right) {
+    if (CarportRoles* c = Carport()) right ? c->moveLeftOutRoles() : c->moveRightOutRoles();
     co_await WaitSeconds{0.3f};
     showDetials(true);
+    if (CarportRoles* c = Carport()) right ? c->moveRightInRoles() : c->moveLeftInRoles();
     co_await WaitSeconds{0.4f};
     canClick = true;
 }

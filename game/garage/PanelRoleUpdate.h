@@ -7,7 +7,9 @@
 #include "game/ui/PanelBase.h"
 #include "game/ui/SelectPoint.h"
 
+class CarportRoles;
 class RoleBtnStrip;
+class SlideEventTrigger;
 
 // A garage upgrade screen: the role's values now and at the next level and the strip in its upgrade form
 // (unlock, level up, video level-up, maximum level). The player may browse here too; back returns to the
@@ -16,6 +18,8 @@ class PanelRoleUpdate : public PanelBase {
 public:
     eng::Ref<SelectPoint> selectPoints;
     eng::Ref<PropertyDetials> propertyDetials;
+    // The swipe and tap area over the model.
+    eng::Ref<SlideEventTrigger> slideEventTrigger;
     eng::Ref<eng::Transform> btnBackTF;
     eng::Ref<eng::GameObject> btnBack;
     eng::Ref<eng::GameObject> btnLeft;
@@ -46,8 +50,12 @@ protected:
     int CurrentRole() const;
     void SetRoleCurrent(int roleI);
     int RoleCount() const;
+    CarportRoles* Carport() const;
+    // Back and browsing wait until the garage camera has moved in.
+    bool CanLeaveOrBrowse() const;
+    static void MoveCameraOut();
 
 private:
     eng::Routine Intro();
-    eng::Routine Carousel();
+    eng::Routine Carousel(bool right);
 };

@@ -56,6 +56,7 @@ void PanelSelectPlane::BtnStart(bool showTip) {
         Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "开始", LogmentPathEnum::Path_SelectChapter));
     exitPanel();
     if (UiMgr::self) UiMgr::self->loadGameData(showSelectChapter, false);
+    HideCarport();
 }
 
 void PanelSelectPlane::BtnBack() {
@@ -72,4 +73,5 @@ void PanelSelectPlane::BtnBack() {
         if (!rec || rec->level <= 0) d->curFollowCI = d->GetRoleILock(RoleType::T_Plane);
     }
     PanelSelectChapter::OpenPanel(false, false, false);
+    HideCarport();
 }

@@ -27,5 +27,7 @@ protected:
     RoleBtnStrip* Strip() const override { return planeBtnContrl.get(); }
     float CarouselSettle() const override { return 0.4f; }
     int AdSite() const override { return 4; }
+    float BackSettle() const override { return 0.f; }
+    bool SlidesInBigRoles() const override { return false; }
     bool BlocksClicksOnEnable() const override { return false; }
 };

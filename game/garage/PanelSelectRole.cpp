@@ -5,7 +5,11 @@
 #include "game/core/InitSet.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/core/Tool.h"
+#include "game/garage/CameraChange.h"
+#include "game/garage/CarportRoles.h"
+#include "game/garage/PanelCarport.h"
 #include "game/garage/RoleBtnStrip.h"
+#include "game/garage/SlideEventTrigger.h"
 #include "game/level/PanelTeach.h"
 #include "game/services/ADControl.h"
 #include "game/services/Logment.h"
@@ -27,6 +31,16 @@ void PageRecord(const std::string& button, LogmentPathEnum path) {
 
 } // namespace
 
+CarportRoles* PanelSelectRole::Carport() const {
+    PanelCarport* garage = PanelCarport::self;
+    if (!garage) return nullptr;
+    return (ScreenRoleType() == RoleType::T_Tank ? garage->tankCarport : garage->planeCarport).get();
+}
+
+void PanelSelectRole::HideCarport() {
+    if (PanelCarport* garage = PanelCarport::self) garage->hideCarport();
+}
+
 void PanelSelectRole::Register(TypeBuilder<PanelSelectRole>& t) {
     t.base<PanelBase>()
         .field("sortCompent", &PanelSelectRole::sortCompent)
@@ -45,6 +59,7 @@ void PanelSelectRole::Register(TypeBuilder<PanelSelectRole>& t) {
         .field("btnMaxLevel", &PanelSelectRole::btnMaxLevel)
         .field("btnVideo", &PanelSelectRole::btnVideo)
         .field("btnVideoGetRole", &PanelSelectRole::btnVideoGetRole)
+        .field("slideEventTrigger", &PanelSelectRole::slideEventTrigger)
         .method("BtnBack", &PanelSelectRole::BtnBack)
         .method("BtnLeft", &PanelSelectRole::BtnLeft)
         .method("BtnRight", &PanelSelectRole::BtnRight)
@@ -52,6 +67,9 @@ void PanelSelectRole::Register(TypeBuilder<PanelSelectRole>& t) {
 }
 
 void PanelSelectRole::Awake() {
+    if (SlideEventTrigger* slide = slideEventTrigger.get())
+        slide->setMoveAction(BindLive(this, &PanelSelectRole::BtnLeft), BindLive(this, &PanelSelectRole::BtnRight),
+                             BindLive(this, &PanelSelectRole::BtnClickRole));
     if (Transform* t = btnStartTF.get()) initStartScale = t->localScale();
     AddEventListener({btnBack, btnStart, btnLeft, btnRight, btnFindTreasure, btnVip, btnUnLock, btnRepair, btnUpgrade,
                       btnMonth, btnMaxLevel, btnVideo, btnVideoGetRole});
@@ -108,13 +126,33 @@ void PanelSelectRole::openPanel(bool selectChapter, bool showproperty, bool beba
         }
     }
     showSelectChapter = selectChapter;
+    PanelCarport* garage = PanelCarport::self;
+    const int carportType = type == RoleType::T_Tank ? 0 : 1;
+    CarportRoles* carport = Carport();
+    if (garage && carport && !carport->gameObject().activeInHierarchy() && !bebackother)
+        garage->setCameraMoveChange(CameraMoveType::NOMAL, carportType, {});
     if (bebackother) {
-        showDetials(false);
         canClick = false;
-        StartRoutine(AllowClicksLater(CarouselSettle(), true));
+        showDetials(false);
+        if (garage) {
+            // The swing to this screen's carport ends by showing the current role there.
+            garage->setCameraMoveChange(CameraMoveType::QUICK, carportType, [live = Ref<PanelSelectRole>(this)] {
+                PanelSelectRole* panel = live.get();
+                if (!panel) return;
+                if (CarportRoles* c = panel->Carport()) {
+                    c->ShowChangeRoles(panel->CurrentRole());
+                    if (panel->SlidesInBigRoles() && panel->CurrentRole() >= 5) c->moveRightInRoles();
+                }
+                panel->StartRoutine(panel->AllowClicksLater(panel->BackSettle(), true));
+            });
+        } else {
+            StartRoutine(AllowClicksLater(BackSettle(), true));
+        }
     } else {
         showDetials(!showproperty);
         canClick = true;
+        if (!showproperty && SlidesInBigRoles() && CurrentRole() >= 5)
+            if (CarportRoles* c = Carport()) c->moveRightInRoles();
         ShowPushGift();
     }
     if (d && d->savePassChapterI == -1)
@@ -129,10 +167,11 @@ Routine PanelSelectRole::AllowClicksLater(float seconds, bool pushGift) {
 }
 
 void PanelSelectRole::showDetials(bool change) {
-    (void)change;
     const RoleType type = ScreenRoleType();
     const int cur = CurrentRole();
     if (SortCompent* sort = sortCompent.get()) sort->showSort(type, cur);
+    if (change)
+        if (CarportRoles* c = Carport()) c->ShowChangeRoles(cur);
     if (RoleBtnStrip* strip = Strip()) strip->showBtn(false);
     if (SelectPoint* points = selectPoints.get()) points->init(cur, RoleCount());
     const Data* d = Data::self;
@@ -205,7 +244,10 @@ void PanelSelectRole::BtnRight() {
     AfterBrowse();
 }
 
-void PanelSelectRole::BtnClickRole() {}
+void PanelSelectRole::BtnClickRole() {
+    if (!canClick) return;
+    if (CarportRoles* c = Carport()) c->ShowSpecialAni();
+}
 
 void PanelSelectRole::changeRoleShow(bool right) {
     canClick = false;
@@ -214,9 +256,10 @@ void PanelSelectRole::changeRoleShow(bool right) {
 }
 
 Routine PanelSelectRole::Carousel(bool right) {
-    (void)right;
+    if (CarportRoles* c = Carport()) right ? c->moveLeftOutRoles() : c->moveRightOutRoles();
     co_await WaitSeconds{0.3f};
     showDetials(true);
+    if (CarportRoles* c = Carport()) right ? c->moveRightInRoles() : c->moveLeftInRoles();
     co_await WaitSeconds{CarouselSettle()};
     canClick = true;
 }

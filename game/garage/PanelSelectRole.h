@@ -9,7 +9,9 @@
 #include "game/ui/PanelBase.h"
 #include "game/ui/SelectPoint.h"
 
+class CarportRoles;
 class RoleBtnStrip;
+class SlideEventTrigger;
 
 // A garage selection screen: one role at a time with its rank widget, page dots and button strip; the player
 // browses with left and right, buys, repairs or upgrades the shown role and starts with it. The tank and plane
@@ -18,6 +20,8 @@ class PanelSelectRole : public PanelBase {
 public:
     eng::Ref<SortCompent> sortCompent;
     eng::Ref<SelectPoint> selectPoints;
+    // The swipe and tap area over the model.
+    eng::Ref<SlideEventTrigger> slideEventTrigger;
     eng::Ref<eng::Transform> btnStartTF;
     eng::Ref<eng::GameObject> btnBack;
     eng::Ref<eng::GameObject> btnStart;
@@ -70,6 +74,13 @@ protected:
     virtual float CarouselSettle() const = 0;
     virtual int AdSite() const = 0;
     virtual bool BlocksClicksOnEnable() const = 0;
+    // The wait after the swing back from the other screen before taps return.
+    virtual float BackSettle() const = 0;
+    // Whether the big last roles slide in from the right when the screen opens on them.
+    virtual bool SlidesInBigRoles() const = 0;
+    // This screen's carport in the garage, when the garage is there.
+    CarportRoles* Carport() const;
+    static void HideCarport();
     // Data's current role of this type, and its count.
     int CurrentRole() const;
     int RoleCount() const;

@@ -67,10 +67,12 @@ void PanelSelectTank::BtnStart(bool showTip) {
     if (!showSelectChapter && Logment::self)
         Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "开始", LogmentPathEnum::Path_SelectPlane));
     exitPanel();
-    if (!showSelectChapter)
+    if (!showSelectChapter) {
         PanelSelectPlane::OpenPanel(false, false, true);
-    else
+    } else {
         PanelSelectChapter::OpenPanel(true, false, false);
+        HideCarport();
+    }
 }
 
 void PanelSelectTank::BtnBack() {
@@ -84,6 +86,7 @@ void PanelSelectTank::BtnBack() {
     } else {
         PanelMainMenu::OpenPanel();
     }
+    HideCarport();
 }
 
 void PanelSelectTank::ShowPushGift() {

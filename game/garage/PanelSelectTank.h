@@ -36,5 +36,7 @@ protected:
     void RedrawExtras() override;
     float CarouselSettle() const override { return 0.8f; }
     int AdSite() const override { return 3; }
+    float BackSettle() const override { return 0.8f; }
+    bool SlidesInBigRoles() const override { return true; }
     bool BlocksClicksOnEnable() const override { return true; }
 };

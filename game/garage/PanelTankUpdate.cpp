@@ -36,8 +36,10 @@ void PanelTankUpdate::OpenPanel(bool beBackSelectChapter) {
 }
 
 void PanelTankUpdate::BtnBack() {
+    if (!CanLeaveOrBrowse()) return;
     if (Logment::self)
         Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "返回", LogmentPathEnum::Path_SelectTank));
     gameObject().SetActive(false);
     PanelSelectTank::OpenPanel(beBackSelectChapter, true, false);
+    MoveCameraOut();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
+#include "game/garage/CameraChange.h"
+#include "game/garage/PanelCarport.h"
 #include "game/garage/PanelPlaneUpdate.h"
 #include "game/garage/PanelSelectPlane.h"
 #include "game/services/Logment.h"
@@ -27,9 +29,14 @@ void PlaneBtnContrl::updatePanelDetials() {
 }
 
 void PlaneBtnContrl::BtnLoadProperty() {
+    PanelCarport* garage = PanelCarport::self;
+    CameraChange* cam = garage ? garage->camerachange.get() : nullptr;
+    // Only while the garage camera rests: a second tap during the move would stack the moves.
+    if (cam && cam->cameraMoveType != CameraMoveType::NOMAL) return;
     if (Logment::self)
         Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "升级", LogmentPathEnum::Path_PlaneUpdate));
     const bool fromHub = PanelSelectPlane::self && PanelSelectPlane::self->showSelectChapter;
     if (PanelSelectPlane::self) PanelSelectPlane::self->exitPanel();
     PanelPlaneUpdate::OpenPanel(fromHub);
+    if (garage) garage->setCameraMoveChange(CameraMoveType::MOVEIN, garage->carportType, {});
 }

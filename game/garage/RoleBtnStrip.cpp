@@ -5,6 +5,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Data.h"
+#include "game/garage/PanelRepairTips.h"
 #include "game/garage/RoleCostData.h"
 #include "game/services/ADControl.h"
 #include "game/services/Logment.h"
@@ -223,8 +224,7 @@ void RoleBtnStrip::BtnRepair() {
 }
 
 void RoleBtnStrip::OpenRepair(RoleType type, int roleI) {
-    (void)type;
-    (void)roleI;
+    PanelRepairTips::OpenPanel(type, roleI);
 }
 
 void RoleBtnStrip::consumeRepair() {

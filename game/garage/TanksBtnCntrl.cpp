@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
+#include "game/garage/CameraChange.h"
+#include "game/garage/PanelCarport.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelTankUpdate.h"
 #include "game/services/Logment.h"
@@ -27,9 +29,14 @@ void TanksBtnCntrl::updatePanelDetials() {
 }
 
 void TanksBtnCntrl::BtnLoadProperty() {
+    PanelCarport* garage = PanelCarport::self;
+    CameraChange* cam = garage ? garage->camerachange.get() : nullptr;
+    // Only while the garage camera rests: a second tap during the move would stack the moves.
+    if (cam && cam->cameraMoveType != CameraMoveType::NOMAL) return;
     if (Logment::self)
         Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "升级", LogmentPathEnum::Path_TankUpdate));
     const bool fromHub = PanelSelectTank::self && PanelSelectTank::self->showSelectChapter;
     if (PanelSelectTank::self) PanelSelectTank::self->exitPanel();
     PanelTankUpdate::OpenPanel(fromHub);
+    if (garage) garage->setCameraMoveChange(CameraMoveType::MOVEIN, garage->carportType, {});
 }

@@ -2,9 +2,6 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/garage/CardControl.h"
-#include "game/garage/ShowPlanes.h"
-#include "game/garage/ShowTanks.h"
 #include "game/level/BackMainMenuTip.h"
 #include "game/level/BtnEndless.h"
 #include "game/level/CountDown.h"
@@ -18,8 +15,6 @@
 using namespace eng;
 
 void RegisterGoalPanelTypes() {
-    // Garage widgets the panels hold.
-
     TypeRegistry::Register<LevelTarget>("LevelTarget");
     TypeRegistry::Register<GoalPush>("GoalPush");
     TypeRegistry::Register<BtnEndless>("BtnEndless");

@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/peers/ActivityPeer.h"
 #include "game/garage/PanelSelectTank.h"
+#include "game/level/PanelTeach.h"
 #include "game/services/PanelBanHao.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/ShowWordTips.h"
@@ -11,7 +12,18 @@
 
 using namespace eng;
 
+namespace {
+
+// The tutorial overlay is looked up by name and may be found without ever being shown; a world that goes then
+// never clears its handle. Each test starts and ends without one.
+void ForgetTutorialPanel() {
+    PanelTeach::self = nullptr;
+}
+
+} // namespace
+
 void GarageFixture::SetUp() {
+    ForgetTutorialPanel();
     ASSERT_TRUE(BootToTitleScreen(w)) << w.log().Dump();
     data = Data::self;
     ASSERT_TRUE(data);
@@ -28,6 +40,10 @@ void GarageFixture::SetUp() {
 
 void GarageFixture::TearDown() {
     Application::SetPlatform(RuntimePlatform::Editor);
+}
+
+GarageFixture::~GarageFixture() {
+    ForgetTutorialPanel();
 }
 
 void GarageFixture::OpenTankScreen() {

@@ -15,6 +15,7 @@
 // phone's store, which holds each charge until the test answers it.
 class GarageFixture : public ::testing::Test {
 protected:
+    ~GarageFixture() override;
     void SetUp() override;
     void TearDown() override;
 

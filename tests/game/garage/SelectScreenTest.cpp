@@ -6,8 +6,15 @@
 #include "game/garage/PanelSelectPlane.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/RoleCostData.h"
+#include "game/services/TarvicManager.h"
 #include "game/shop/PanelRMBTips.h"
 #include "game/shop/PaymentData.h"
+#include "game/ui/ShowCostBtn.h"
+
+#include "engine/ui/UiPointer.h"
+#include "tests/support/UiDriver.h"
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -208,4 +215,98 @@ TEST_F(SelectScreenTest, AFragmentUnlockSpendsTheFragmentsInsteadOfThePrice) {
     EXPECT_EQ(data->tankDebris[2], 3);
     EXPECT_EQ(data->saveCoin, 0);
     EXPECT_TRUE(analytics.consumeLogs.empty());
+}
+
+TEST_F(SelectScreenTest, OnTheSelectionScreenMaximumLevelAndRepairTakeTurnsByTheRepairSwitchAndDurability) {
+    OpenTankScreen();
+    TarvicManager* tarvic = TarvicManager::self;
+    ASSERT_TRUE(tarvic);
+    const int maxLevel = RoleCostData::self->MaxLevel;
+    struct Case {
+        bool repairSwitch;
+        int level;
+        bool damaged;
+        bool maxShown, repairShown;
+    };
+    const std::vector<Case> cases = {
+        {false, 3, false, false, true},
+        {true, 3, false, true, false},
+        {true, 3, true, false, true},
+        {true, maxLevel, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "switch " << c.repairSwitch << " level " << c.level << " damaged "
+                                        << c.damaged);
+        tarvic->beRepairBtn = c.repairSwitch;
+        data->UpRoleLv(RoleType::T_Tank, 0, c.level - data->_savePlayers[0].level);
+        data->_savePlayers[0].Hp = data->_savePlayers[0].MaxHp - (c.damaged ? 1 : 0);
+        tanks()->showDetials(false);
+        EXPECT_EQ(Shown(tanks(), "BtnStrip/BtnMaxLevel"), c.maxShown);
+        EXPECT_EQ(Shown(tanks(), "BtnStrip/BtnRepair"), c.repairShown);
+        // The level-up stays as a preview of the next price, capped below the maximum level.
+        EXPECT_TRUE(Shown(tanks(), "BtnStrip/BtnUpdate"));
+        const CostDatas want = RoleCostData::self->GetRoleUpLVCost(std::min(c.level, maxLevel - 1));
+        const eng::Text* price = tanks()->tanksBtnContrl->btnUpdate->costCoinsNum.get();
+        ASSERT_TRUE(price);
+        EXPECT_EQ(price->text, std::to_string(want.costNum));
+    }
+    tarvic->beRepairBtn = false;
+}
+
+TEST_F(SelectScreenTest, ARealMoneyPriceShowsTheCataloguePriceNotTheAmount) {
+    OpenTankScreen();
+    data->curPlayerI = 5;
+    tanks()->showDetials(false);
+    const CostDatas buy = RoleCostData::self->buyTankCost[5].buyRoleCost;
+    ASSERT_EQ(buy.costType, Constant::T_IitemType::RMB);
+    const ShowCostBtn* cost = tanks()->tanksBtnContrl->costUnLock.get();
+    ASSERT_TRUE(cost);
+    EXPECT_TRUE(cost->costRMBTF->gameObject().activeSelf());
+    EXPECT_FALSE(cost->costCoinsTF->gameObject().activeSelf());
+    EXPECT_EQ(cost->costRMBNum->nums, static_cast<int>(PaymentData::GetPrice(buy.SdkId)));
+}
+
+TEST_F(SelectScreenTest, ASwipeOverTheModelBrowses) {
+    OpenTankScreen();
+    const std::string area = "GameUI/UICanvas/" + tanks()->gameObject().name() + "/SlideArea";
+    const auto centre = eng::UiPointer::ScreenCenterOf(area);
+    ASSERT_TRUE(centre);
+    // A finger moving left shows the next tank, one moving right the previous one.
+    UiDriver::Drag(w, *centre, *centre - eng::Vector2(330.f, 0.f), 3);
+    w.RunFor(1.2f);
+    EXPECT_EQ(data->curPlayerI, 1);
+    UiDriver::Drag(w, *centre, *centre + eng::Vector2(330.f, 0.f), 3);
+    w.RunFor(1.2f);
+    EXPECT_EQ(data->curPlayerI, 0);
+    // A short move is no swipe.
+    UiDriver::Drag(w, *centre, *centre + eng::Vector2(60.f, 0.f), 3);
+    w.RunFor(1.2f);
+    EXPECT_EQ(data->curPlayerI, 0);
+}
+
+TEST_F(SelectScreenTest, OpeningShowsTheTankTheNextChapterPushesOrTheBestOneAsked) {
+    // With the role push on, chapter 3 pushes tank slot 2 (the table is one-based): it becomes current.
+    TarvicManager::self->bePopRole = true;
+    data->savePassChapterI = 1;
+    OpenTankScreen();
+    EXPECT_EQ(data->curPlayerI, 2);
+    EXPECT_EQ(tanks()->pushRoleI, 2);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("curPlayerI"), 2);
+    EXPECT_TRUE(Shown(tanks(), "BtnStrip/BtnUnLock"));
+    tanks()->exitPanel();
+
+    // Back from the upgrade screen the role stays whatever the push says.
+    data->curPlayerI = 0;
+    PanelSelectTank::OpenPanel(false, true, false);
+    EXPECT_EQ(data->curPlayerI, 0);
+    tanks()->exitPanel();
+
+    // Once the pushed tank is owned, a request for the best tank is honoured and cleared.
+    data->_savePlayers[2].level = 1;
+    data->_savePlayers[4].level = 2;
+    data->beChangeRole1 = true;
+    OpenTankScreen();
+    EXPECT_EQ(data->curPlayerI, 4);
+    EXPECT_FALSE(data->beChangeRole1);
+    TarvicManager::self->bePopRole = false;
 }

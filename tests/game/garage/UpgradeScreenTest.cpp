@@ -1,13 +1,19 @@
 #include "tests/game/garage/GarageFixture.h"
 
+#include "engine/device/Application.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/garage/CameraChange.h"
+#include "game/garage/PanelCarport.h"
 #include "game/garage/PanelPlaneUpdate.h"
 #include "game/garage/PanelSelectPlane.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelTankUpdate.h"
 #include "game/garage/RoleCostData.h"
+#include "game/services/ADControl.h"
 #include "game/shop/PanelRMBTips.h"
+#include <utility>
+#include <vector>
 
 #include <string>
 
@@ -127,4 +133,59 @@ TEST_F(UpgradeScreenTest, ThePlaneUpgradeScreenWorksOnTheCurrentPlane) {
     EXPECT_EQ(data->saveCoin, 0);
     Tap(PanelPlaneUpdate::self, "BtnBack");
     EXPECT_TRUE(PanelSelectPlane::bePanelActive());
+}
+
+TEST_F(UpgradeScreenTest, AWatchedVideoRaisesTheLevelByOneOnceADay) {
+    eng::Application::SetPlatform(eng::RuntimePlatform::Editor);
+    ADControl* ad = ADControl::instance;
+    ASSERT_TRUE(ad);
+    ad->beTestADSite = true;
+    ad->AdSiteInfo = {static_cast<int>(WatchVideoSite::观看视频免费升级)};
+    OpenTankUpgrade();
+    // The intro brings the paid level-up back too; the video one keeps what the strip gave it.
+    ASSERT_TRUE(Shown(up(), "BtnStrip/BtnVideoToUpdate"));
+    const int coins = data->saveCoin;
+    Tap(up(), "BtnStrip/BtnVideoToUpdate");
+    EXPECT_EQ(data->_savePlayers[0].level, 2);
+    EXPECT_EQ(data->saveCoin, coins);
+    EXPECT_TRUE(analytics.consumeLogs.empty());
+    EXPECT_EQ(Toasts().back(), "观看成功，免费升级了一次！");
+    // Used for today: the paid level-up takes its place, also for this tank after browsing away and back.
+    EXPECT_FALSE(Shown(up(), "BtnStrip/BtnVideoToUpdate"));
+    EXPECT_TRUE(Shown(up(), "BtnStrip/BtnUpdate"));
+    Tap(up(), "BtnRight");
+    w.RunFor(0.8f);
+    data->_savePlayers[1].level = 1;
+    up()->showDetials(false);
+    EXPECT_TRUE(Shown(up(), "BtnStrip/BtnVideoToUpdate")) << "each tank has its own free level-up";
+    Tap(up(), "BtnLeft");
+    w.RunFor(0.8f);
+    EXPECT_FALSE(Shown(up(), "BtnStrip/BtnVideoToUpdate"));
+    // Up to level 9 only.
+    data->curPlayerI = 1;
+    for (auto [level, offered] : std::vector<std::pair<int, bool>>{{9, true}, {10, false}}) {
+        data->_savePlayers[1].level = level;
+        up()->showDetials(false);
+        EXPECT_EQ(Shown(up(), "BtnStrip/BtnVideoToUpdate"), offered) << "level " << level;
+    }
+    ad->beTestADSite = false;
+}
+
+TEST_F(UpgradeScreenTest, BackWhileTheCameraMovesInDoesNothing) {
+    OpenTankScreen();
+    Tap(PanelSelectTank::self, "BtnStrip/BtnUpdate");
+    ASSERT_TRUE(PanelTankUpdate::bePanelActive());
+    PanelCarport* garage = PanelCarport::self;
+    ASSERT_TRUE(garage && garage->camerachange);
+    garage->camerachange->cameraMoveType = CameraMoveType::MOVEIN;
+    up()->canClick = true;
+    up()->BtnBack();
+    EXPECT_TRUE(PanelTankUpdate::bePanelActive());
+    up()->BtnRight();
+    EXPECT_EQ(data->curPlayerI, 0);
+    garage->camerachange->cameraMoveType = CameraMoveType::NULL_;
+    up()->BtnBack();
+    EXPECT_FALSE(PanelTankUpdate::bePanelActive());
+    EXPECT_TRUE(PanelSelectTank::bePanelActive());
+    EXPECT_EQ(garage->camerachange->cameraMoveType, CameraMoveType::MOVEOUT);
 }
