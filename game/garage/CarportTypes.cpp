@@ -17,6 +17,7 @@
 #include "game/garage/ShowTanks.h"
 #include "game/garage/ShowTips.h"
 #include "game/garage/SlideEventTrigger.h"
+#include "game/garage/TopCompent.h"
 #include "game/garage/UiRole.h"
 #include "game/garage/UiSnowMan.h"
 #include "game/level/UICamera.h"
@@ -53,6 +54,7 @@ void RegisterCarportTypes() {
     TypeRegistry::Register<ShowTips>("ShowTips");
     TypeRegistry::Register<EnargyMgr>("EnargyMgr");
     TypeRegistry::Register<PanelHeartTips>("PanelHeartTips");
+    TypeRegistry::Register<TopCompent>("TopCompent");
     TypeRegistry::Register<PanelRepairTips>("PanelRepairTips");
     TypeRegistry::Register<PanelGameRepair>("PanelGameRepair");
     TypeRegistry::Register<CardControl>("CardControl");

@@ -1,6 +1,7 @@
 #include "tests/game/garage/CarportFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "game/core/ItemManager.h"
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/ui/PanelMainMenu.h"
@@ -16,12 +17,19 @@ void CarportFixture::Boot() {
     ASSERT_TRUE(w.LoadScene("Boot"));
     ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
     data = Data::self;
+    // The catalogue's object goes with the boot scene; the garage keeps one of its own.
+    if (!ItemManager::GetInstance) {
+        GameObject* items = w.Create("ItemManager");
+        items->AddComponent<ItemManager>();
+        Object::DontDestroyOnLoad(items);
+    }
     garage = PanelCarport::self;
     ASSERT_NE(garage, nullptr);
     camera = garage->camerachange.get();
     tanks = garage->tankCarport.get();
     planes = garage->planeCarport.get();
     ASSERT_TRUE(camera && tanks && planes);
+    w.Step();
 }
 
 void CarportFixture::ShowGarage(int carportType) {
