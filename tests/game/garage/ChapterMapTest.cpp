@@ -35,6 +35,8 @@ protected:
     }
     ChaptersMap* map() const { return PanelSelectChapter::self->chapterMap.get(); }
     float ContentX() const { return map()->chaptersTF->anchoredPosition().x; }
+    // One page is one window of the map wide.
+    float Page() const { return map()->viewSize.x; }
     ChapterItem* item(int i) const { return map()->chapterItem[static_cast<size_t>(i)].get(); }
     // The lock state its button's picture stands for.
     std::string Lock(int i) const {
@@ -62,7 +64,7 @@ TEST_F(ChapterMapTest, OpensOnThePageOfTheNextChapterWithTheChaptersLockedByProg
         ASSERT_NE(hub, nullptr) << w.log().Dump();
         ASSERT_TRUE(PanelSelectChapter::bePanelActive());
         ASSERT_EQ(map()->chapterItem.size(), 25u);
-        EXPECT_FLOAT_EQ(ContentX(), map()->initChaptersMapPos.x - 1000.f * static_cast<float>(c.page));
+        EXPECT_FLOAT_EQ(ContentX(), map()->initChaptersMapPos.x - Page() * static_cast<float>(c.page));
         EXPECT_EQ(Shown(hub->btnLeft.get()), c.page > 0);
         EXPECT_EQ(Shown(hub->btnRight.get()), c.page < 4);
         for (int i = 0; i < 25; ++i) {
@@ -175,7 +177,7 @@ TEST_F(ChapterMapTest, PagesMoveOneAtATimeAndAClickDuringAMoveIsDropped) {
     PanelSelectChapter* hub = Open(-1);
     const float x0 = ContentX();
     Tap(hub->btnRight.get());
-    EXPECT_FLOAT_EQ(ContentX(), x0 - 1000.f);
+    EXPECT_FLOAT_EQ(ContentX(), x0 - Page());
     EXPECT_TRUE(Shown(hub->btnLeft.get()));
     // Two clicks within the 0.3 s of one move: one page.
     map()->BtnRight();
@@ -184,11 +186,11 @@ TEST_F(ChapterMapTest, PagesMoveOneAtATimeAndAClickDuringAMoveIsDropped) {
     map()->BtnRight();
     w.RunFor(0.5f);
     EXPECT_FALSE(map()->canChaptersMapMove);
-    EXPECT_FLOAT_EQ(ContentX(), x0 - 2000.f);
+    EXPECT_FLOAT_EQ(ContentX(), x0 - 2.f * Page());
     Tap(hub->btnLeft.get());
-    EXPECT_FLOAT_EQ(ContentX(), x0 - 1000.f);
+    EXPECT_FLOAT_EQ(ContentX(), x0 - Page());
     // The background tilts with the map, 20 degrees across its whole width.
-    EXPECT_NEAR(map()->mapBgTF->localEulerAngles().z, 1000.f / 4000.f * 20.f, 0.01f);
+    EXPECT_NEAR(map()->mapBgTF->localEulerAngles().z, 1.f / 4.f * 20.f, 0.01f);
 }
 
 } // namespace
