@@ -225,3 +225,34 @@ TEST_F(ChapterMapTest, TheGoalPanelsSecondWiringTakesOverItsButtons) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChapterMapTest, ThePkButtonFliesInForItsTutorialAndTheHubWaitsForIt) {
+    Boot();
+    TeachMgr::saveTeachItemTimes.assign(TeachMgr::kTeachCount, 0);
+    TeachMgr::setTeachTimes(TeachEnum::Teach_EndLess, -2);
+    // Four chapters cleared: the PK step is offered.
+    PanelSelectChapter* hub = Open(3);
+    ASSERT_TRUE(PanelTeach::bePanelActive());
+    EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::教学_对战模式);
+    EXPECT_TRUE(Shown(hub->btnBattleMode.get()));
+    EXPECT_FALSE(hub->canClick);
+    EXPECT_TRUE(Shown(hub->btnBattleEffect.get()));
+    const Vector2 rest(hub->initPos.x, hub->initPos.y);
+    EXPECT_EQ(hub->btnBattleModeTF->anchoredPosition(), Vector2(rest.x - 400.f, rest.y + 100.f));
+    // Held for 2 s, back in 0.5 s; the tutorial's pause does not hold it.
+    w.RunFor(1.f);
+    EXPECT_FALSE(hub->canClick);
+    w.RunFor(2.f);
+    EXPECT_TRUE(hub->canClick);
+    EXPECT_EQ(hub->btnBattleModeTF->anchoredPosition(), rest);
+    EXPECT_FALSE(Shown(hub->btnBattleTWEffect.get()));
+    // Pressing it ends the step.
+    hub->BtnBattleMode();
+    EXPECT_FALSE(PanelTeach::bePanelActive());
+    EXPECT_FALSE(Shown(hub->btnBattleEffect.get()));
+    EXPECT_TRUE(TeachMgr::CheckTeachOver(TeachEnum::教学_对战模式));
+}
+
+} // namespace
