@@ -1,8 +1,11 @@
+#include "game/core/GamePrefs.h"
 #include "game/garage/PanelUpdate.h"
 #include "game/garage/PanelVideoGet.h"
 #include "game/garage/RoleCostData.h"
+#include "game/level/PanelGameRelive.h"
 #include "game/services/ADControl.h"
 #include "game/ui/UIGameItemObj.h"
+#include "game/ui/UiMgr.h"
 #include "tests/game/garage/SettleFixture.h"
 
 #include <vector>
@@ -81,6 +84,28 @@ TEST_F(SettlePopupTest, ThePaidLevelUpChargesTheNextLevelsPrice) {
     EXPECT_EQ(data->_savePlayers[1].level, 3);
     EXPECT_EQ(data->saveCoin, 7);
     EXPECT_EQ(up()->curRoleLv, 3);
+}
+
+TEST_F(SettlePopupTest, AVehicleLevelledUpOverTheRevivePanelStaysBrokenForItsRevive) {
+    Videos(false);
+    Own(RoleType::T_Tank, 1, 2);
+    data->_savePlayers[1].Hp = 0;
+    data->saveCoin = 100000;
+    // A revive panel standing over the level.
+    GameObject* relive = w.Create("PanelGameRelive", &UiMgr::self->uiCanvas->transform());
+    relive->AddComponent<PanelGameRelive>();
+    w.Step();
+    ASSERT_TRUE(PanelGameRelive::bePanelActive());
+    PanelUpdate::OpenPanel(RoleType::T_Tank, 1, false);
+    up()->BtnUpLv();
+    EXPECT_EQ(data->_savePlayers[1].level, 3);
+    EXPECT_EQ(data->_savePlayers[1].Hp, 0);
+    EXPECT_EQ(GamePrefs::GetInt("Player1Hp", -1), 0);
+    // Without it a level-up raises the HP with the new maximum.
+    relive->SetActive(false);
+    up()->BtnUpLv();
+    EXPECT_EQ(data->_savePlayers[1].level, 4);
+    EXPECT_GT(data->_savePlayers[1].Hp, 0);
 }
 
 TEST_F(SettlePopupTest, TheRewardListShowsWhatFitsItsSlotsThenClosesOnceByItself) {
