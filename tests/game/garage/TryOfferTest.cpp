@@ -2,6 +2,8 @@
 #include "game/core/InitSet.h"
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelTryUseRole.h"
+#include "game/level/PanelTeach.h"
+#include "game/level/TeachMgr.h"
 #include "game/services/ADControl.h"
 #include "game/shop/PanelGiftNoNormal.h"
 #include "game/shop/PaymentData.h"
@@ -179,6 +181,26 @@ TEST_F(TryOfferTest, BuyingUnlocksTheRoleClosesTheOfferAndRunsItsAction) {
     EXPECT_TRUE(PanelTryUseRole::bePanelActive());
     EXPECT_EQ(data->_savePlayers[2].level, 0);
     EXPECT_EQ(actions, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TryOfferTest, TankFoursFirstTryOfferOpensItsTutorialStepAndTheNextOneShows) {
+    TeachMgr::saveTeachItemTimes.assign(TeachMgr::kTeachCount, 0);
+    PanelTryUseRole::OpenPanel(RoleType::T_Tank, 4, false, false, nullptr, false);
+    EXPECT_FALSE(PanelTryUseRole::bePanelActive());
+    ASSERT_TRUE(PanelTeach::bePanelActive());
+    EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_TryRole1);
+    EXPECT_EQ(data->_savePlayers[4].beTry, 0) << "not shown, not counted";
+    // The tutorial's chain asks again: now the offer shows.
+    PanelTryUseRole::OpenPanel(RoleType::T_Tank, 4, false, false, nullptr, false);
+    EXPECT_TRUE(PanelTryUseRole::bePanelActive());
+    EXPECT_EQ(data->_savePlayers[4].beTry, 1);
+    // Closing it ends the cycle.
+    offer()->BtnBack();
+    EXPECT_FALSE(offer()->teachTryRole);
 }
 
 } // namespace
