@@ -92,6 +92,7 @@ void RoleBtnStrip::hideTransform() {
 }
 
 void RoleBtnStrip::showBtn(bool beHideUpLVBtn) {
+    if (showBtnCalls.size() >= 64) showBtnCalls.erase(showBtnCalls.begin());
     showBtnCalls.push_back(beHideUpLVBtn);
     beHideUpLvBtn = beHideUpLVBtn;
     Data* d = Data::self;

@@ -47,7 +47,7 @@ public:
     // On an upgrade screen (true) or a selection screen (false).
     bool beHideUpLvBtn = false;
     eng::Vector3 initPos;
-    // Every redraw asked of this strip, by screen form, oldest first.
+    // The latest redraws asked of this strip, by screen form, oldest first.
     std::vector<bool> showBtnCalls;
 
     void Awake() override;

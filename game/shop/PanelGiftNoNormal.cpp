@@ -35,6 +35,7 @@ bool PanelGiftNoNormal::bePanelActive() {
 }
 
 void PanelGiftNoNormal::OpenPanel(int sdkId, RoleType roleType, int roleI, std::function<void()> successAction) {
+    if (openings.size() >= kKeptOpenings) openings.erase(openings.begin());
     openings.push_back({sdkId, roleType, roleI, successAction});
     PanelGiftNoNormal* panel = FindPanel(self, panelName);
     if (!panel) {

@@ -40,7 +40,8 @@ public:
 
     static PanelGiftNoNormal* self;
     static constexpr const char* panelName = "PanelGiftNoNormal";
-    // Every request of this run, oldest first.
+    // The latest requests of this run, oldest first.
+    static constexpr size_t kKeptOpenings = 32;
     static std::vector<Opening> openings;
 
     eng::Ref<eng::GameObject> btnBuyObj;

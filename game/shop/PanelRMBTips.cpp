@@ -86,6 +86,7 @@ bool PanelRMBTips::bePanelActive() {
 
 void PanelRMBTips::OpenPanel(int sdkId, LogmentItemEnum itemEnum, std::function<void()> successAction,
                              std::function<void()> failAction) {
+    if (openings.size() >= kKeptOpenings) openings.erase(openings.begin());
     openings.push_back({sdkId, itemEnum, successAction, failAction});
     TarvicManager* tarvic = TarvicManager::self;
     if (tarvic && tarvic->beGetBWC) {

@@ -25,7 +25,8 @@ public:
 
     static PanelRMBTips* self;
     static constexpr const char* panelName = "PanelRMBTips";
-    // Every request of this run, oldest first.
+    // The latest requests of this run, oldest first.
+    static constexpr size_t kKeptOpenings = 32;
     static std::vector<Opening> openings;
 
     eng::Ref<eng::Text> promptText;

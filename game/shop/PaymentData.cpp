@@ -96,6 +96,7 @@ float PaymentData::GetPrice(int sdkId) {
 }
 
 void PaymentData::BuyPaymentItem(int paymentSDKId, int num) {
+    if (grants.size() >= kKeptGrants) grants.erase(grants.begin());
     grants.emplace_back(paymentSDKId, num);
     Data* d = Data::self;
     switch (paymentSDKId) {

@@ -44,7 +44,8 @@ public:
     std::vector<PaymentItem> paymentItems;
     std::map<int, PaymentItem> DicData;
 
-    // Every grant of this run as (pay point, count), oldest first.
+    // The latest grants of this run as (pay point, count), oldest first.
+    static constexpr size_t kKeptGrants = 64;
     static std::vector<std::pair<int, int>> grants;
 
     void Awake() override;

@@ -310,3 +310,27 @@ TEST_F(SelectScreenTest, OpeningShowsTheTankTheNextChapterPushesOrTheBestOneAske
     EXPECT_FALSE(data->beChangeRole1);
     TarvicManager::self->bePopRole = false;
 }
+
+TEST_F(SelectScreenTest, APlaneShortOfCoinsIsBoughtWithTheBigCoinPackWhenTheServerOffersIt) {
+    TarvicManager::self->ShowBigGold = true;
+    data->saveCoin = 0;
+    OpenPlaneScreen();
+    Browse(planes(), "BtnRight");
+    ASSERT_EQ(data->curFollowCI, 1);
+    Tap(planes(), "BtnStrip/BtnUnLock");
+    ASSERT_TRUE(PanelRMBTips::bePanelActive());
+    EXPECT_EQ(PanelRMBTips::self->sdkId, 18);
+    Tap(PanelRMBTips::self, "Frame/BtnBuy");
+    ASSERT_EQ(Waiting(), 1);
+    EXPECT_EQ(store->pending()[0].payPoint, 18);
+    Answer("fail");
+    EXPECT_EQ(data->_saveFollowC[1].level, 0);
+    Tap(PanelRMBTips::self, "Frame/BtnBuy");
+    Answer("success");
+    EXPECT_EQ(data->_saveFollowC[1].level, 1);
+    EXPECT_EQ(data->saveCoin, PackAmount(18) - Price(RoleType::T_Plane, 1));
+    EXPECT_EQ(analytics.chargeLogs.size(), 1u);
+    // Owned: the plane can be started with.
+    EXPECT_TRUE(Shown(planes(), "BtnStrip/BtnUpdate"));
+    TarvicManager::self->ShowBigGold = false;
+}
