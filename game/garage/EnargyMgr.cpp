@@ -70,6 +70,10 @@ void EnargyMgr::getEnargyData() {
         return;
     }
     curEnargy = PlayerPrefs::GetInt(kKeyEnargy, MAX_NUM);
+    if (curEnargy < 0) {
+        Log::Error("EnargyMgr: saved \"", kKeyEnargy, "\" ", curEnargy, " is below 0; 0 is used");
+        curEnargy = 0;
+    }
     startEnargyTime = PlayerPrefs::GetString(kKeyStartTime, "");
     beEnaryTime = PlayerPrefs::GetString(kKeyClockRuns, "0") == "1";
 }

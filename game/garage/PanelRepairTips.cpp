@@ -22,6 +22,7 @@
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/UiMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace eng;
@@ -111,7 +112,8 @@ void PanelRepairTips::showDetials() {
     if (Text* t = nowHpTX.get()) t->text = std::to_string(rec->Hp);
     if (Text* t = maxHpTX.get()) t->text = std::to_string(rec->MaxHp);
     if (Image* img = hpFillImg.get())
-        img->SetFillAmount(rec->MaxHp > 0 ? static_cast<float>(static_cast<double>(rec->Hp) / rec->MaxHp) : 0.f);
+        img->SetFillAmount(
+            rec->MaxHp > 0 ? static_cast<float>(std::clamp(static_cast<double>(rec->Hp) / rec->MaxHp, 0.0, 1.0)) : 0.f);
     for (size_t k = 0; k < propCardImg.size(); ++k)
         Show(propCardImg[k], static_cast<int>(k) == (costPropCardItemId == ItemConstant::Item_Card_Repair_RoleP));
     ItemManager* items = ItemManager::GetInstance;
@@ -124,8 +126,9 @@ void PanelRepairTips::showDetials() {
         if (word) word->text = "当前耐久已满";
         return;
     }
-    const int percent =
-        rec->MaxHp > 0 ? static_cast<int>(std::trunc(static_cast<double>(rec->Hp) / rec->MaxHp * 100.0)) : 0;
+    // A saved Hp below zero prices as a broken vehicle.
+    const double share = rec->MaxHp > 0 ? std::clamp(static_cast<double>(rec->Hp) / rec->MaxHp, 0.0, 1.0) : 0.0;
+    const int percent = static_cast<int>(std::trunc(share * 100.0));
     const std::optional<CostDatas> price =
         RoleCostData::self ? RoleCostData::self->getRepairCost(percent) : std::nullopt;
     hasPrice_ = price.has_value();

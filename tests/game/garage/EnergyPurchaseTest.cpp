@@ -122,3 +122,14 @@ TEST_F(EnergyPurchaseTest, TheEnergyButtonAtFullEnergyOnlySaysSo) {
     EXPECT_EQ(PanelHeartTips::self->heartnum, 1);
     ASSERT_EQ(records.pageLogs.size(), 1u);
 }
+
+TEST_F(EnergyPurchaseTest, TheEnergyButtonIsHiddenOnTheSelectionScreens) {
+    OpenGarageScreen(true);
+    TopCompent* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->enargyBtn->activeSelf());
+    OpenGarageScreen(false);
+    bar->gameObject().SetActive(false);
+    bar->gameObject().SetActive(true);
+    EXPECT_TRUE(bar->enargyBtn->activeSelf());
+}

@@ -153,6 +153,16 @@ TEST_F(EnergyTest, AStartTimeThatDoesNotReadBackIsReportedAndTheClockStartsAgain
     EXPECT_EQ(e->getSubTime(), "10:00");
 }
 
+TEST_F(EnergyTest, ANegativeSavedCountIsReportedAndReadAsNone) {
+    PlayerPrefs::SetInt(EnargyMgr::kKeyEnargy, -7);
+    PlayerPrefs::SetString(EnargyMgr::kKeyClockRuns, "1");
+    PlayerPrefs::SetString(EnargyMgr::kKeyStartTime, Clock::Now().ToString());
+    EnargyMgr* e = Start();
+    EXPECT_EQ(e->curEnargy, 0);
+    EXPECT_TRUE(w.log().Contains("curEnargy")) << w.log().Dump();
+    EXPECT_FALSE(e->updateEnargy(-1));
+}
+
 TEST_F(EnergyTest, OnlyTheText1MeansTheSavedClockRuns) {
     for (const char* flag : {"1", "0", "true", ""}) {
         PlayerPrefs::SetInt(EnargyMgr::kKeyEnargy, kMax);

@@ -3,10 +3,12 @@
 #include "game/garage/PanelGameRepair.h"
 #include "game/garage/PanelRepairTips.h"
 #include "game/garage/RoleCostData.h"
+#include "game/services/ADControl.h"
 #include "game/services/TarvicManager.h"
 #include "game/shop/PanelRMBTips.h"
 #include "tests/game/garage/CarportFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/UiDriver.h"
 
 #include <string>
 
@@ -183,4 +185,51 @@ TEST_F(RepairTest, ABrokenVehicleIsOfferedTheFullRepairAtTheBrokenPrice) {
     PanelGameRepair::self->BtnRepair();
     EXPECT_TRUE(PanelGameRepair::bePanelActive());
     EXPECT_EQ(records.consumeLogs.size(), 1u);
+}
+
+TEST_F(RepairTest, ASavedHpBelowZeroIsPricedAsBroken) {
+    Data::SavePlayer& rec = Tank(3, -2000000000, 1);
+    Hold(kTankCard, 0);
+    PanelRepairTips::OpenPanel(RoleType::T_Tank, 3);
+    EXPECT_EQ(PanelRepairTips::self->costData, table->getRepairCost(0).value());
+    EXPECT_FLOAT_EQ(PanelRepairTips::self->hpFillImg->fillAmount(), 0.f);
+    data->saveCoin = data->saveDiamond = 1000000;
+    PanelRepairTips::self->BtnRepair();
+    EXPECT_EQ(rec.Hp, 1);
+}
+
+TEST_F(RepairTest, WithAVideoReadyTheVideoButtonTakesTheBackButtonsPlaceButTheBackKeyStillCloses) {
+    auto pathOf = [](const Transform* t) {
+        std::string path;
+        for (; t; t = t->parent())
+            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+        return path;
+    };
+    ADControl::instance->beTestADSite = true;
+    ADControl::instance->AdSiteInfo = {PanelRepairTips::kVideoSite};
+    Tank(0, 500, 1000);
+    PanelRepairTips::OpenPanel(RoleType::T_Tank, 0);
+    w.Step();
+    PanelRepairTips* panel = PanelRepairTips::self;
+    EXPECT_TRUE(panel->btnWatchVideo->activeSelf());
+    EXPECT_FALSE(panel->btnBack->activeSelf());
+    // The background does not close a prompt for a damaged vehicle.
+    w.RunFor(0.6f);
+    EXPECT_TRUE(UiDriver::ClickPath(w, pathOf(&panel->bgBtn->transform())));
+    w.RunFor(0.6f);
+    EXPECT_TRUE(PanelRepairTips::bePanelActive());
+    UiDriver::PressBack(w);
+    w.RunFor(0.6f);
+    EXPECT_FALSE(PanelRepairTips::bePanelActive());
+
+    // With no video the back button is there instead, and a full vehicle's prompt closes on the background.
+    ADControl::instance->AdSiteInfo.clear();
+    Tank(0, 1000, 1000);
+    PanelRepairTips::OpenPanel(RoleType::T_Tank, 0);
+    w.RunFor(0.6f);
+    EXPECT_FALSE(panel->btnWatchVideo->activeSelf());
+    EXPECT_TRUE(panel->btnBack->activeSelf());
+    EXPECT_TRUE(UiDriver::ClickPath(w, pathOf(&panel->bgBtn->transform())));
+    w.RunFor(0.6f);
+    EXPECT_FALSE(PanelRepairTips::bePanelActive());
 }

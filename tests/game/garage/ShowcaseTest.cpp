@@ -232,3 +232,16 @@ TEST_F(ShowcaseTest, ShowcasesCopyTheModelsOnceAndShowOneByIndex) {
     tanksCase->showTanks(1);
     EXPECT_EQ(tanksCase->uiTanks[1]->GetChild(0)->childCount(), 1);
 }
+
+TEST_F(ShowcaseTest, TankFourEntersWithItsOwnCallAndClimb) {
+    Boot();
+    UiRole* role = ShowTank(4);
+    EXPECT_EQ(StateOf(role), "Move");
+    auto calls = [] { return AudioRecorder::Get()->Count("E_Role1_5", AudioEventKind::OneShot); };
+    EXPECT_EQ(calls(), 0);
+    w.RunFor(0.55f);
+    EXPECT_EQ(calls(), 1);
+    EXPECT_EQ(StateI(role), static_cast<int>(Player::StateEnum::PaQi));
+    w.Step();
+    EXPECT_EQ(StateOf(role), "PaQi");
+}
