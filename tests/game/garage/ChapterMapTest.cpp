@@ -12,8 +12,10 @@
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
+#include "game/shop/ShowGiftBox.h"
 #include "tests/game/garage/SettleFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,31 @@ TEST_F(ChapterMapTest, ThePkButtonFliesInForItsTutorialAndTheHubWaitsForIt) {
     EXPECT_FALSE(PanelTeach::bePanelActive());
     EXPECT_FALSE(Shown(hub->btnBattleEffect.get()));
     EXPECT_TRUE(TeachMgr::CheckTeachOver(TeachEnum::教学_对战模式));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChapterMapTest, AReturnFromTheEndlessOrPkResultPushesNoGiftButTheNextPlainOpeningMay) {
+    Boot();
+    TeachMgr::setTeachTimes(TeachEnum::Teach_EndLess, -2);
+    TeachMgr::setTeachTimes(TeachEnum::教学_对战模式, -2);
+    auto pushes = [] {
+        return std::count(ShowGiftBox::pushCalls.begin(), ShowGiftBox::pushCalls.end(),
+                          GiftBoxPathEnum::Path_SelectChapter);
+    };
+    const auto before = pushes();
+    // The result screens clear the flag just before they reopen the hub.
+    PanelSelectChapter::bePushGift = false;
+    Open(2);
+    EXPECT_EQ(pushes(), before);
+    EXPECT_TRUE(PanelSelectChapter::bePushGift);
+    Open(2);
+    EXPECT_EQ(pushes(), before + 1);
+    // An opening that goes on to a goal panel pushes none.
+    Open(2, true);
+    EXPECT_EQ(pushes(), before + 1);
 }
 
 } // namespace
