@@ -8,9 +8,11 @@
 #include "game/garage/ChaptersMap.h"
 #include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelSelectChapter.h"
+#include "game/garage/PanelTryRoleByVideo.h"
 #include "game/garage/PanelTryUseRole.h"
 #include "game/garage/PanelUpdate.h"
 #include "game/garage/PanelVideoGet.h"
+#include "game/garage/PanelVideoGetRole.h"
 #include "game/garage/PushRoleShow.h"
 #include "game/garage/SettleBtnContrl.h"
 #include "game/garage/SettleReward.h"
@@ -39,4 +41,7 @@ void RegisterSettleTypes() {
     TypeRegistry::Register<PanelTryUseRole>("PanelTryUseRole");
     TypeRegistry::Register<PanelUpdate>("PanelUpdate");
     TypeRegistry::Register<PanelVideoGet>("PanelVideoGet");
+    TypeRegistry::Register<PanelTryRoleByVideo>("PanelTryRoleByVideo");
+    TypeRegistry::Register<PanelVideoGetRole::RoleShow>("PanelVideoGetRole.RoleShow");
+    TypeRegistry::Register<PanelVideoGetRole>("PanelVideoGetRole");
 }
