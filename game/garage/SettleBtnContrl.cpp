@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
+#include "game/garage/PanelRepairTips.h"
 #include "game/garage/PanelUpdate.h"
 #include "game/garage/RoleCostData.h"
 #include "game/services/Logment.h"
@@ -91,6 +92,7 @@ void SettleBtnContrl::BtnUpdateLv() {
 void SettleBtnContrl::BtnRepair() {
     ++repairCalls;
     SendPage("修复", LogmentPathEnum::Path_RepairTip);
+    PanelRepairTips::OpenPanel(roleType, roleI);
 }
 
 void SettleBtnContrl::Register(TypeBuilder<SettleBtnContrl>& t) {

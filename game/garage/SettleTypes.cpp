@@ -2,13 +2,17 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/garage/BtnControlLevelGoal.h"
+#include "game/garage/BtnControlSelectChapter.h"
 #include "game/garage/ChapterItem.h"
 #include "game/garage/ChaptersMap.h"
 #include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelSelectChapter.h"
+#include "game/garage/PanelTryRoleByVideo.h"
 #include "game/garage/PanelTryUseRole.h"
 #include "game/garage/PanelUpdate.h"
 #include "game/garage/PanelVideoGet.h"
+#include "game/garage/PanelVideoGetRole.h"
 #include "game/garage/PushRoleShow.h"
 #include "game/garage/SettleBtnContrl.h"
 #include "game/garage/SettleReward.h"
@@ -24,6 +28,8 @@ void RegisterSettleTypes() {
     TypeRegistry::Register<PanelSelectChapter>("PanelSelectChapter");
     TypeRegistry::Register<ChaptersMap>("ChaptersMap");
     TypeRegistry::Register<ChapterItem>("ChapterItem");
+    TypeRegistry::Register<BtnControlSelectChapter>("BtnControlSelectChapter");
+    TypeRegistry::Register<BtnControlLevelGoal>("BtnControlLevelGoal");
     TypeRegistry::Register<SettleReward>("SettleReward");
     TypeRegistry::Register<SettleStars>("SettleStars");
     TypeRegistry::Register<SettleTarget>("SettleTarget");
@@ -35,4 +41,7 @@ void RegisterSettleTypes() {
     TypeRegistry::Register<PanelTryUseRole>("PanelTryUseRole");
     TypeRegistry::Register<PanelUpdate>("PanelUpdate");
     TypeRegistry::Register<PanelVideoGet>("PanelVideoGet");
+    TypeRegistry::Register<PanelTryRoleByVideo>("PanelTryRoleByVideo");
+    TypeRegistry::Register<PanelVideoGetRole::RoleShow>("PanelVideoGetRole.RoleShow");
+    TypeRegistry::Register<PanelVideoGetRole>("PanelVideoGetRole");
 }

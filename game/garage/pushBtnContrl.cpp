@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
+#include "game/garage/PanelRepairTips.h"
 #include "game/garage/PanelUpdate.h"
 #include "game/garage/RoleCostData.h"
 #include "game/garage/SettleBtnContrl.h"
@@ -52,6 +53,7 @@ void pushBtnContrl::BtnUpLv() {
 void pushBtnContrl::BtnRepair() {
     ++repairCalls;
     if (Logment::self) Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "修复", LogmentPathEnum::Path_RepairTip));
+    PanelRepairTips::OpenPanel(roleType, roleI);
 }
 
 void pushBtnContrl::BuyRoleBack() {

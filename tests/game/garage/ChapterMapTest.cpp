@@ -1,15 +1,21 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/InitSet.h"
+#include "game/garage/BtnControlLevelGoal.h"
 #include "game/garage/ChapterItem.h"
 #include "game/garage/ChaptersMap.h"
 #include "game/garage/PanelSelectChapter.h"
+#include "game/garage/PushRoleShow.h"
+#include "game/garage/pushBtnContrl.h"
 #include "game/level/ChapterMgr.h"
+#include "game/level/GoalPush.h"
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
+#include "game/shop/ShowGiftBox.h"
 #include "tests/game/garage/SettleFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +37,8 @@ protected:
     }
     ChaptersMap* map() const { return PanelSelectChapter::self->chapterMap.get(); }
     float ContentX() const { return map()->chaptersTF->anchoredPosition().x; }
+    // One page is one window of the map wide.
+    float Page() const { return map()->viewSize.x; }
     ChapterItem* item(int i) const { return map()->chapterItem[static_cast<size_t>(i)].get(); }
     // The lock state its button's picture stands for.
     std::string Lock(int i) const {
@@ -58,7 +66,7 @@ TEST_F(ChapterMapTest, OpensOnThePageOfTheNextChapterWithTheChaptersLockedByProg
         ASSERT_NE(hub, nullptr) << w.log().Dump();
         ASSERT_TRUE(PanelSelectChapter::bePanelActive());
         ASSERT_EQ(map()->chapterItem.size(), 25u);
-        EXPECT_FLOAT_EQ(ContentX(), map()->initChaptersMapPos.x - 1000.f * static_cast<float>(c.page));
+        EXPECT_FLOAT_EQ(ContentX(), map()->initChaptersMapPos.x - Page() * static_cast<float>(c.page));
         EXPECT_EQ(Shown(hub->btnLeft.get()), c.page > 0);
         EXPECT_EQ(Shown(hub->btnRight.get()), c.page < 4);
         for (int i = 0; i < 25; ++i) {
@@ -171,7 +179,7 @@ TEST_F(ChapterMapTest, PagesMoveOneAtATimeAndAClickDuringAMoveIsDropped) {
     PanelSelectChapter* hub = Open(-1);
     const float x0 = ContentX();
     Tap(hub->btnRight.get());
-    EXPECT_FLOAT_EQ(ContentX(), x0 - 1000.f);
+    EXPECT_FLOAT_EQ(ContentX(), x0 - Page());
     EXPECT_TRUE(Shown(hub->btnLeft.get()));
     // Two clicks within the 0.3 s of one move: one page.
     map()->BtnRight();
@@ -180,11 +188,98 @@ TEST_F(ChapterMapTest, PagesMoveOneAtATimeAndAClickDuringAMoveIsDropped) {
     map()->BtnRight();
     w.RunFor(0.5f);
     EXPECT_FALSE(map()->canChaptersMapMove);
-    EXPECT_FLOAT_EQ(ContentX(), x0 - 2000.f);
+    EXPECT_FLOAT_EQ(ContentX(), x0 - 2.f * Page());
     Tap(hub->btnLeft.get());
-    EXPECT_FLOAT_EQ(ContentX(), x0 - 1000.f);
+    EXPECT_FLOAT_EQ(ContentX(), x0 - Page());
     // The background tilts with the map, 20 degrees across its whole width.
-    EXPECT_NEAR(map()->mapBgTF->localEulerAngles().z, 1000.f / 4000.f * 20.f, 0.01f);
+    EXPECT_NEAR(map()->mapBgTF->localEulerAngles().z, 1.f / 4.f * 20.f, 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChapterMapTest, TheGoalPanelsSecondWiringTakesOverItsButtons) {
+    Boot();
+    Open(0);
+    Tap(PanelSelectChapter::self->btnStart.get());
+    ASSERT_TRUE(PanelLevelGoal::bePanelActive()) << w.log().Dump();
+    PanelLevelGoal* goal = PanelLevelGoal::self;
+    pushBtnContrl* push = goal->goalPush->pushRoleShow->pushBtnContrl_.get();
+    BtnControlLevelGoal* wiring = goal->gameObject().AddComponent<BtnControlLevelGoal>();
+    wiring->panelLevelGoal = goal;
+    wiring->btnBack = goal->btnBack;
+    wiring->btnUnLock = push->btnUnLockTF;
+    wiring->btnUpLv = push->btnUpLvTF;
+    wiring->btnRepair = push->btnRepairTF;
+    w.Step();
+    Tap(goal->btnBack.get());
+    EXPECT_FALSE(PanelLevelGoal::bePanelActive());
+    Tap(PanelSelectChapter::self->btnStart.get());
+    ASSERT_TRUE(PanelLevelGoal::bePanelActive());
+    GameObject* shown = nullptr;
+    for (GameObject* b : {push->btnUnLockTF.get(), push->btnUpLvTF.get(), push->btnRepairTF.get()})
+        if (Shown(b)) shown = b;
+    ASSERT_NE(shown, nullptr);
+    const int before = push->unLockCalls + push->upLvCalls + push->repairCalls;
+    Tap(shown);
+    EXPECT_EQ(push->unLockCalls + push->upLvCalls + push->repairCalls, before + 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChapterMapTest, ThePkButtonFliesInForItsTutorialAndTheHubWaitsForIt) {
+    Boot();
+    TeachMgr::saveTeachItemTimes.assign(TeachMgr::kTeachCount, 0);
+    TeachMgr::setTeachTimes(TeachEnum::Teach_EndLess, -2);
+    // Four chapters cleared: the PK step is offered.
+    PanelSelectChapter* hub = Open(3);
+    ASSERT_TRUE(PanelTeach::bePanelActive());
+    EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::教学_对战模式);
+    EXPECT_TRUE(Shown(hub->btnBattleMode.get()));
+    EXPECT_FALSE(hub->canClick);
+    EXPECT_TRUE(Shown(hub->btnBattleEffect.get()));
+    const Vector2 rest(hub->initPos.x, hub->initPos.y);
+    EXPECT_EQ(hub->btnBattleModeTF->anchoredPosition(), Vector2(rest.x - 400.f, rest.y + 100.f));
+    // Held for 2 s, back in 0.5 s; the tutorial's pause does not hold it.
+    w.RunFor(1.f);
+    EXPECT_FALSE(hub->canClick);
+    w.RunFor(2.f);
+    EXPECT_TRUE(hub->canClick);
+    EXPECT_EQ(hub->btnBattleModeTF->anchoredPosition(), rest);
+    EXPECT_FALSE(Shown(hub->btnBattleTWEffect.get()));
+    // Pressing it ends the step.
+    hub->BtnBattleMode();
+    EXPECT_FALSE(PanelTeach::bePanelActive());
+    EXPECT_FALSE(Shown(hub->btnBattleEffect.get()));
+    EXPECT_TRUE(TeachMgr::CheckTeachOver(TeachEnum::教学_对战模式));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChapterMapTest, AReturnFromTheEndlessOrPkResultPushesNoGiftButTheNextPlainOpeningMay) {
+    Boot();
+    TeachMgr::setTeachTimes(TeachEnum::Teach_EndLess, -2);
+    TeachMgr::setTeachTimes(TeachEnum::教学_对战模式, -2);
+    auto pushes = [] {
+        return std::count(ShowGiftBox::pushCalls.begin(), ShowGiftBox::pushCalls.end(),
+                          GiftBoxPathEnum::Path_SelectChapter);
+    };
+    const auto before = pushes();
+    // The result screens clear the flag just before they reopen the hub.
+    PanelSelectChapter::bePushGift = false;
+    Open(2);
+    EXPECT_EQ(pushes(), before);
+    EXPECT_TRUE(PanelSelectChapter::bePushGift);
+    Open(2);
+    EXPECT_EQ(pushes(), before + 1);
+    // An opening that goes on to a goal panel pushes none.
+    Open(2, true);
+    EXPECT_EQ(pushes(), before + 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/level/ChapterMgr.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
+#include "game/services/ADControl.h"
 #include "tests/game/garage/SettleFixture.h"
 
 using namespace eng;
@@ -153,6 +154,32 @@ TEST_F(LevelClearTest, TheSuggestedRoleAtTheTopLevelFallsBackToTheOneInUse) {
     EXPECT_TRUE(Shown(s->settleBtnContrl->btnRepairTF.get()));
     EXPECT_FALSE(Shown(s->settleBtnContrl->btnUpLvTF.get()));
     EXPECT_FALSE(Shown(s->settleBtnContrl->btnUnLockTF.get()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelClearTest, TheDoubleRewardVideoPaysEverySlotOnceMoreAndItsButtonGoes) {
+    ADControl* ad = ADControl::instance;
+    ASSERT_NE(ad, nullptr);
+    ad->beTestADSite = true;
+    ad->AdSiteInfo = {static_cast<int>(WatchVideoSite::结算界面双倍领取)};
+    data->saveCoin = 0;
+    data->saveDiamond = 0;
+    PanelGameSuccess* s = Clear(0, -1, 100.f);
+    const int coins = data->saveCoin, diamonds = data->saveDiamond;
+    ASSERT_GT(coins, 0);
+    ASSERT_TRUE(Revealed());
+    ASSERT_TRUE(Shown(s->btnVideo.get()));
+    Tap(s->btnVideo.get());
+    EXPECT_EQ(data->saveCoin, 2 * coins);
+    EXPECT_EQ(data->saveDiamond, 2 * diamonds);
+    EXPECT_EQ(GamePrefs::GetInt("Coin", -1), 2 * coins);
+    EXPECT_FALSE(Shown(s->btnVideo.get()));
+    // The result record kept the coins before the double.
+    ASSERT_EQ(records.deathLogs.size(), 1u);
+    EXPECT_EQ(records.deathLogs[0].coinGet, coins);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "game/garage/RoleCostData.h"
 #include "game/garage/SettleReward.h"
 #include "game/garage/SettleTarget.h"
+#include "game/garage/SortCompent.h"
 #include "game/level/ChapterMgr.h"
 #include "game/modes/BattleModeManager.h"
 #include "game/modes/PanelBattleSettle.h"
@@ -252,6 +254,40 @@ TEST_F(SettleTest, ABlockSettledBeforeItIsFirstShownKeepsItsSlots) {
     w.Step();
     EXPECT_EQ(late->gameItems[0].itemNum, 150);
     EXPECT_NEAR(late->showDetials(), 0.15f, 1e-5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettleTest, ThePowerCountsUpInFiftyStepsJumpsUnderFiftyAndFallsWithoutTheRiseMarker) {
+    Own(RoleType::T_Tank, 1, 3);
+    const int target = RoleCostData::self->getRoleFight(RoleType::T_Tank, 1, 3);
+    ASSERT_GT(target, 600);
+    GameObject* go = w.Create("Sort");
+    SortCompent* sort = go->AddComponent<SortCompent>();
+    GameObject* rise = w.Create("Up", &go->transform());
+    sort->fightUpAni = &rise->transform();
+    w.Step();
+    struct Case {
+        int from;
+        int afterOneFrame;
+        bool rising;
+    };
+    for (const Case c : {Case{target - 49, target, true}, Case{target - 500, target - 490, true},
+                         Case{target + 500, target + 490, false}}) {
+        SCOPED_TRACE(c.from);
+        sort->lastfightnum = c.from;
+        sort->showSort(RoleType::T_Tank, 1);
+        EXPECT_EQ(rise->activeSelf(), c.rising);
+        w.Step();
+        EXPECT_EQ(sort->lastfightnum, c.afterOneFrame);
+        w.Step(60);
+        EXPECT_EQ(sort->lastfightnum, target);
+    }
+    // A role not owned is shown at its full strength.
+    sort->showSort(RoleType::T_Tank, 6);
+    EXPECT_EQ(sort->nextfightnum, RoleCostData::self->getRoleFight(RoleType::T_Tank, 6, RoleCostData::self->MaxLevel));
 }
 
 } // namespace

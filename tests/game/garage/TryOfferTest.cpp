@@ -2,7 +2,10 @@
 #include "game/core/InitSet.h"
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelTryUseRole.h"
+#include "game/level/PanelTeach.h"
+#include "game/level/TeachMgr.h"
 #include "game/services/ADControl.h"
+#include "game/shop/PanelGiftNoNormal.h"
 #include "game/shop/PaymentData.h"
 #include "tests/game/garage/SettleFixture.h"
 
@@ -145,6 +148,19 @@ TEST_F(TryOfferTest, TheBuyOfferNamesThePriceOfThePayPointItCharges) {
     EXPECT_EQ(Shown(offer()->uiPriceTX_KS), "");
 }
 
+// The purchase confirmation writes its price as the shortage prompt does: a tenth of a yuan is not "0".
+TEST_F(TryOfferTest, ThePurchaseConfirmationNamesAPriceBelowOneYuanAsItIs) {
+    struct Case {
+        float price;
+        const char* text;
+    };
+    for (const Case c : {Case{0.1f, "点击即为确认花费0.1元购买一键满级"}, Case{6.f, "点击即为确认花费6元购买一键满级"},
+                         Case{12.5f, "点击即为确认花费12.5元购买一键满级"}}) {
+        PaymentData::self->DicData[PaymentData::SDKId_MaxLevel].Price = c.price;
+        EXPECT_EQ(PanelGiftNoNormal::BuyText(PaymentData::SDKId_MaxLevel), c.text);
+    }
+}
+
 TEST_F(TryOfferTest, BuyingUnlocksTheRoleClosesTheOfferAndRunsItsAction) {
     int actions = 0;
     PanelTryUseRole::OpenPanel(
@@ -165,6 +181,26 @@ TEST_F(TryOfferTest, BuyingUnlocksTheRoleClosesTheOfferAndRunsItsAction) {
     EXPECT_TRUE(PanelTryUseRole::bePanelActive());
     EXPECT_EQ(data->_savePlayers[2].level, 0);
     EXPECT_EQ(actions, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TryOfferTest, TankFoursFirstTryOfferOpensItsTutorialStepAndTheNextOneShows) {
+    TeachMgr::saveTeachItemTimes.assign(TeachMgr::kTeachCount, 0);
+    PanelTryUseRole::OpenPanel(RoleType::T_Tank, 4, false, false, nullptr, false);
+    EXPECT_FALSE(PanelTryUseRole::bePanelActive());
+    ASSERT_TRUE(PanelTeach::bePanelActive());
+    EXPECT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_TryRole1);
+    EXPECT_EQ(data->_savePlayers[4].beTry, 0) << "not shown, not counted";
+    // The tutorial's chain asks again: now the offer shows.
+    PanelTryUseRole::OpenPanel(RoleType::T_Tank, 4, false, false, nullptr, false);
+    EXPECT_TRUE(PanelTryUseRole::bePanelActive());
+    EXPECT_EQ(data->_savePlayers[4].beTry, 1);
+    // Closing it ends the cycle.
+    offer()->BtnBack();
+    EXPECT_FALSE(offer()->teachTryRole);
 }
 
 } // namespace

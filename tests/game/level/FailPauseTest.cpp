@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeScale.h"
+#include "game/garage/PanelRepairTips.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelVideoGet.h"
 #include "game/garage/RoleCostData.h"
@@ -91,6 +92,8 @@ TEST_F(FailPauseTest, ALossEndsOnTheFailPanelWhichHoldsOnePauseAndReturnsToTheGa
     // The role buttons go to the result screen's button bar; leaving goes back to the garage.
     Tap(fail->btnRepair.get());
     EXPECT_EQ(fail->settleBtnContrl->repairCalls, 1);
+    ASSERT_TRUE(PanelRepairTips::bePanelActive());
+    PanelRepairTips::self->BtnBack();
     // Level 5 is on the forced-video list: the video plays first, and the way back waits for its rewards.
     PanelVideoGet::openings.clear();
     Tap(fail->btnNext.get());
