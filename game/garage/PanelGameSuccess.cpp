@@ -18,6 +18,7 @@
 #include "game/garage/ShowTanks.h"
 #include "game/garage/SortCompent.h"
 #include "game/level/PanelTeach.h"
+#include "game/level/StoryDialogMgr.h"
 #include "game/level/TeachMgr.h"
 #include "game/services/ADControl.h"
 #include "game/services/DeathLog.h"
@@ -98,6 +99,8 @@ void PanelGameSuccess::OpenPanel() {
         self->openPanel();
     else
         Log::Error("PanelGameSuccess: no panel template \"", panelName, "\"");
+    // The dialogues this won run played are not played again.
+    if (StoryDialogMgr::self && Data::self) StoryDialogMgr::self->SetShowDialogFlag(Data::self->selectChapterI);
 }
 
 bool PanelGameSuccess::bePanelActive() {

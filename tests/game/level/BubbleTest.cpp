@@ -1,3 +1,4 @@
+#include "game/garage/PanelTryUseRole.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -63,6 +64,8 @@ TEST_F(BubbleTest, TheOpeningSpeaksThePlaneLineThenTheTankLineOfTheGoalKindAndPl
         EXPECT_EQ(ShownBubble()->TextBrannoc->text, tank->word);
         ASSERT_TRUE(w.RunUntil([this] { return mgr()->GameStart; }, 900)) << "the opening goes on";
         EXPECT_EQ(ShownBubble(), nullptr) << "both bubbles have gone back to the pool";
+        // Play starts with a tank to try on offer, which holds the game; the player declines it.
+        if (PanelTryUseRole::bePanelActive()) PanelTryUseRole::self->BtnBack();
     }
 }
 
