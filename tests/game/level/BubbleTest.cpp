@@ -47,10 +47,13 @@ TEST_F(BubbleTest, TheOpeningSpeaksThePlaneLineThenTheTankLineOfTheGoalKindAndPl
     struct Case {
         ChapterTargetType chapterType, entryKind;
     };
-    for (const Case c : {Case{ChapterTargetType::Resuce_Animal_Mode, ChapterTargetType::Resuce_Animal},
-                         Case{ChapterTargetType::Limit_Time, ChapterTargetType::Limit_Time}}) {
+    // The rescue level, with nobody to rescue, is won as play starts: it goes last, so that its clear screen
+    // does not open over the next case's opening.
+    for (const Case c : {Case{ChapterTargetType::Limit_Time, ChapterTargetType::Limit_Time},
+                         Case{ChapterTargetType::Resuce_Animal_Mode, ChapterTargetType::Resuce_Animal}}) {
         SCOPED_TRACE(static_cast<int>(c.chapterType));
-        UseTestLevel(1, c.chapterType);
+        // A survival row needs its clock, else the level is won before the opening has spoken.
+        UseTestLevel(1, c.chapterType).limitTime = 120.f;
         Enter(1);
         ASSERT_TRUE(w.RunUntil([] { return ShownBubble() && Speaks(ShownBubble(), true); }, 900)) << w.log().Dump();
         Conversation* bubble = ShownBubble();
