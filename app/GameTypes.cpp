@@ -8,6 +8,7 @@
 #include "game/level/ChapterTypes.h"
 #include "game/level/GoalPanelTypes.h"
 #include "game/level/ReviveTypes.h"
+#include "game/player/CompanionTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterSdkTypes();
     RegisterEnemyTypes();
     RegisterPlayerTypes();
+    RegisterCompanionTypes();
     RegisterSpawnerTypes();
     RegisterPathTypes();
     RegisterUiGameTypes();

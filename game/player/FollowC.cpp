@@ -51,3 +51,15 @@ int FollowC::GetColliderDamage() const {
 void FollowC::setPlayerself(Player* player) {
     playerself = player;
 }
+
+void FollowC::SetDisappear() {
+    beDisappear = true;
+    if (Transform* body = jishenTF.get()) body->gameObject().SetActive(false);
+    if (GameObject* bar = MyHPTF.get()) bar->transform().SetLocalScale(Vector3::zero());
+}
+
+void FollowC::SetAppear() {
+    beDisappear = false;
+    if (Transform* body = jishenTF.get()) body->gameObject().SetActive(true);
+    if (GameObject* bar = MyHPTF.get()) bar->transform().SetLocalScale(Vector3::one());
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/core/Biont.h"
@@ -12,6 +13,7 @@ class FollowC : public Biont {
 public:
     enum class StateEnum {
         Stand = 0,
+        Move = 1,
         FlyShoot_Ready = 14,
     };
 
@@ -38,6 +40,15 @@ public:
     void LateUpdate() override;
 
     void SetState(StateEnum state) { curState = state; }
+    // The state change without the transition guard.
+    void SetAnimParam(StateEnum state) { curState = state; }
+    // Hidden while the combined form plays; hits are ignored then.
+    bool beDisappear = false;
+    void SetDisappear() override;
+    void SetAppear();
+    // Where the combined form's circling effect is anchored.
+    eng::Ref<eng::Transform> transformAroundAniEffect;
+    eng::Ref<eng::GameObject> MyHPTF;
     // The companion skill button; the plane's own checks decide whether a skill starts.
     void DoControlSkill() { ++skillCalls; }
     void SetFlySkill() { ++flySkillCalls; }
