@@ -1,0 +1,180 @@
+#include "engine/core/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
+#include "game/core/Data.h"
+#include "game/enemies/Enemy.h"
+#include "game/player/CombinationLab.h"
+#include "game/player/FollowC.h"
+#include "game/player/PlayerCombinationMgr.h"
+#include "tests/game/player/LevelFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+using CT = CombinationLab::CombinationType;
+
+class CombinationTest : public LevelFixture {
+protected:
+    void Play(int role) {
+        // The button's one-time tutorial has been seen; it would fill the gauge by itself.
+        PlayerPrefs::SetInt("beHasTeachBtnTransform", 1);
+        Enter(role);
+        StartPlay();
+        for (const char* n : {"Target0", "Target1", "Target2"})
+            GameObject::Find(n)->SetActive(false);
+        data->curGroundEnemyBionts.clear();
+        m = PlayerCombinationMgr::Instance();
+        lab = hud()->combinationLab.get();
+        ASSERT_NE(m, nullptr);
+        ASSERT_NE(lab, nullptr);
+        lab->gameObject().SetActive(true);
+        ASSERT_EQ(m->GetCombinationCollectN(), 0);
+    }
+
+    // Fills the gauge and lets the button see it.
+    void Fill() {
+        m->SetCombinationCollectN(0, m->GetCombinationCollectMax(), false);
+        w.Step();
+        ASSERT_EQ(lab->combinationType, CT::聚气满);
+    }
+
+    PlayerCombinationMgr* m = nullptr;
+    CombinationLab* lab = nullptr;
+};
+
+TEST_F(CombinationTest, TheGaugeGrowsOnlyForTheThreeCombiningTanksAndItsSizeFollowsTheMode) {
+    Play(4);
+    struct Case {
+        int role;
+        GameMode mode;
+        int grows;
+        int max;
+    };
+    const auto& cfg = m->combinationConfig;
+    ASSERT_EQ(cfg.size(), 3u);
+    const Case cases[] = {
+        {0, GameMode::普通模式, 0, cfg[0].nomalModeCollectMax},
+        {3, GameMode::无尽模式, 0, cfg[0].endLessModeCollectMax},
+        {4, GameMode::普通模式, 5, cfg[0].nomalModeCollectMax},
+        {5, GameMode::无尽模式, 5, cfg[1].endLessModeCollectMax},
+        {6, GameMode::普通模式, 5, cfg[2].nomalModeCollectMax},
+        {6, GameMode::对战模式, 5, 1},
+    };
+    for (const Case& c : cases) {
+        data->curPlayerI = c.role;
+        data->curGameMode = c.mode;
+        m->InitCombination();
+        m->AddCombinationCollect(5);
+        EXPECT_EQ(m->GetCombinationCollectN(), c.grows) << "role " << c.role;
+        EXPECT_EQ(m->GetCombinationCollectMax(), c.max) << "role " << c.role;
+    }
+    // The tutorial's fill adds the endless gauge of form 1, in the chapter mode too.
+    data->curPlayerI = 0;
+    data->curGameMode = GameMode::普通模式;
+    m->InitCombination();
+    m->SetCombinationCollectN(1, 0, true);
+    EXPECT_EQ(m->GetCombinationCollectN(), cfg[1].endLessModeCollectMax);
+}
+
+TEST_F(CombinationTest, KillsAndBossHitsFillTheGaugeUntilTheButtonLightsUp) {
+    Play(4);
+    Enemy* e = AddTarget("Foe", tank()->transform().position().z + 6.f, 100);
+    ListOnce(e);
+    e->SetReceiveAttack(100, Vector3::zero(), false, HurtType::Red, 0.f, HurtEffectType::Normal);
+    EXPECT_EQ(m->GetCombinationCollectN(), m->killEnemyCollectN);
+    w.Step();
+    EXPECT_EQ(lab->combinationType, CT::聚气中);
+    EXPECT_GT(lab->Fill(), 0.f);
+    EXPECT_LT(lab->Fill(), 1.f);
+    Fill();
+    EXPECT_FLOAT_EQ(lab->Fill(), 1.f);
+}
+
+TEST_F(CombinationTest, TankAndPlaneMergeForTheUseTimeAndComeBackWhereTheFormStood) {
+    Play(4);
+    Player* own = tank();
+    FollowC* plane = FollowC::self;
+    ASSERT_NE(plane, nullptr);
+    Fill();
+    ASSERT_TRUE(lab->SetCombinationType(CT::使用中));
+    EXPECT_TRUE(m->beCombinaAni);
+    EXPECT_TRUE(data->beBtnDisable);
+    EXPECT_EQ(own->curStateType, Player::StateEnum::TransJump);
+    ASSERT_TRUE(w.RunUntil([&] { return m->BeCombinationIng(); }, 600)) << w.log().Dump();
+    Player* comb = tank();
+    Ref<Player> combRef(comb);
+    ASSERT_NE(comb, own);
+    EXPECT_TRUE(comb->bePlayerCombination);
+    EXPECT_TRUE(own->beDisappear);
+    EXPECT_TRUE(plane->beDisappear);
+    EXPECT_FALSE(own->thisCapsuleCollider->enabled());
+    ASSERT_TRUE(w.RunUntil([&] { return !m->beCombinaAni; }, 900)) << w.log().Dump();
+    EXPECT_FALSE(data->beBtnDisable);
+    // The form stands elsewhere when its time runs out.
+    Vector3 at = comb->transform().position();
+    at.z += 3.f;
+    comb->transform().SetPosition(at);
+    const float use = m->GetCombinationUseTime();
+    ASSERT_GT(use, 0.f);
+    w.RunFor(use * 0.5f);
+    EXPECT_TRUE(m->BeCombinationIng());
+    EXPECT_GT(lab->Fill(), 0.3f);
+    EXPECT_LT(lab->Fill(), 0.7f);
+    ASSERT_TRUE(w.RunUntil([&] { return !m->BeCombinationIng(); }, static_cast<int>(use * 60.f)));
+    w.Step();
+    EXPECT_EQ(tank(), own);
+    EXPECT_EQ(FollowC::self, plane);
+    EXPECT_FALSE(own->beDisappear);
+    EXPECT_FALSE(plane->beDisappear);
+    EXPECT_TRUE(own->thisCapsuleCollider->enabled());
+    EXPECT_NEAR(own->transform().position().z, at.z, 0.5f);
+    EXPECT_EQ(m->GetCombinationCollectN(), 0);
+    EXPECT_EQ(lab->combinationType, CT::聚气中);
+    w.Step();
+    EXPECT_EQ(combRef.get(), nullptr);
+}
+
+TEST_F(CombinationTest, ABossEntranceFreezesTheUseTime) {
+    Play(5);
+    Fill();
+    ASSERT_TRUE(lab->SetCombinationType(CT::使用中));
+    ASSERT_TRUE(w.RunUntil([&] { return m->BeCombinationIng() && !m->beCombinaAni; }, 1500));
+    data->BeBossComeCamera = true;
+    w.RunFor(m->GetCombinationUseTime() + 2.f);
+    EXPECT_TRUE(m->BeCombinationIng());
+    data->BeBossComeCamera = false;
+    ASSERT_TRUE(
+        w.RunUntil([&] { return !m->BeCombinationIng(); }, static_cast<int>(m->GetCombinationUseTime() * 61.f)));
+}
+
+TEST_F(CombinationTest, AFormWithNoUseTimeIsRefusedSoNoUseEndsBeforeItsMerge) {
+    Play(4);
+    Player* own = tank();
+    m->combinationConfig[0].nomalModeUseTime = 0.f;
+    Fill();
+    EXPECT_FALSE(lab->SetCombinationType(CT::使用中));
+    EXPECT_EQ(lab->combinationType, CT::聚气满);
+    EXPECT_FALSE(m->beCombinaAni);
+    w.RunFor(1.f);
+    EXPECT_EQ(tank(), own);
+    EXPECT_FALSE(own->beDisappear);
+    // A break-up with nothing hidden leaves the tank and the plane as they are.
+    FollowC* plane = FollowC::self;
+    m->DisintegrateCombination();
+    EXPECT_EQ(tank(), own);
+    EXPECT_EQ(FollowC::self, plane);
+}
+
+TEST_F(CombinationTest, TheButtonDoesNothingWhileTheTankCannotTransform) {
+    Play(6);
+    Fill();
+    tank()->SetDebuff(HurtType::Stun, 3.f);
+    ASSERT_EQ(tank()->curStateType, Player::StateEnum::Stun);
+    EXPECT_FALSE(lab->SetCombinationType(CT::使用中));
+    EXPECT_EQ(lab->combinationType, CT::聚气满);
+    EXPECT_FALSE(m->beCombinaAni);
+}
+
+} // namespace
