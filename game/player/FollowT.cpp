@@ -97,8 +97,12 @@ void FollowT::OnDestroy() {
 void FollowT::Start() {
     curStateType = StateEnum::Stand;
     tankTpye = tankTypeEnum::hejindantou;
+    // Placed with the level, the tank may start before the hero is made: it takes its place once he is there.
+    if (Player::self) PlaceBesideHero();
+}
+
+void FollowT::PlaceBesideHero() {
     Player* hero = Player::self;
-    if (!hero) return;
     started_ = true;
     const Vector3 h = hero->transform().position();
     Tool::SetPositionZ(&transform(), h.z + distanceWithHero);
@@ -116,6 +120,7 @@ void FollowT::Start() {
 
 void FollowT::Update() {
     if (CapsuleCollider* c = thisCapsuleCollider.get()) bodyCenterV3 = transform().TransformPoint(c->center);
+    if (!started_ && Player::self) PlaceBesideHero();
     if (isstandby) return;
     Player* hero = Player::self;
     if (hero) {

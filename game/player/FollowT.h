@@ -105,5 +105,6 @@ private:
     void SetAnimParam(StateEnum state);
     void Shoot();
     void DoSkillNow();
+    void PlaceBesideHero();
     bool started_ = false;
 };

@@ -1,12 +1,14 @@
 #include "engine/content/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "game/core/GamePlayers.h"
 #include "game/core/Pool.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/FollowT.h"
 #include "game/player/FollowTSkill.h"
 #include "game/player/FollowTSkillBullet.h"
+#include "tests/game/player/BehaviourFixture.h"
 #include "tests/game/player/LevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +193,33 @@ TEST_F(CompanionTankTest, HitsHurtFillTheRageAndAKillEndsTheTank) {
     EXPECT_EQ(ft->curStateType, FollowT::StateEnum::Dead);
     ASSERT_TRUE(w.RunUntil([] { return FollowT::self == nullptr; }, 200));
     EXPECT_FALSE(ft->gameObject().activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+class CompanionTankAloneTest : public BehaviourFixture {};
+
+TEST_F(CompanionTankAloneTest, ATankPlacedBeforeTheHeroWaitsForHimThenTakesItsPlace) {
+    GameObject* go = w.Create("FollowT");
+    go->transform().SetPosition(Vector3(0.f, 0.f, 30.f));
+    go->AddComponent<CapsuleCollider>()->center = Vector3(0.f, 0.7f, 0.f);
+    FollowT* ft = go->AddComponent<FollowT>();
+    w.Step(3);
+    EXPECT_FALSE(ft->iscanshoot);
+    EXPECT_FALSE(ft->isskillalready);
+    GameObject* h = w.Create("Hero");
+    h->transform().SetPosition(Vector3(1.f, 2.f, 10.f));
+    Player* hero = h->AddComponent<Player>();
+    hero->SetEnabled(false);
+    Player::self = hero;
+    w.Step();
+    EXPECT_TRUE(ft->iscanshoot);
+    EXPECT_TRUE(ft->isskillalready);
+    EXPECT_NEAR(ft->transform().position().z, 10.f + ft->distanceWithHero, 0.2f);
+    EXPECT_NEAR(ft->transform().position().y, 2.f, 1e-4f);
+    Player::self = nullptr;
 }
 
 } // namespace
