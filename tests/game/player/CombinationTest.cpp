@@ -2,6 +2,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/Data.h"
 #include "game/enemies/Enemy.h"
+#include "game/level/PanelTeach.h"
 #include "game/player/CombinationLab.h"
 #include "game/player/FollowC.h"
 #include "game/player/PlayerCombinationMgr.h"
@@ -176,5 +177,36 @@ TEST_F(CombinationTest, TheButtonDoesNothingWhileTheTankCannotTransform) {
     EXPECT_EQ(lab->combinationType, CT::聚气满);
     EXPECT_FALSE(m->beCombinaAni);
 }
+
+class CombinationHintTest : public CombinationTest, public ::testing::WithParamInterface<int> {};
+
+// The parameter is the saved count of passed chapters.
+TEST_P(CombinationHintTest, InTheEarlyChaptersAFullGaugeIsPointedAtForFiveSecondsInTurn) {
+    const int passed = GetParam();
+    Play(4);
+    data->savePassChapterI = passed;
+    PanelTeach* teach = PanelTeach::self;
+    ASSERT_NE(teach, nullptr);
+    auto pointed = [&] { return teach->beShowFreeTeach && teach->freeTeachParent.get() == &lab->transform(); };
+    Fill();
+    struct Step {
+        float run;
+        bool shown;
+    };
+    const bool early = passed <= 5;
+    for (const Step st : {Step{4.5f, false}, Step{1.f, early}, Step{4.f, early}, Step{1.5f, false}, Step{3.f, false},
+                          Step{1.f, early}}) {
+        w.RunFor(st.run);
+        EXPECT_EQ(pointed(), st.shown) << "after " << st.run;
+    }
+    if (early) {
+        // Used, the gauge no longer asks for a finger; it goes back to the overlay.
+        ASSERT_TRUE(lab->SetCombinationType(CT::使用中));
+        w.Step();
+        EXPECT_FALSE(pointed());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PassedChapters, CombinationHintTest, ::testing::Values(2, 6));
 
 } // namespace
