@@ -219,4 +219,30 @@ TEST_F(BehaviourVisualTest, AFirePointWithoutATargetTurnsBackToStraightAhead) {
     EXPECT_LT(Quaternion::Angle(go->transform().localRotation(), Quaternion::identity()), 0.5f);
 }
 
+TEST_F(BehaviourVisualTest, TheShippedWingsRunTheirSequenceAndTheEmotesPlayTheirKind) {
+    const PrefabRef wings("Effects/Comb/TransCombinAni0");
+    GameObject* go = pool->SetSpawn(wings, Vector3());
+    ASSERT_NE(go, nullptr) << w.log().Dump();
+    auto* s = go->GetComponent<ShowWing>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->curWingEnum, ShowWing::WingEnum::Open);
+    w.RunFor(0.6f);
+    EXPECT_EQ(s->curWingEnum, ShowWing::WingEnum::Idle);
+    ASSERT_TRUE(w.RunUntil([&] { return !go->activeSelf(); }, 240));
+    EXPECT_EQ(Live(PrefabRef("Effects/Comb/TransBreakEffect")), 1) << "the opening's point effect";
+
+    GameObject* bubble = w.Instantiate("UI/Widgets/FaceAni");
+    ASSERT_NE(bubble, nullptr) << w.log().Dump();
+    auto* face = bubble->GetComponent<FaceAni>();
+    ASSERT_EQ(face->faceAnis.size(), 4u);
+    GameObject* anchor = w.Create("Anchor");
+    face->SetShow(&anchor->transform(), 1, true);
+    Animator* attack = face->faceAnis[1].get();
+    EXPECT_TRUE(attack->gameObject().activeSelf());
+    EXPECT_FALSE(face->faceAnis[0]->gameObject().activeSelf());
+    w.Step();
+    const std::string playing = attack->GetCurrentAnimatorStateInfo(0).name;
+    EXPECT_EQ(playing.rfind("pk_bq_gj", 0), 0u) << playing;
+}
+
 } // namespace
