@@ -277,9 +277,14 @@ void FollowT::DoSkill() {
 
 void FollowT::DoSkillNow() {
     SetState(StateEnum::Skill);
-    if (!isskillalready) return;
     FollowTSkill* skill = followTskill.get();
     if (!skill) return;
+    // Whatever the skill object launched (a shell, or a spawner of shells) has ended: the skill is armed again.
+    if (!isskillalready) {
+        GameObject* launched = skill->bulletobj.get();
+        if (!launched || !launched->activeInHierarchy()) isskillalready = true;
+    }
+    if (!isskillalready) return;
     isskillalready = false;
     skill->gameObject().SetActive(false);
     skill->gameObject().SetActive(true);
