@@ -9,6 +9,7 @@
 #include "game/level/GoalPanelTypes.h"
 #include "game/level/ReviveTypes.h"
 #include "game/player/CompanionTypes.h"
+#include "game/player/PlaneTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
     RegisterEnemyTypes();
     RegisterPlayerTypes();
     RegisterCompanionTypes();
+    RegisterPlaneTypes();
     RegisterSpawnerTypes();
     RegisterPathTypes();
     RegisterUiGameTypes();

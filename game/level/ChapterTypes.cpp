@@ -180,5 +180,12 @@ void RegisterChapterTypes() {
     TypeRegistry::Register<WeatherMgr>("WeatherMgr");
     TypeRegistry::Register<ChapterBoot>(
         "ChapterBoot", [](TypeBuilder<ChapterBoot>& t) { t.field("chapterI", &ChapterBoot::chapterI); });
-    TypeRegistry::Register<FlyShootModel>("FlyShootModel");
+    TypeRegistry::Register<FlyShootModel>("FlyShootModel", [](TypeBuilder<FlyShootModel>& t) {
+        t.field("targetPos", &FlyShootModel::targetPos)
+            .field("cameraDeepth", &FlyShootModel::cameraDeepth)
+            .field("cameraLimitY", &FlyShootModel::cameraLimitY)
+            .field("cameraYArea", &FlyShootModel::cameraYArea)
+            .field("cameraLimitZ", &FlyShootModel::cameraLimitZ)
+            .field("cameraZArea", &FlyShootModel::cameraZArea);
+    });
 }

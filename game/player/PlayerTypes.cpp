@@ -14,7 +14,6 @@
 #include "game/player/BulletSpeed.h"
 #include "game/player/DoubleHit.h"
 #include "game/player/FlyBullet0.h"
-#include "game/player/FollowC.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerFire.h"
@@ -288,13 +287,6 @@ void RegisterWidgets() {
             .field("deadTime", &UINumber::deadTime)
             .field("Xmove", &UINumber::Xmove)
             .field("Ymove", &UINumber::Ymove);
-    });
-    TypeRegistry::Register<FollowC>("FollowC", [](TypeBuilder<FollowC>& t) {
-        t.base<Biont>()
-            .field("id", &FollowC::id)
-            .field("jishenTF", &FollowC::jishenTF)
-            .field("followOffset", &FollowC::followOffset)
-            .field("fixdlgpos", &FollowC::fixdlgpos);
     });
 }
 

@@ -26,7 +26,8 @@ TEST(ChapterOptionProgramTest, EntersTheChapterByItsRowThroughTheBootAndThePoolS
 }
 
 // The shipped chapters played by the scripted player through the program's script: driving wins, standing still
-// loses, and a script that expects the other ending fails.
+// leaves the opening waves to the companion plane and the level never ends, and a script that expects the other
+// ending fails.
 TEST(ChapterOptionProgramTest, TheScriptedPlayerPlaysAChapterToItsEnd) {
     struct Case {
         const char* chapter;
@@ -37,8 +38,8 @@ TEST(ChapterOptionProgramTest, TheScriptedPlayerPlaysAChapterToItsEnd) {
     for (const Case& c : {
              Case{"1", "expect-scene Chapter1\nplay-level 300\nexpect-win\n", 0, "end "},
              Case{"2", "expect-scene Chapter2\nplay-level\nexpect-win\n", 0, "end "},
-             Case{"1", "expect-scene Chapter1\nstand-still 300\nexpect-fail\n", 0, "panel-show PanelFail"},
-             Case{"1", "stand-still 300\nexpect-win\n", 1, "line 2: the level was lost"},
+             Case{"1", "expect-scene Chapter1\nstand-still 120\n", 1, "line 2: timed out waiting for the level to end"},
+             Case{"1", "play-level 300\nexpect-fail\n", 1, "line 2: the level was won"},
              Case{"1", "play-level 5\n", 1, "line 1: timed out waiting for the level to end"},
              Case{"1", "expect-win\n", 1, "line 1: no level was played to its end"},
              Case{"1", "play-level soon\n", 1, "play-level takes a number of seconds"},

@@ -226,7 +226,7 @@ TEST_F(GameStateTest, TrialPlaneReplacesTheLivePlane) {
     EXPECT_TRUE(plane->iswudi);
     EXPECT_EQ(plane->maxHp, PlaneHp(3, 4));
     EXPECT_EQ(plane->curHp, PlaneHp(3, 4));
-    EXPECT_EQ(plane->curState, FollowC::StateEnum::FlyShoot_Ready);
+    EXPECT_EQ(plane->curStateType, FollowC::StateEnum::FlyShoot_Ready);
     EXPECT_EQ(data->tryLastFollowCI, 0);
     EXPECT_EQ(data->curFollowCI, 3);
     // The HUD's cooldowns are the trial plane's, ready at once.

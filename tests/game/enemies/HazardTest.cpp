@@ -5,6 +5,7 @@
 #include "game/enemies/bomfar.h"
 #include "game/enemies/feiting.h"
 #include "game/level/CameraMgr.h"
+#include "game/player/FollowC.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 using namespace eng;
@@ -23,6 +24,8 @@ TEST_F(HazardTest, ABombWithoutGroundBelowLandsTwentyBelowAtTheTank) {
 
 TEST_F(HazardTest, ABombHurtsTheTankAndExplodesButPassesOtherLayers) {
     tank()->maxHp = tank()->curHp = 10000;
+    // The companion plane waits behind the tank, out of the bomb's path.
+    if (FollowC* plane = FollowC::self) plane->transform().SetPosition(Vector3(0.f, 6.f, TankZ() - 6.f));
     // A box on the default layer in the flight path does not stop it.
     GameObject* wall = w.Create("wall");
     wall->transform().SetPosition(Vector3(0.f, 3.f, TankZ() + 2.f));

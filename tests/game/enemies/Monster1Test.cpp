@@ -283,8 +283,9 @@ TEST_F(Monster1BalloonTest, OnlyTheDescendingBalloonIsRemovedOnceThePlaneHasPass
     ASSERT_TRUE(down && up);
     EXPECT_EQ(data->curAttakEnemyNum, 2.f);
     GameObject* pg = w.Create("Plane");
-    pg->transform().SetPosition(Vector3(0.f, 6.f, TankZ() + 20.f));
     FollowC* plane = pg->AddComponent<FollowC>();
+    // Its set-up put it ahead of the tank; it has flown on past the balloons.
+    pg->transform().SetPosition(Vector3(0.f, 6.f, TankZ() + 20.f));
     FollowC::self = plane;
     w.Step(2);
     EXPECT_FALSE(down->activeSelf());

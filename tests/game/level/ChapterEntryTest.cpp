@@ -68,7 +68,10 @@ TEST_F(ChapterEntryTest, TheTableRowsSceneLoadsBehindTheLoadingPanelAndTheRunSta
     ASSERT_NE(FollowC::self, nullptr);
     EXPECT_EQ(Player::self->transform().position(), start);
     EXPECT_FALSE(Player::self->IsShiYong);
-    EXPECT_EQ(FollowC::self->transform().position(), start);
+    // The plane waits over the tank at its flying height and distance while its body glides in.
+    const FollowC* plane = FollowC::self;
+    EXPECT_EQ(plane->transform().position(), start + Vector3(0.f, static_cast<float>(plane->standhighval),
+                                                             static_cast<float>(plane->distanceWithHero)));
     EXPECT_EQ(FollowC::self->id, 1);
     // One tank: the scene's own load did not place another.
     EXPECT_EQ(GameObject::Find("Tank0(Clone)"), &Player::self->gameObject());

@@ -47,13 +47,15 @@ void ChapterPlayFixture::Boot() {
     w.Step();
 }
 
-bool ChapterPlayFixture::Play(int chapter, ScriptedPlayer& player, float seconds) {
+bool ChapterPlayFixture::Play(int chapter, ScriptedPlayer& player, float seconds,
+                              const std::function<void()>& everyFrame) {
     data->selectChapterI = chapter;
     PanelLevelGoal::OpenPanel(chapter);
     w.Step();
     const int frames = static_cast<int>(seconds * 60.f);
     int frame = 0;
     for (; frame < frames && !player.over(); ++frame) {
+        if (everyFrame) everyFrame();
         player.Tick();
         w.Step();
     }

@@ -3,6 +3,7 @@
 #include "game/level/ChapterMgr.h"
 #include "game/level/PanelGameFail.h"
 #include "game/level/PanelTeach.h"
+#include "game/player/FollowC.h"
 #include "game/player/Player.h"
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelVip_ZhiZun.h"
@@ -58,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(ShippedChapters, ChapterWinTest, ::testing::Values(0, 1
 TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {
     Boot();
     ScriptedPlayer player({.standStill = true});
-    ASSERT_TRUE(Play(0, player, 300.f)) << w.log().Dump();
+    // The companion plane clears the opening wave by itself; held back once it has flown in, as during a boss's
+    // entrance, it leaves the idle tank to the enemies.
+    auto holdPlane = [] {
+        if (FollowC* plane = FollowC::self; plane && plane->isenteralready) plane->setisstandby(true);
+    };
+    ASSERT_TRUE(Play(0, player, 300.f, holdPlane)) << w.log().Dump();
     EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Lost);
     const std::vector<std::string> want = {"Panellevelgoal", "PanelGameRelive", "PanelFail"};
     EXPECT_EQ(player.answered(), want) << "declines the revive, then leaves from the fail panel";

@@ -29,6 +29,8 @@ protected:
         for (const char* n : {"Target0", "Target1", "Target2"})
             GameObject::Find(n)->SetActive(false);
         data->curGroundEnemyBionts.clear();
+        // Only the companion tank's own shots count here.
+        RemoveLevelPlane();
         ASSERT_FALSE(GamePlayers::self->followTs.empty());
         GameObject* go = GameObject::Instantiate(*GamePlayers::self->followTs[0].get(), tank()->transform().position(),
                                                  Quaternion::identity());

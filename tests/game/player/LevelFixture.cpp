@@ -35,6 +35,7 @@ void LevelFixture::Enter(int role, int chapter, const std::string& scene) {
     data->curPlayerI = role;
     data->selectChapterI = chapter;
     if (data->_savePlayers[role].level <= 0) data->_savePlayers[role].level = 1;
+    if (beforeLevel) beforeLevel();
     ASSERT_TRUE(w.LoadScene(scene));
     ASSERT_NE(tank(), nullptr) << w.log().Dump();
     ASSERT_TRUE(GamePanel::bePanelActive()) << w.log().Dump();
@@ -82,6 +83,14 @@ void LevelFixture::StartPlayWithoutTargets() {
     for (const char* n : {"Target0", "Target1", "Target2"})
         eng::GameObject::Find(n)->SetActive(false);
     data->curGroundEnemyBionts.clear();
+    HoldPlane();
+}
+
+void LevelFixture::HoldPlane() {
+    FollowC* plane = FollowC::self;
+    if (!plane) return;
+    ASSERT_TRUE(w.RunUntil([&] { return plane->isenteralready; }, 600));
+    plane->setisstandby(true);
 }
 
 void LevelFixture::ListOnce(Enemy* e) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 // The shipped game booted to its title screen, the world pool's scene loaded, and the test level entered with
@@ -20,7 +21,8 @@ protected:
     void Enter(int role = 0, int chapter = 5, const std::string& scene = "TestLevel");
     // Runs the drive-in and the opening line until play has started.
     void StartPlay();
-    // Enter and StartPlay with the level's own targets hidden and off the live list, for cases that place their own.
+    // Enter and StartPlay with the level's own targets hidden and off the live list, for cases that place their own;
+    // the companion plane is held back (HoldPlane) so it fights none of them.
     void StartPlayWithoutTargets();
     // The path of a HUD object for the UI driver, e.g. Hud("NomalPanel/AttackBtn").
     std::string Hud(const std::string& child) const;
@@ -35,8 +37,13 @@ protected:
     Player* tank() const { return Player::self; }
     // Takes the level's companion plane away, for cases about a tank alone or that place their own plane.
     void RemoveLevelPlane();
+    // Once the companion plane has flown in, holds it where it is with its own logic stopped, as a boss's
+    // entrance does.
+    void HoldPlane();
     GamePanel* hud() const { return GamePanel::self; }
 
     TestWorld w;
     Data* data = nullptr;
+    // Runs in Enter once the game state is up, right before the level scene loads (to set saved records).
+    std::function<void()> beforeLevel;
 };

@@ -1,0 +1,1 @@
+#include "game/player/FollowC3.h"
