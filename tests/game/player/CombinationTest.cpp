@@ -103,6 +103,20 @@ TEST_F(CombinationTest, TankAndPlaneMergeForTheUseTimeAndComeBackWhereTheFormSto
     EXPECT_TRUE(m->beCombinaAni);
     EXPECT_TRUE(data->beBtnDisable);
     EXPECT_EQ(own->curStateType, Player::StateEnum::TransJump);
+    // The plane circles down around the tank while the tank hangs in its jump.
+    ASSERT_TRUE(w.RunUntil([&] { return m->transCombinaIndex == 1; }, 300));
+    const Vector3 around = own->transform().position();
+    const Vector3 p0 = plane->transform().position();
+    w.Step(10);
+    const Vector3 p1 = plane->transform().position();
+    EXPECT_NEAR(p0.y - p1.y, m->Config(0).followCDownSpeed * 10.f * w.step(), 0.05f);
+    auto flat = [&](Vector3 v) {
+        v = v - around;
+        v.y = 0.f;
+        return v;
+    };
+    const float turned = Vector3::Angle(flat(p0), flat(p1));
+    EXPECT_NEAR(turned, m->Config(0).followCRotationSpeed * 10.f, 0.5f);
     ASSERT_TRUE(w.RunUntil([&] { return m->BeCombinationIng(); }, 600)) << w.log().Dump();
     Player* comb = tank();
     Ref<Player> combRef(comb);

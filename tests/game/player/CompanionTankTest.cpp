@@ -225,3 +225,26 @@ TEST_F(CompanionTankAloneTest, ATankPlacedBeforeTheHeroWaitsForHimThenTakesItsPl
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CompanionTankTest, OfTwoEnemiesAtTheSameDistanceTheEarlierListedIsShot) {
+    Enemy* first = Target("First", Z() + 5.f, 5000);
+    Enemy* second = Target("Second", Z() - 5.f, 5000);
+    ASSERT_TRUE(w.RunUntil([&] { return ft->enemytar.get() != nullptr; }, 120));
+    EXPECT_EQ(ft->enemytar.get(), first);
+    w.RunFor(1.f);
+    EXPECT_LT(first->curHp, 5000);
+    EXPECT_EQ(second->curHp, 5000);
+}
+
+TEST_F(CompanionTankTest, AnEnemyOutOfReachPullsAHurtTankIntoMoveAtOnce) {
+    Target("Far", Z() + 12.f, 5000);
+    w.Step();
+    ft->SetReceiveAttack(5, Vector3::zero(), false, HurtType::HardHurt, 0.f, HurtEffectType::Normal);
+    ASSERT_EQ(ft->curStateType, FollowT::StateEnum::Hurt);
+    w.Step();
+    EXPECT_EQ(ft->curStateType, FollowT::StateEnum::Move);
+}
+
+} // namespace
