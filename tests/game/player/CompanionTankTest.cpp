@@ -8,6 +8,7 @@
 #include "game/player/FollowT.h"
 #include "game/player/FollowTSkill.h"
 #include "game/player/FollowTSkillBullet.h"
+#include "game/ui/BiontHp.h"
 #include "tests/game/player/BehaviourFixture.h"
 #include "tests/game/player/LevelFixture.h"
 
@@ -93,6 +94,12 @@ TEST(CompanionTankReach, NoRootOfANegativeNumberAndNoCastOfNaN) {
 
 TEST_F(CompanionTankTest, StartsBesideTheHeroAndKeepsItsDistanceWhenHeDrivesOn) {
     EXPECT_NEAR(Z(), HeroZ() + ft->distanceWithHero, 0.2f);
+    // Its floating bar shows the allies' colour.
+    ASSERT_NE(ft->MyHPTF.get(), nullptr);
+    BiontHp* bar = ft->MyHPTF->GetComponent<BiontHp>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->HpSprite.size(), 2u);
+    EXPECT_EQ(bar->HpIma->sprite.get(), bar->HpSprite[2].get());
     EXPECT_NEAR(ft->transform().position().x, tank()->transform().position().x, 1e-4f);
     const float hero0 = HeroZ();
     for (int i = 0; i < 90; ++i) {
