@@ -17,6 +17,7 @@
 #include "game/ui/GamePanel.h"
 
 #include <climits>
+#include <string>
 
 using namespace eng;
 
@@ -48,6 +49,21 @@ PlayerCombinationMgr* PlayerCombinationMgr::Instance() {
 void PlayerCombinationMgr::Awake() {
     mInstance = this;
     Object::DontDestroyOnLoad(&gameObject());
+    CheckConfig();
+}
+
+void PlayerCombinationMgr::CheckConfig() const {
+    const std::string who = "PlayerCombinationMgr \"" + gameObject().name() + "\": ";
+    if (combinationConfig.size() < 3)
+        Log::Error(who, "combinationConfig has ", combinationConfig.size(),
+                   " entries, one per combined form (3) is needed; the missing forms use the defaults");
+    for (size_t i = 0; i < combinationConfig.size(); ++i) {
+        const PlayerCombinationConfig& c = combinationConfig[i];
+        if (c.nomalModeCollectMax <= 0 || c.endLessModeCollectMax <= 0)
+            Log::Error(who, "combinationConfig[", i, "]: a gauge size of 0 or less fills the gauge at once");
+        if (c.nomalModeUseTime <= 0.f || c.endLessModeUseTime <= 0.f)
+            Log::Error(who, "combinationConfig[", i, "]: a use time of 0 or less; that form cannot be used");
+    }
 }
 
 void PlayerCombinationMgr::OnDestroy() {

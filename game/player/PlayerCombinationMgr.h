@@ -75,5 +75,7 @@ public:
     static void Register(eng::TypeBuilder<PlayerCombinationMgr>& t);
 
 private:
+    // Logs the configuration a level cannot use as it is.
+    void CheckConfig() const;
     static PlayerCombinationMgr* mInstance;
 };

@@ -224,3 +224,26 @@ TEST_P(CombinationHintTest, InTheEarlyChaptersAFullGaugeIsPointedAtForFiveSecond
 INSTANTIATE_TEST_SUITE_P(PassedChapters, CombinationHintTest, ::testing::Values(2, 6));
 
 } // namespace
+
+namespace {
+
+TEST(CombinationConfig, AManagerWithMissingOrUnusableFormsSaysSoAndAnswersWithDefaults) {
+    TestWorld w;
+    Data* data = w.Create("Data")->AddComponent<Data>();
+    GameObject* go = w.Create("Comb");
+    go->SetActive(false);
+    auto* m = go->AddComponent<PlayerCombinationMgr>();
+    PlayerCombinationMgr::PlayerCombinationConfig bad;
+    bad.nomalModeUseTime = 0.f;
+    m->combinationConfig = {bad};
+    go->SetActive(true);
+    EXPECT_TRUE(w.log().Contains("PlayerCombinationMgr \"Comb\": combinationConfig has 1 entries")) << w.log().Dump();
+    EXPECT_TRUE(w.log().Contains("combinationConfig[0]: a use time of 0 or less")) << w.log().Dump();
+    data->curPlayerI = 6;
+    const PlayerCombinationMgr::PlayerCombinationConfig defaults;
+    EXPECT_EQ(m->GetCombinationCollectMax(), defaults.nomalModeCollectMax);
+    m->combinationRoleI = 2;
+    EXPECT_FLOAT_EQ(m->GetCombinationUseTime(), defaults.nomalModeUseTime);
+}
+
+} // namespace
