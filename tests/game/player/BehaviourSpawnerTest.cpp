@@ -194,4 +194,33 @@ TEST_F(BehaviourSpawnerTest, PointEffectsFireInTimeOrOnTheWatchedStateOnePerFram
     EXPECT_FALSE(host->activeSelf());
 }
 
+TEST_F(BehaviourSpawnerTest, EachSpawnIsPlacedFromTheSpawnersPoseAndItsGroupsOffsets) {
+    GameObject* go = w.Create("Spawner");
+    go->SetActive(false);
+    go->transform().SetPosition(Vector3(0.f, 2.f, 10.f));
+    go->transform().SetEulerAngles(Vector3(0.f, 180.f, 0.f));
+    go->transform().SetLocalScale(Vector3(2.f, 2.f, 2.f));
+    auto* s = go->AddComponent<SpawnBullet>();
+    s->SpawnObjs = {shot};
+    SpawnBullet::Spawn g;
+    g.addPositionV3 = Vector3(0.f, 1.f, 1.f);
+    g.AddPointForward = 3.f;
+    g.AddRotateV3 = Vector3(0.f, 90.f, 0.f);
+    g.LocalScaleV3 = Vector3(0.5f, 0.5f, 0.5f);
+    s->_Spawns = {g};
+    s->isHideByOther = true;
+    go->SetActive(true);
+    w.Step();
+    const auto& copies = pool->targets[static_cast<size_t>(pool->targetDic.at(Pool::TemplateKey(shot)))].spawnObjs;
+    ASSERT_EQ(copies.size(), 1u);
+    const Transform& t = copies[0]->transform();
+    // Facing -z: the local offset (0, 1, 1) times the scale 2 goes to (0, +2, -2); 3 more along the facing.
+    EXPECT_NEAR((t.position() - Vector3(0.f, 4.f, 5.f)).magnitude(), 0.f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(t.rotation(), Quaternion::Euler(0.f, 270.f, 0.f)), 0.f, 0.1f);
+    EXPECT_NEAR(t.localScale().x, 0.5f, 1e-5f);
+    // Owned by another part, it stays once every group has fired.
+    w.RunFor(1.f);
+    EXPECT_TRUE(go->activeSelf());
+}
+
 } // namespace
