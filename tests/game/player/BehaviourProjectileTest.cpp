@@ -5,6 +5,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Biont.h"
 #include "game/player/AssistantSkill.h"
+#include "game/player/CombinaGoldSkill.h"
 #include "game/player/FireBullet.h"
 #include "game/player/NonAttackBullet.h"
 #include "game/player/NormalAttack.h"
@@ -188,6 +189,46 @@ TEST_F(BehaviourProjectileTest, OneBulletPerShowingAndTheHealOfTheAssistant) {
     a->selfType = AssistantSkill::SelfType::FollowT;
     s->SetActive(true);
     EXPECT_EQ(hero->curHp, 500);
+}
+
+TEST_F(BehaviourProjectileTest, TheGoldSkillFliesOutHangsThenDivesAndBurstsOnTheGround) {
+    struct Case {
+        bool ground;
+        float endsBy;
+    };
+    // Without ground first: the ground made for the second case stays in the world.
+    for (const Case c : {Case{false, 5.1f}, Case{true, 1.5f}}) {
+        if (c.ground) Ground(0.f);
+        PrefabRef burst = Template(c.ground ? "Test/GoldBurstA" : "Test/GoldBurstB");
+        GameObject* go = w.Create("Gold");
+        go->SetActive(false);
+        go->transform().SetPosition(Vector3(0.f, 6.f, 0.f));
+        GameObject* bomb = w.Create("Bomb", &go->transform());
+        auto* g = go->AddComponent<CombinaGoldSkill>();
+        g->firstStageTime = 0.3f;
+        g->firstStageVolatilityTM = 0.f;
+        g->stayTime = 0.2f;
+        g->moveSpeed = 10.f;
+        g->moveLastSpeed = 30.f;
+        g->effectBomb = bomb;
+        g->effectDestroy = burst;
+        Ref<GameObject> ref(go);
+        go->SetActive(true);
+        EXPECT_FALSE(bomb->activeSelf());
+        w.RunFor(0.2f);
+        EXPECT_EQ(g->index, 0);
+        EXPECT_GT(go->transform().position().z, 1.5f);
+        w.RunFor(0.2f);
+        EXPECT_EQ(g->index, 1);
+        w.RunFor(0.15f);
+        ASSERT_EQ(g->index, 2);
+        EXPECT_TRUE(bomb->activeSelf());
+        const float pitch = go->transform().eulerAngles().x;
+        EXPECT_GE(pitch, 69.9f);
+        EXPECT_LE(pitch, 109.1f);
+        ASSERT_TRUE(w.RunUntil([&] { return ref.get() == nullptr; }, static_cast<int>(c.endsBy * 60.f)));
+        EXPECT_EQ(Live(burst), c.ground ? 1 : 0);
+    }
 }
 
 } // namespace
