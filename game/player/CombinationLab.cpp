@@ -29,8 +29,8 @@ void CombinationLab::OnEnable() {
     Show(transformAni, false);
     Show(unFinishShowObj, true);
     Show(finishShowObj, false);
-    beInShowDelay = false;
     ResetHint();
+    // Shown afresh, the hint is not in its pause.
     beInShowDelay = false;
 }
 
