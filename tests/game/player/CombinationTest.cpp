@@ -91,6 +91,12 @@ TEST_F(CombinationTest, KillsAndBossHitsFillTheGaugeUntilTheButtonLightsUp) {
     EXPECT_LT(lab->Fill(), 1.f);
     Fill();
     EXPECT_FLOAT_EQ(lab->Fill(), 1.f);
+    // The shipped button shows its full look and its ready animation.
+    ASSERT_NE(lab->combinationProgressImg.get(), nullptr);
+    EXPECT_FLOAT_EQ(lab->combinationProgressImg->fillAmount(), 1.f);
+    EXPECT_FALSE(lab->unFinishShowObj->activeSelf());
+    EXPECT_TRUE(lab->finishShowObj->activeSelf());
+    EXPECT_TRUE(lab->transformAni->activeSelf());
 }
 
 TEST_F(CombinationTest, TankAndPlaneMergeForTheUseTimeAndComeBackWhereTheFormStood) {
