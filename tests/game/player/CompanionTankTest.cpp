@@ -8,6 +8,7 @@
 #include "game/player/FollowT.h"
 #include "game/player/FollowTSkill.h"
 #include "game/player/FollowTSkillBullet.h"
+#include "game/player/Tattack.h"
 #include "game/ui/BiontHp.h"
 #include "tests/game/player/BehaviourFixture.h"
 #include "tests/game/player/LevelFixture.h"
@@ -133,6 +134,12 @@ TEST_F(CompanionTankTest, ShootsTheNearestEnemyInReachNoFasterThanItsInterval) {
     EXPECT_EQ(far->curHp, 5000);
     EXPECT_EQ(beyond->curHp, 5000);
     EXPECT_NEAR(ft->myAnimator->speed, 1.f / ft->pershoottime, 1e-4f);
+    // The model's attack event hits the same target by the same amount.
+    Tattack* event = ft->GetComponentInChildren<Tattack>();
+    ASSERT_NE(event, nullptr);
+    const int hp = near->curHp;
+    ASSERT_TRUE(event->CallMethod("ShootEnemy"));
+    EXPECT_EQ(near->curHp, hp - ft->hurtval);
 }
 
 TEST_F(CompanionTankTest, DrivesToAnEnemyOutOfReachThenShootsIt) {
