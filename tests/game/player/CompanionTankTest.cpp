@@ -262,3 +262,20 @@ TEST_F(CompanionTankTest, AnEnemyOutOfReachPullsAHurtTankIntoMoveAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CompanionTankTest, InsideItsBandItStaysStillAndStandsInItsSecondFrameThere) {
+    Vector3 p = ft->transform().position();
+    p.z = HeroZ() + ft->distanceWithHero + 0.15f;
+    ft->transform().SetPosition(p);
+    ft->SetState(FollowT::StateEnum::Move);
+    w.Step();
+    EXPECT_FLOAT_EQ(Z(), p.z);
+    EXPECT_EQ(ft->curStateType, FollowT::StateEnum::Move);
+    w.Step();
+    EXPECT_FLOAT_EQ(Z(), p.z);
+    EXPECT_EQ(ft->curStateType, FollowT::StateEnum::Stand);
+}
+
+} // namespace
