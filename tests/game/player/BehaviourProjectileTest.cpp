@@ -150,6 +150,15 @@ TEST_F(BehaviourProjectileTest, AHarmlessBulletFliesThroughActorsAndBurstsOnTheS
     EXPECT_TRUE(e->hits.empty());
     ASSERT_TRUE(w.RunUntil([&] { return shot.get() == nullptr; }, 120));
     EXPECT_EQ(Live(burst), 1);
+
+    // The shipped one, over no scenery at all, still goes back to its pool.
+    const PrefabRef shipped("Bullets/NonAttackBullet");
+    GameObject* copy = pool->SetSpawn(shipped, Vector3(0.f, 50.f, 0.f));
+    ASSERT_NE(copy, nullptr) << w.log().Dump();
+    w.RunFor(2.f);
+    EXPECT_TRUE(copy->activeSelf());
+    w.RunFor(1.2f);
+    EXPECT_FALSE(copy->activeSelf());
 }
 
 TEST_F(BehaviourProjectileTest, OneBulletPerShowingAndTheHealOfTheAssistant) {
