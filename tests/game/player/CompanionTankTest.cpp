@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Renderer.h"
 #include "game/core/GamePlayers.h"
 #include "game/core/Pool.h"
 #include "game/enemies/Enemy.h"
@@ -199,6 +200,15 @@ TEST_F(CompanionTankTest, HitsHurtFillTheRageAndAKillEndsTheTank) {
     w.Step(3);
     EXPECT_EQ(ft->curStateType, FollowT::StateEnum::Hurt);
     ASSERT_TRUE(w.RunUntil([&] { return ft->curStateType != FollowT::StateEnum::Hurt; }, 120));
+    // A red hit flashes the body for 0.3 s.
+    ASSERT_FALSE(ft->followbody.empty());
+    Renderer* body = ft->followbody[0]->GetComponent<Renderer>();
+    ASSERT_NE(body, nullptr);
+    ft->SetReceiveAttack(1, Vector3::zero(), false, HurtType::Red, 0.f, HurtEffectType::Normal);
+    EXPECT_FLOAT_EQ(body->material().GetColor("_TintColor").g, 0.f);
+    EXPECT_FLOAT_EQ(body->material().GetColor("_TintColor").a, 0.25f);
+    w.RunFor(0.35f);
+    EXPECT_FLOAT_EQ(body->material().GetColor("_TintColor").g, ft->oldcol.g);
     const int rage = ft->angryvalue;
     ft->SetReceiveAttack(ft->curHp, Vector3::zero(), false, HurtType::Red, 0.f, HurtEffectType::Normal);
     EXPECT_TRUE(ft->isDead);
