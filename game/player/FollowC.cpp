@@ -203,7 +203,7 @@ void FollowC::doonenable() {
     }
     if (GameObject* bom = PlaneDeadBom.get())
         if (ParticleSystem* ps = bom->GetComponent<ParticleSystem>()) ps->Stop();
-    bodyCenterV3 = getbodyCenterV3();
+    UpdateBodyCenter();
     if (GameObject* bar = MyHPTF.get()) {
         bar->transform().SetLocalScale(Vector3::one());
         SetHpInit();
@@ -242,6 +242,12 @@ void FollowC::doonenable() {
     Show(flyShoot, false);
 }
 
+void FollowC::UpdateBodyCenter() {
+    // Shots at the plane and its HP bar take the middle of its capsule.
+    const CapsuleCollider* c = thisCapsuleCollider.get();
+    bodyCenterV3 = c ? transform().TransformPoint(c->center) : transform().position();
+}
+
 void FollowC::setPlayerself(Player* player) {
     playerself = player;
 }
@@ -270,7 +276,7 @@ void FollowC::Update() {
         transform().SetPosition(
             Vector3(t.x, t.y + static_cast<float>(standhighval), t.z + static_cast<float>(distanceWithHero)));
     }
-    bodyCenterV3 = getbodyCenterV3();
+    UpdateBodyCenter();
     if (beDisappear) return;
     fixbodypos();
     if (isstandby) return;
@@ -1067,6 +1073,7 @@ void FollowC::SetFlyModelComeIn() {
 }
 
 void FollowC::ShowFlyComeInAni() {
+    ++flyComeInShows;
     Data* d = Data::self;
     if (FlyComeInAni && d && d->objectPool) d->objectPool->SetSpawn(FlyComeInAni, transform().position());
 }

@@ -189,6 +189,8 @@ public:
     eng::Vector3 nowTouch;
     std::vector<eng::Vector3> movePosList;
     float stayNoMove = 0.f;
+    // Fly-in effects shown, for the trace and tests.
+    int flyComeInShows = 0;
 
     void Awake() override;
     void OnEnable() override;
@@ -297,4 +299,5 @@ private:
     void TrialEntry();
     void EndFlyInCut();
     void SetTint(const eng::Color& c);
+    void UpdateBodyCenter();
 };

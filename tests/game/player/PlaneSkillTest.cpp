@@ -11,6 +11,7 @@
 #include "game/player/FollowCSkillBullet.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/player/PlaneFixture.h"
+#include "tests/support/UiDriver.h"
 
 #include <cmath>
 #include <string>
@@ -157,6 +158,13 @@ TEST_P(PlaneKindTest, EachPlaneKindDiffersInGunControlSkillAndBullets) {
     EXPECT_EQ(copy->GetComponent<FollowCNorAttOthersBullet>() != nullptr, c.straightBullets);
     Pool::SetRecycleOrDestroy(copy);
 
+    // Its content loads and its clips' events find their methods.
+    w.RunFor(8.f);
+    for (const auto& line : w.log().lines())
+        // The simulated device's ad layer reports its own start-up as an error.
+        if ((line.level == LogLevel::Warning || line.level == LogLevel::Error) &&
+            line.text.rfind("ShowAdAndVideo", 0) != 0)
+            ADD_FAILURE() << line.text;
     // The control skill, the tank looking right.
     const Vector3 t = tank()->transform().position();
     const auto corners = CameraMgr::self->getCornersPos();
@@ -188,6 +196,25 @@ INSTANTIATE_TEST_SUITE_P(ShippedPlanes, PlaneKindTest,
                                            KindCase{4, "FollowC4", {0, 90, 0}, false, KindCase::ViewEdge},
                                            KindCase{5, "FollowC", {0, 0, 90}, true, KindCase::ViewMiddle}),
                          [](const auto& info) { return "Plane" + std::to_string(info.param.plane); });
+
+// The HUD's plane skill button, tapped as a finger would: the control skill runs once and the button cools down.
+TEST_F(PlaneSkillTest, TheHudsPlaneSkillButtonRunsTheControlSkillOnceUntilItHasCooledDown) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    Enemy* t = AddGround("T", tank()->transform().position().z + 2.f, 100000);
+    ASSERT_TRUE(UiDriver::ClickPath(w, Hud("NomalPanel/SkillBtn1")));
+    EXPECT_TRUE(p->isstandby);
+    EXPECT_TRUE(UiMgr::self->IsPlayerInSkill);
+    EXPECT_GT(hud()->followCSkillIsInCD[0], 0.f);
+    w.Step(30);
+    EXPECT_LT(t->curHp, 100000) << "the skill's strike hurt the enemy at the tank";
+    const int effects = ActiveCopies(p->skilleffect.path());
+    w.RunFor(p->contrlskillcanmovetime);
+    EXPECT_FALSE(p->isstandby);
+    ASSERT_TRUE(UiDriver::ClickPath(w, Hud("NomalPanel/SkillBtn1")));
+    EXPECT_FALSE(p->isstandby) << "still cooling down";
+    EXPECT_LE(ActiveCopies(p->skilleffect.path()), effects);
+}
 
 // The future plane with the tank looking left starts its sweep 10 inside the right edge, turned about the
 // vertical axis.

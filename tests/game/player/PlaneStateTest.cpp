@@ -147,6 +147,8 @@ TEST_F(PlaneStateTest, ThePlaneFollowsTheTankAtItsHeightAndCatchesUpWhenLeftBehi
         const Vector3 t = tank()->transform().position();
         const Vector3 q = p->transform().position();
         EXPECT_NEAR(q.y, t.y + static_cast<float>(p->standhighval), 1e-3f);
+        // Shots at the plane aim at its body centre, which moves with it.
+        EXPECT_LT(Vector3::Distance(p->GetShootTarPos(), q), 0.2f);
         worst = std::fmax(worst, std::fabs(q.z - t.z));
     }
     EXPECT_LE(worst, p->lockscenedis + 1.f);
@@ -245,6 +247,28 @@ TEST_F(PlaneStateTest, AGroundTargetBehindTheMuzzleSendsThePlaneBackAndTheFarthe
     w.Step();
     EXPECT_EQ(p->existShootBiont.get(), farthest);
     EXPECT_LT(p->transform().position().z, z);
+}
+
+// Too close to a boss, the plane backs off while it attacks; an ordinary enemy at the same place is attacked from
+// where the plane is.
+TEST_F(PlaneStateTest, ThePlaneKeepsItsDistanceFromABoss) {
+    EnterWithPlane(0);
+    FollowC* p = plane();
+    p->distoboss = 12.f;
+    p->canAattackdis = 14.f;
+    const float pz = p->transform().position().z;
+    Enemy* e = AddGround("Near", pz + 3.f);
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss);
+        e->isBoss = boss;
+        p->transform().SetPosition(Vector3(p->transform().position().x, p->transform().position().y, pz));
+        w.Step(10);
+        EXPECT_EQ(p->existShootBiont.get(), e);
+        if (boss)
+            EXPECT_LT(p->transform().position().z, pz - 0.5f);
+        else
+            EXPECT_NEAR(p->transform().position().z, pz, 1e-3f);
+    }
 }
 
 // The saved durability sets the plane's HP at every set-up; a broken plane starts with a tenth of its maximum,
