@@ -7,6 +7,7 @@
 #include "game/player/FollowC.h"
 #include "game/player/PlayerCombinationMgr.h"
 #include "tests/game/player/LevelFixture.h"
+#include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,23 @@ TEST_F(CombinationTest, TankAndPlaneMergeForTheUseTimeAndComeBackWhereTheFormSto
     EXPECT_EQ(lab->combinationType, CT::聚气中);
     w.Step();
     EXPECT_EQ(combRef.get(), nullptr);
+}
+
+TEST_F(CombinationTest, ATapOnTheLitButtonStartsTheTransformationAndSwapsTheSkillButtons) {
+    Play(5);
+    Fill();
+    ASSERT_TRUE(lab->gameObject().activeInHierarchy());
+    ASSERT_TRUE(UiDriver::ClickPath(w, Hud("NomalPanel/BtnCombination"))) << w.log().Dump();
+    w.Step();
+    EXPECT_EQ(lab->combinationType, CT::使用中);
+    EXPECT_TRUE(m->beCombinaAni);
+    EXPECT_EQ(m->GetCombinationRoleI(), 1);
+    ASSERT_TRUE(w.RunUntil([&] { return m->BeCombinationIng() && !m->beCombinaAni; }, 1500));
+    // A second tap while in use does nothing.
+    ASSERT_TRUE(UiDriver::ClickPath(w, Hud("NomalPanel/BtnCombination")));
+    w.Step();
+    EXPECT_EQ(lab->combinationType, CT::使用中);
+    EXPECT_TRUE(m->BeCombinationIng());
 }
 
 TEST_F(CombinationTest, ABossEntranceFreezesTheUseTime) {
