@@ -167,12 +167,28 @@ TEST_F(CombinationTest, ATapOnTheLitButtonStartsTheTransformationAndSwapsTheSkil
     EXPECT_EQ(lab->combinationType, CT::使用中);
     EXPECT_TRUE(m->beCombinaAni);
     EXPECT_EQ(m->GetCombinationRoleI(), 1);
+    auto shown = [&](int i) {
+        const auto& b = hud()->playerSkillBtn;
+        return i < static_cast<int>(b.size()) && b[static_cast<size_t>(i)] &&
+               b[static_cast<size_t>(i)]->gameObject().activeSelf();
+    };
+    ASSERT_GE(hud()->playerSkillBtn.size(), 4u);
+    EXPECT_FALSE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(3));
     ASSERT_TRUE(w.RunUntil([&] { return m->BeCombinationIng() && !m->beCombinaAni; }, 1500));
     // A second tap while in use does nothing.
     ASSERT_TRUE(UiDriver::ClickPath(w, Hud("NomalPanel/BtnCombination")));
     w.Step();
     EXPECT_EQ(lab->combinationType, CT::使用中);
     EXPECT_TRUE(m->BeCombinationIng());
+    // The break-up gives the tank's own skill buttons back, the first one ready.
+    ASSERT_TRUE(
+        w.RunUntil([&] { return !m->BeCombinationIng(); }, static_cast<int>(m->GetCombinationUseTime() * 61.f)));
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(3));
+    EXPECT_EQ(hud()->playerSkillIsInCD[0], 0.f);
 }
 
 TEST_F(CombinationTest, ABossEntranceFreezesTheUseTime) {
