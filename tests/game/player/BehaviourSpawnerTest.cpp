@@ -1,7 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/Biont.h"
 #include "game/player/AddAnimaEffect.h"
 #include "game/player/CreateSpawn.h"
+#include "game/player/Player.h"
 #include "game/player/ShowSkillEffect.h"
 #include "game/player/SpawnBullet.h"
 #include "tests/game/player/BehaviourFixture.h"
@@ -221,6 +223,34 @@ TEST_F(BehaviourSpawnerTest, EachSpawnIsPlacedFromTheSpawnersPoseAndItsGroupsOff
     // Owned by another part, it stays once every group has fired.
     w.RunFor(1.f);
     EXPECT_TRUE(go->activeSelf());
+}
+
+TEST_F(BehaviourSpawnerTest, AnEnemysSkillEffectAimedAtItsTargetStartsAtTheHero) {
+    GameObject* h = w.Create("Hero");
+    h->transform().SetPosition(Vector3(0.f, 1.f, 25.f));
+    Player* hero = h->AddComponent<Player>();
+    hero->SetEnabled(false);
+    Player::self = hero;
+    GameObject* actor = w.Create("Caster");
+    actor->transform().SetPosition(Vector3(0.f, 1.f, 5.f));
+    actor->AddComponent<Biont>();
+    GameObject* go = w.Create("Skill", &actor->transform());
+    go->SetActive(false);
+    auto* s = go->AddComponent<ShowSkillEffect>();
+    PrefabRef fx = Template("Test/AtTarget");
+    ShowSkillEffect::Spawn a;
+    a.Objs = {fx};
+    a.startPoint = ShowSkillEffect::CreatPoint::Target;
+    a.beSetRotate = true;
+    a.setRotate = Vector3(0.f, 90.f, 0.f);
+    s->spawns = {a};
+    go->SetActive(true);
+    ASSERT_EQ(Live(fx), 1);
+    const Transform& t =
+        pool->targets[static_cast<size_t>(pool->targetDic.at(Pool::TemplateKey(fx)))].spawnObjs[0]->transform();
+    EXPECT_NEAR(t.position().z, 25.f, 1e-4f);
+    EXPECT_NEAR(t.eulerAngles().y, 90.f, 1e-2f);
+    Player::self = nullptr;
 }
 
 } // namespace
