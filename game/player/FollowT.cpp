@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Renderer.h"
 #include "game/core/CommonObj.h"
 #include "game/core/Data.h"
@@ -141,7 +143,19 @@ void FollowT::Update() {
             if (tankTpye == tankTypeEnum::hejindantou) DoSkillNow();
         }
     }
+    KeepOnGround();
     CheckAnimation();
+}
+
+void FollowT::KeepOnGround() {
+    // The tank passes through the hero and its allies, so it does not rest on the ground by its body: it is put
+    // on the scenery below it instead.
+    Data* d = Data::self;
+    if (!d || isDead) return;
+    const Vector3 p = transform().position();
+    RaycastHit hit;
+    if (Physics::Raycast(p + Vector3(0.f, 2.f, 0.f), Vector3::down(), hit, 6.f, d->sceneLayerMask))
+        transform().SetPosition(Vector3(p.x, hit.point.y, p.z));
 }
 
 bool FollowT::InReach(const Vector3& c1, float r1, const Vector3& p1, const Vector3& c2, float r2, const Vector3& p2,

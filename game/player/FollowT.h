@@ -106,5 +106,6 @@ private:
     void Shoot();
     void DoSkillNow();
     void PlaceBesideHero();
+    void KeepOnGround();
     bool started_ = false;
 };

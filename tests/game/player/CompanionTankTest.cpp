@@ -103,6 +103,8 @@ TEST_F(CompanionTankTest, StartsBesideTheHeroAndKeepsItsDistanceWhenHeDrivesOn) 
     ASSERT_GT(bar->HpSprite.size(), 2u);
     EXPECT_EQ(bar->HpIma->sprite.get(), bar->HpSprite[2].get());
     EXPECT_NEAR(ft->transform().position().x, tank()->transform().position().x, 1e-4f);
+    // It stands on the level's ground (its top is at y = 0).
+    EXPECT_NEAR(ft->transform().position().y, 0.f, 1e-3f);
     const float hero0 = HeroZ();
     for (int i = 0; i < 90; ++i) {
         tank()->SetControlMove(true, true);
