@@ -71,7 +71,9 @@ void RegisterStructs() {
             .field("parentTargetObj", &A::parentTargetObj)
             .field("disPos", &A::disPos)
             .field("beSetRotatioin", &A::beSetRotatioin)
-            .field("beCameraPos", &A::beCameraPos);
+            .field("beCameraPos", &A::beCameraPos)
+            // Older content names the point's time so.
+            .field("time", &A::aniTime);
     });
     TypeRegistry::Register<SpawnBullet::Spawn>("SpawnBullet.Spawn", [](TypeBuilder<SpawnBullet::Spawn>& t) {
         using S = SpawnBullet::Spawn;

@@ -83,9 +83,11 @@ const PlayerCombinationMgr::PlayerCombinationConfig& PlayerCombinationMgr::Confi
 int PlayerCombinationMgr::GetCombinationCollectMax() const {
     Data* d = Data::self;
     const int form = d ? FormOf(d->curPlayerI) : -1;
-    const PlayerCombinationConfig& c = Config(form < 0 ? 0 : form);
+    const int index = form < 0 ? 0 : form;
     const GameMode mode = d ? d->curGameMode : GameMode::普通模式;
     if (mode == GameMode::对战模式) return 1;
+    if (index >= static_cast<int>(combinationConfig.size())) return maxCollectN;
+    const PlayerCombinationConfig& c = Config(index);
     return mode == GameMode::无尽模式 ? c.endLessModeCollectMax : c.nomalModeCollectMax;
 }
 
@@ -291,6 +293,7 @@ void PlayerCombinationMgr::Register(TypeBuilder<PlayerCombinationMgr>& t) {
     t.field("killBossCollectN", &PlayerCombinationMgr::killBossCollectN)
         .field("killEnemyCollectN", &PlayerCombinationMgr::killEnemyCollectN)
         .field("combinationConfig", &PlayerCombinationMgr::combinationConfig)
+        .field("maxCollectN", &PlayerCombinationMgr::maxCollectN)
         .method("SetStartTransCombina", &PlayerCombinationMgr::SetStartTransCombina)
         .method("ChangePlayerCombination", &PlayerCombinationMgr::ChangePlayerCombination)
         .method("DisintegrateCombination", &PlayerCombinationMgr::DisintegrateCombination);

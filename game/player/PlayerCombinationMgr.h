@@ -32,6 +32,8 @@ public:
     int killBossCollectN = 1;
     int killEnemyCollectN = 1;
     std::vector<PlayerCombinationConfig> combinationConfig;
+    // The gauge size of a form missing from combinationConfig.
+    int maxCollectN = 100;
     // Not clamped: the display clamps.
     int combinationCollectNum = 0;
     bool beCombinationIng = false;

@@ -281,7 +281,8 @@ TEST(CombinationConfig, AManagerWithMissingOrUnusableFormsSaysSoAndAnswersWithDe
     EXPECT_TRUE(w.log().Contains("combinationConfig[0]: a use time of 0 or less")) << w.log().Dump();
     data->curPlayerI = 6;
     const PlayerCombinationMgr::PlayerCombinationConfig defaults;
-    EXPECT_EQ(m->GetCombinationCollectMax(), defaults.nomalModeCollectMax);
+    m->maxCollectN = 80;
+    EXPECT_EQ(m->GetCombinationCollectMax(), 80);
     m->combinationRoleI = 2;
     EXPECT_FLOAT_EQ(m->GetCombinationUseTime(), defaults.nomalModeUseTime);
 }
