@@ -253,4 +253,15 @@ TEST_F(BehaviourSpawnerTest, AnEnemysSkillEffectAimedAtItsTargetStartsAtTheHero)
     Player::self = nullptr;
 }
 
+TEST_F(BehaviourSpawnerTest, PointEffectsReadTheirTimeUnderEitherKey) {
+    const PrefabRef tpl = Template(
+        "Test/Points", {{{"type", "AddAnimaEffect"}, {"pointEffects", {{{"aniTime", 0.25}}, {{"time", 0.5}}}}}});
+    GameObject* go = pool->SetSpawn(tpl, Vector3());
+    ASSERT_NE(go, nullptr) << w.log().Dump();
+    auto* e = go->GetComponent<AddAnimaEffect>();
+    ASSERT_EQ(e->pointEffects.size(), 2u);
+    EXPECT_FLOAT_EQ(e->pointEffects[0].aniTime, 0.25f);
+    EXPECT_FLOAT_EQ(e->pointEffects[1].aniTime, 0.5f);
+}
+
 } // namespace
