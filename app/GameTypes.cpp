@@ -13,6 +13,7 @@
 #include "game/level/GoalPanelTypes.h"
 #include "game/level/LifeTypes.h"
 #include "game/level/ReviveTypes.h"
+#include "game/player/CompanionTypes.h"
 #include "game/player/PlaneTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterSdkTypes();
     RegisterEnemyTypes();
     RegisterPlayerTypes();
+    RegisterCompanionTypes();
     RegisterPlaneTypes();
     RegisterSpawnerTypes();
     RegisterPathTypes();

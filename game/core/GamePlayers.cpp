@@ -17,6 +17,7 @@ void GamePlayers::OnDestroy() {
 void GamePlayers::Register(eng::TypeBuilder<GamePlayers>& t) {
     t.field("players", &GamePlayers::players)
         .field("followCs", &GamePlayers::followCs)
+        .field("followTs", &GamePlayers::followTs)
         .field("playerCombination", &GamePlayers::playerCombination)
         .field("battleJudge", &GamePlayers::battleJudge)
         .field("battleAnimator", &GamePlayers::battleAnimator);

@@ -13,6 +13,7 @@ public:
 
     std::vector<eng::PrefabRef> players;
     std::vector<eng::PrefabRef> followCs;
+    std::vector<eng::PrefabRef> followTs;
     std::vector<eng::PrefabRef> playerCombination;
     eng::PrefabRef battleJudge;
     std::vector<eng::AssetRef<eng::AnimatorController>> battleAnimator;

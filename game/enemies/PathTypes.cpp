@@ -12,7 +12,6 @@
 #include "game/enemies/PathInterpolator.h"
 #include "game/enemies/PathPointItem.h"
 #include "game/enemies/SpecialEnemy.h"
-#include "game/player/AddAnimaEffect.h"
 
 using namespace eng;
 
@@ -55,19 +54,9 @@ void RegisterRecords() {
             .field("maxRewardNum", &AddRewardObj::maxRewardNum)
             .field("RewardNum", &AddRewardObj::RewardNum);
     });
-    TypeRegistry::Register<AnimaPointEffect>("AnimaPointEffect", [](TypeBuilder<AnimaPointEffect>& t) {
-        t.field("effectObj", &AnimaPointEffect::effectObj)
-            .field("effectPos", &AnimaPointEffect::effectPos)
-            .field("disPos", &AnimaPointEffect::disPos)
-            .field("effectAudioClip", &AnimaPointEffect::effectAudioClip)
-            .field("time", &AnimaPointEffect::time);
-    });
 }
 
 void RegisterComponents() {
-    TypeRegistry::Register<AddAnimaEffect>("AddAnimaEffect", [](TypeBuilder<AddAnimaEffect>& t) {
-        t.field("pointEffects", &AddAnimaEffect::pointEffects);
-    });
     TypeRegistry::Register<PathPointItem>("PathPointItem");
     TypeRegistry::Register<PathInterpolator>("PathInterpolator");
     TypeRegistry::Register<PathController>("PathController");

@@ -12,12 +12,10 @@
 #include "game/player/AddAnimaEffect.h"
 #include "game/player/Bullet0.h"
 #include "game/player/BulletSpeed.h"
-#include "game/player/CombinationLab.h"
 #include "game/player/DoubleHit.h"
 #include "game/player/FlyBullet0.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerCombinationMgr.h"
 #include "game/player/PlayerFire.h"
 #include "game/player/PlayerShield.h"
 #include "game/player/Skill.h"
@@ -289,12 +287,6 @@ void RegisterWidgets() {
             .field("deadTime", &UINumber::deadTime)
             .field("Xmove", &UINumber::Xmove)
             .field("Ymove", &UINumber::Ymove);
-    });
-    TypeRegistry::Register<CombinationLab>("CombinationLab");
-    TypeRegistry::Register<PlayerCombinationMgr>("PlayerCombinationMgr", [](TypeBuilder<PlayerCombinationMgr>& t) {
-        t.field("killBossCollectN", &PlayerCombinationMgr::killBossCollectN)
-            .field("killEnemyCollectN", &PlayerCombinationMgr::killEnemyCollectN)
-            .field("maxCollectN", &PlayerCombinationMgr::maxCollectN);
     });
 }
 

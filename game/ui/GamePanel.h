@@ -129,6 +129,8 @@ public:
     void ShowBattleHp(bool bePlayer, int curHp, int maxHp);
 
 private:
+    // Ends the combined form's use and puts the skill buttons back.
+    friend class CombinationLab;
     void Opening();
     void RebuildSkillCD();
     void BindButtons();
