@@ -49,6 +49,8 @@ void RegisterTable() {
     TypeRegistry::Register<C::BossHPConf>("ChapterMgr.ChapterContrl.BossHPConf", [](TypeBuilder<C::BossHPConf>& t) {
         t.field("bossType", &C::BossHPConf::bossType).field("BossHpOfOne", &C::BossHPConf::BossHpOfOne);
     });
+    TypeRegistry::Register<ChapterMgr::Wave>(
+        "ChapterMgr.Wave", [](TypeBuilder<ChapterMgr::Wave>& t) { t.field("Enemys", &ChapterMgr::Wave::Enemys); });
     using S = ChapterMgr::LevelStarsCondition;
     TypeRegistry::Register<S>("ChapterMgr.LevelStarsCondition", [](TypeBuilder<S>& t) {
         t.field("conditionEnum", &S::conditionEnum).field("conditionNum", &S::conditionNum);
@@ -64,6 +66,7 @@ void RegisterTable() {
             .field("limitTime", &C::limitTime)
             .field("bossEnum", &C::bossEnum)
             .field("BossHpConfigues", &C::BossHpConfigues)
+            .field("EnemyWaves", &C::EnemyWaves)
             .field("levelStarsCondition", &C::levelStarsCondition);
     });
     using K = ChapterMgr::ComboEnemyConfs;
@@ -180,5 +183,14 @@ void RegisterChapterTypes() {
     TypeRegistry::Register<WeatherMgr>("WeatherMgr");
     TypeRegistry::Register<ChapterBoot>(
         "ChapterBoot", [](TypeBuilder<ChapterBoot>& t) { t.field("chapterI", &ChapterBoot::chapterI); });
-    TypeRegistry::Register<FlyShootModel>("FlyShootModel");
+    TypeRegistry::Register<FlyShootModel>("FlyShootModel", [](TypeBuilder<FlyShootModel>& t) {
+        t.field("targetPos", &FlyShootModel::targetPos)
+            .field("thisCamera", &FlyShootModel::thisCamera)
+            .field("BrackGroundCamera", &FlyShootModel::BrackGroundCamera)
+            .field("TeachCamera", &FlyShootModel::TeachCamera)
+            .field("cameraLimitY", &FlyShootModel::cameraLimitY)
+            .field("cameraLimitZ", &FlyShootModel::cameraLimitZ)
+            .field("cameraYArea", &FlyShootModel::cameraYArea)
+            .field("cameraZArea", &FlyShootModel::cameraZArea);
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/core/Biont.h"
@@ -13,6 +14,7 @@ public:
     enum class StateEnum {
         Stand = 0,
         FlyShoot_Ready = 14,
+        FlyShoot_Idle = 15,
     };
 
     static FollowC* self;
@@ -38,6 +40,15 @@ public:
     void LateUpdate() override;
 
     void SetState(StateEnum state) { curState = state; }
+    // The state change without the transition check; refused only when dead.
+    void EtoSetState(StateEnum state) {
+        if (!isDead) curState = state;
+    }
+    // The fly gun object.
+    eng::Ref<eng::GameObject> flyShoot;
+    int flyComeInShows = 0;
+    // Spawns the plane's fly-in effect where it is.
+    void ShowFlyComeInAni() { ++flyComeInShows; }
     // The companion skill button; the plane's own checks decide whether a skill starts.
     void DoControlSkill() { ++skillCalls; }
     void SetFlySkill() { ++flySkillCalls; }
