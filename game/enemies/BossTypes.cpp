@@ -4,6 +4,7 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/enemies/AttackObjectLife.h"
 #include "game/enemies/Boss0.h"
 #include "game/enemies/Boss0_0.h"
 #include "game/enemies/Boss0_0Attack.h"
@@ -104,6 +105,8 @@ void RegisterLogger() {
 }
 
 void RegisterRobotTank() {
+    TypeRegistry::Register<AttackObjectLife>(
+        "AttackObjectLife", [](TypeBuilder<AttackObjectLife>& t) { t.field("lifeTime", &AttackObjectLife::lifeTime); });
     EnumTable<Boss0_1::StateEnum>::Set({{"ShowRobot", 0}, {"Idle", 1}, {"Attack", 2}});
     using A = Boss0_1::attNumAndTime;
     TypeRegistry::Register<A>("Boss0_1.attNumAndTime", [](TypeBuilder<A>& t) {

@@ -1,0 +1,78 @@
+#include "engine/core/GameObject.h"
+#include "game/level/CameraMgr.h"
+#include "game/player/FollowC.h"
+#include "game/player/PlayerCombinationMgr.h"
+#include "tests/game/enemies/BossFixture.h"
+
+#include <algorithm>
+
+using namespace eng;
+
+namespace {
+
+bool OnGroundList(const Biont* b) {
+    const auto& l = Data::self->curGroundEnemyBionts;
+    return std::any_of(l.begin(), l.end(), [b](const Ref<Biont>& r) { return r.get() == b; });
+}
+
+} // namespace
+
+class BossEntranceTest : public BossFixture {};
+
+// The logger walks in with the action stopped (control, buttons and the companions held), counts as the live
+// boss, shows its gauge in bars and ignores hits; on arrival it gives everything back and shuts the camera into
+// the arena around itself.
+TEST_F(BossEntranceTest, TheLoggerEntersWithTheActionHeldAndArrivesToGiveItBack) {
+    PlayerCombinationMgr* combo = PlayerCombinationMgr::Instance();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(FollowC::self, nullptr);
+    // Only the tanks that can combine gather the gauge.
+    data->curPlayerI = 5;
+    const int collected = combo->curCollectN;
+    Boss0_0* boss = SpawnLogger(40.f);
+    ASSERT_NE(boss, nullptr);
+
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f);
+    EXPECT_TRUE(OnGroundList(boss));
+    EXPECT_TRUE(data->beBtnDisable);
+    EXPECT_TRUE(data->BeBossComeCamera);
+    EXPECT_TRUE(tank()->IsDisControl);
+    EXPECT_TRUE(FollowC::self->isstandby);
+    EXPECT_TRUE(boss->BossCamera->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(boss->myTFWidth, 20.f);
+    EXPECT_EQ(boss->maxHp, boss->BossFullHp());
+    EXPECT_EQ(boss->curHp, boss->maxHp);
+    ASSERT_GT(boss->CurChapterBossHpOfOne, 0) << "the chapter row gives the logger's bar";
+    ASSERT_TRUE(gauge()->gameObject().activeSelf());
+    EXPECT_EQ(gauge()->maxHp, boss->CurChapterBossHpOfOne);
+    EXPECT_EQ(gauge()->allMaxHp, boss->maxHp);
+    EXPECT_GE(gauge()->shownBars, 2) << "a boss fight spans several bars";
+    EXPECT_NEAR(boss->transform().eulerAngles().y, 180.f, 0.01f) << "it faces back down the road";
+
+    const int full = boss->curHp;
+    w.RunFor(0.5f);
+    Hit(boss, 100);
+    EXPECT_EQ(boss->curHp, full) << "no hit lands during the entrance";
+    EXPECT_EQ(combo->curCollectN, collected) << "nor feeds the combination gauge";
+
+    const float startZ = boss->transform().position().z;
+    ASSERT_TRUE(RunUntilHittable(boss)) << "state " << static_cast<int>(boss->curStateEnum);
+    EXPECT_LT(boss->transform().position().z, startZ) << "it walked in";
+    EXPECT_EQ(boss->curStateEnum, Boss0_0::StateEnum::Idle);
+    EXPECT_LE(boss->transform().position().z - TankZ(),
+              boss->bossEndPosOfView * CameraMgr::self->TheCameraZArea + boss->MoveSpeed / 30.f);
+    EXPECT_FALSE(data->beBtnDisable);
+    EXPECT_FALSE(data->BeBossComeCamera);
+    EXPECT_FALSE(tank()->IsDisControl);
+    EXPECT_FALSE(FollowC::self->isstandby);
+    EXPECT_TRUE(data->bePlayerShieldStartTime);
+    EXPECT_FALSE(boss->BossCamera->gameObject().activeSelf());
+    const float bossZ = boss->transform().position().z;
+    EXPECT_NEAR(CameraMgr::self->CurDoorEPos.z, bossZ + 15.f, 0.01f);
+    EXPECT_NEAR(CameraMgr::self->CurDoorSPos.z, bossZ + 15.f - CameraMgr::self->TheCameraZArea, 0.01f);
+
+    Hit(boss, 100);
+    EXPECT_EQ(boss->curHp, full - 100);
+    EXPECT_EQ(combo->curCollectN, collected + combo->killBossCollectN);
+    EXPECT_EQ(gauge()->curhp, full - 100);
+}
