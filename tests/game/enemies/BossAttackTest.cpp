@@ -234,8 +234,8 @@ protected:
         m->moveSpeed = speed;
         m->acceleration = 20.f;
         m->DelayCreatBoom = delay;
-        m->hongYangPing = PrefabRef("Enemys/Boss/Effects/BossFlyDeadBoom");
-        m->hongYangSign = PrefabRef("Enemys/Boss/Attacks/BossMissileSign");
+        m->hongYangPing = PrefabRef("Enemys/Bosses/Effects/BossFlyDeadBoom");
+        m->hongYangSign = PrefabRef("Enemys/Bosses/Attacks/BossMissileSign");
         return go;
     }
 };
@@ -305,7 +305,7 @@ TEST_F(BossAttackParts, AVolleyFiresOneShotPerAreaInOrderEachWithinItsAngles) {
     const std::vector<Area> areas{{-10.f, -5.f, 0.2f}, {5.f, 15.f, 0.4f}, {30.f, 30.f, 0.f}};
     for (const Area& a : areas) {
         BossGroundAttack::AttackArea x;
-        x.BulletObj = PrefabRef("Enemys/Boss/Attacks/BossMissileSign");
+        x.BulletObj = PrefabRef("Enemys/Bosses/Attacks/BossMissileSign");
         x.minAttackAngle = a.lo;
         x.maxAttackAngle = a.hi;
         x.nextAttackTm = a.next;
@@ -351,7 +351,7 @@ TEST_F(BossAttackParts, AVolleyFiresOneShotPerAreaInOrderEachWithinItsAngles) {
 // ---- the sky-or-ground choice ----
 
 TEST_F(BossAttackParts, TheChoicePicksTheSkyAttackWhileThePlaneLivesAndTheGroundAttackOtherwise) {
-    GameObject* go = data->objectPool->SetSpawn(PrefabRef("Enemys/Boss/Attacks/BossSetSkyOrGroundAttack"),
+    GameObject* go = data->objectPool->SetSpawn(PrefabRef("Enemys/Bosses/Attacks/BossSetSkyOrGroundAttack"),
                                                 tank()->transform().position() + Vector3(0.f, 0.f, 12.f),
                                                 Quaternion::identity(), nullptr, false);
     ASSERT_NE(go, nullptr) << w.log().Dump();

@@ -34,14 +34,14 @@ void BossFlyFixture::SetUp() {
 
 BossFly* BossFlyFixture::SpawnGround(float dz) {
     const Vector3 at = Player::self->transform().position() + Vector3(0.f, 2.5f, dz);
-    GameObject* go = data->objectPool->SetSpawn(PrefabRef("Enemys/Boss/BossFly"), at);
+    GameObject* go = data->objectPool->SetSpawn(PrefabRef("Enemys/Bosses/BossFly"), at);
     BossFly* boss = go ? go->GetComponent<BossFly>() : nullptr;
     if (boss) boss->SetBossFlyInSky(false);
     return boss;
 }
 
 BossFly* BossFlyFixture::SpawnSky(const Vector3& at) {
-    GameObject* go = data->objectPool->SetSpawn(PrefabRef("Enemys/Boss/BossFly"), at);
+    GameObject* go = data->objectPool->SetSpawn(PrefabRef("Enemys/Bosses/BossFly"), at);
     BossFly* boss = go ? go->GetComponent<BossFly>() : nullptr;
     if (!boss) return nullptr;
     AddMovePath p;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-// The test level in play with the shipped flying boss ("Enemys/Boss/BossFly") spawned from the world pool as
+// The test level in play with the shipped flying boss ("Enemys/Bosses/BossFly") spawned from the world pool as
 // the arena spawner (ground copy) or the fly section's wave (sky copy) would, and a fly section whose play area
 // is the level camera's view around the tank.
 class BossFlyFixture : public LevelFixture {
