@@ -23,6 +23,7 @@
 #include "game/modes/FlyShootModel.h"
 #include "game/player/AddAnimaEffect.h"
 #include "game/player/FollowC.h"
+#include "game/player/FollowT.h"
 #include "game/player/Player.h"
 #include "game/ui/GamePanel.h"
 
@@ -45,6 +46,10 @@ void Show(const Ref<GameObject>& obj, bool show) {
 
 void PlaneStandby(bool standby) {
     if (FollowC::self) FollowC::self->setisstandby(standby);
+}
+
+void TankStandby(bool standby) {
+    if (FollowT::self) FollowT::self->setisstandby(standby);
 }
 
 bool InList(const std::vector<Ref<Biont>>& list, const Biont* b) {
@@ -285,6 +290,7 @@ void BossFly::SetCheckAnimaState() {
         SetBossComeCameraAni(false);
         if (Player::self) Player::self->IsDisControl = false;
         PlaneStandby(false);
+        TankStandby(false);
         if (d) {
             d->beBtnDisable = false;
             d->bePlayerShieldStartTime = true;
@@ -328,6 +334,7 @@ void BossFly::SetCheckAnimaState() {
             SetAnimaParam(BossFlyState::T_LandSky);
             if (Rigidbody* rb = thisRigidbody.get()) rb->useGravity = false;
             if (Player::self) Player::self->IsDisControl = true;
+            TankStandby(true);
         }
         break;
     case BossFlyState::T_LandSky: {

@@ -250,6 +250,29 @@ TEST_F(BoarTest, TheEndlessCallUsesRowTwoAndARowWithoutWavesEndsAtOnce) {
     data->curGameMode = GameMode::普通模式;
 }
 
+// A pooled boar that comes back waits its content's time again before its first attack, however far its last
+// fight had counted down.
+TEST_F(BoarTest, APooledBoarComingBackWaitsItsFirstPauseAgain) {
+    Boss1* boar = SpawnBoar();
+    ASSERT_NE(boar, nullptr);
+    const float first = boar->attackIntervalTm;
+    ASSERT_GT(first, 0.f);
+    RowWaves(kBoarChapter).clear();
+    Ref<Boss1> b = boar;
+    ASSERT_TRUE(w.RunUntil([b] { return b->curStateEnum == Boss1::StateEnum::Skill; }, 30 * 60));
+    // Leaves in the middle of a pause.
+    w.RunFor(1.f);
+    boar->attackIntervalTm = 0.25f;
+    boar->gameObject().SetActive(false);
+    data->curAttackBossNum = 0.f;
+    Boss1* again = SpawnBoar();
+    ASSERT_EQ(again, boar) << "the pool hands the same copy back";
+    EXPECT_FLOAT_EQ(again->attackIntervalTm, first);
+    EXPECT_EQ(again->curStateEnum, Boss1::StateEnum::Roar);
+    EXPECT_TRUE(again->IsInvincible);
+    EXPECT_EQ(again->curHp, again->maxHp);
+}
+
 // Spent health plays the death animation with its attacks off; its end starts the death chain with its shakes,
 // after which the room's count falls, every enemy left dies and the boar leaves.
 TEST_F(BoarTest, DeathAnimationThenTheChainEndsTheFightAndClearsTheRoom) {

@@ -7,6 +7,7 @@
 #include "game/core/Pool.h"
 #include "game/enemies/MovePathControl.h"
 #include "game/level/CameraMgr.h"
+#include "game/player/FollowT.h"
 
 using namespace eng;
 
@@ -14,6 +15,8 @@ void BossFlyFixture::SetUp() {
     StartPlayWithoutTargets();
     ASSERT_FALSE(HasFatalFailure());
     BossFly::escapedRoomBossNum = 0;
+    // A companion tank the fight puts on standby and back.
+    if (!FollowT::self) w.Create("FollowT")->AddComponent<FollowT>();
     // The section controller stands in the scene; its play area is the level camera's view about the tank.
     GameObject* go = w.Create("FlyShootModel");
     fly = go->AddComponent<FlyShootModel>();

@@ -15,6 +15,7 @@
 #include "game/level/PanelStoryDialog.h"
 #include "game/modes/FlyRunPanel.h"
 #include "game/player/FollowC.h"
+#include "game/player/FollowT.h"
 #include "tests/game/enemies/BossFlyFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,8 @@ class BossFlySky : public BossFlyFixture {};
 TEST_F(BossFlyGround, RollsInOnWheelsThenTransformsProvokesAndStandsToBeFought) {
     PanelStoryDialog::requests.clear();
     const float bosses = data->curAttackBossNum;
+    // The room's boss banner has put the companion tank on standby.
+    FollowT::self->setisstandby(true);
     BossFly* boss = SpawnGround(30.f);
     ASSERT_NE(boss, nullptr) << w.log().Dump();
     EXPECT_FLOAT_EQ(data->curAttackBossNum, bosses + 1.f);
@@ -92,6 +95,7 @@ TEST_F(BossFlyGround, RollsInOnWheelsThenTransformsProvokesAndStandsToBeFought) 
     EXPECT_FALSE(data->BeBossComeCamera);
     EXPECT_FALSE(tank()->IsDisControl);
     EXPECT_FALSE(data->beBtnDisable);
+    EXPECT_FALSE(FollowT::self->isstandby);
     EXPECT_TRUE(data->bePlayerShieldStartTime);
     EXPECT_TRUE(AllActive(boss->WheelTFs, false));
     EXPECT_TRUE(AllActive(boss->ArmTFs, true));
@@ -141,6 +145,7 @@ TEST_F(BossFlyGround, AHitPastTheThresholdStartsTheRiseNotDeathAndTheSectionStar
     ASSERT_TRUE(RunUntilState(boss, BossFlyState::T_LandSky));
     EXPECT_EQ(Played("E_BossFly_Gas"), 1);
     EXPECT_EQ(Played("E_BossFly_ToSky"), 1);
+    EXPECT_TRUE(FollowT::self->isstandby) << "the companion tank stays behind";
     const float y0 = boss->transform().position().y;
     w.Step(30);
     EXPECT_GT(boss->transform().position().y, y0 + 3.f) << "rises";
@@ -200,6 +205,26 @@ TEST_F(BossFlyGround, EscapesOnceThePlaneIsReadyAndHandsTheFlyLayoutToTheHud) {
     EXPECT_FALSE(InList(data->curSkyEnemyBionts, boss));
     EXPECT_FLOAT_EQ(data->curAttackBossNum, bosses);
     EXPECT_EQ(BossFly::escapedRoomBossNum, 1);
+}
+
+// In the chapter whose table has the fly tutorial, the escape's end opens it with the section's teaching camera
+// instead of handing the fly layout over; the tutorial's own end does that later.
+TEST_F(BossFlyGround, WhereTheFlyTutorialIsDueTheEscapeEndsInItsCamera) {
+    if (InitSet::self) InitSet::self->beCancleTeach = false;
+    data->selectChapterI = 4;
+    GameObject* teachCam = w.Create("TeachCamera", &fly->transform());
+    teachCam->SetActive(false);
+    fly->TeachCamera = teachCam;
+    BossFly* boss = GroundInFight();
+    ASSERT_NE(boss, nullptr);
+    boss->SetReceiveAttack(boss->curHp, Vector3::zero());
+    ASSERT_TRUE(RunUntilState(boss, BossFlyState::T_SkyIdle, 30.f));
+    fly->BeInFlyShootModelOver = true;
+    Ref<BossFly> b = boss;
+    ASSERT_TRUE(RunUntil([&] { return !b->gameObject().activeSelf(); }, 20.f));
+    EXPECT_TRUE(teachCam->activeSelf());
+    EXPECT_NE(FollowC::self->curState, FollowC::StateEnum::FlyShoot_Ready);
+    EXPECT_EQ(FollowC::self->flyComeInShows, 0);
 }
 
 // ---- the sky phase ----
