@@ -99,39 +99,46 @@ std::string LiveList() {
         for (const auto& b : *list)
             if (b)
                 out += " " + b->gameObject().name() + "@" + std::to_string(b->transform().position().z) + "/" +
-                       std::to_string(b->transform().position().y) + (b->BeInvincible ? " invincible" : "") +
-                       (b->BeInCamera ? " out of view" : "");
+                       std::to_string(b->transform().position().y) + " hp " + std::to_string(b->curHp) +
+                       (b->BeInvincible ? " invincible" : "") + (b->BeInCamera ? " out of view" : "");
     return out;
 }
 
 class ArenaPlayTest : public LevelFixture {};
 
-// Only fingers on the HUD: the tank drives through the open room, fights the locked last room, and clearing both
-// rooms' mixed waves wins the level.
+// Only fingers on the HUD: the tank drives through the open room, fights the locked rooms (the last one ends in
+// the logger boss and its robot tank), and clearing every room wins the level.
 TEST_F(ArenaPlayTest, TouchesAloneClearBothRoomsAndWinTheLevel) {
+    // A tank upgraded as far as a player who reached this chapter would have it.
+    tankLevel = 8;
     Enter(0, 5, "TestArena");
     StartPlay();
     auto* open = GameObject::Find("Room1")->GetComponent<EnemyCreat>();
-    auto* last = GameObject::Find("Room2")->GetComponent<EnemyCreat>();
-    ASSERT_TRUE(open && last);
+    auto* locked = GameObject::Find("Room2")->GetComponent<EnemyCreat>();
+    auto* last = GameObject::Find("Room3")->GetComponent<EnemyCreat>();
+    ASSERT_TRUE(open && locked && last);
     ASSERT_EQ(open->enemyCreateType, EnemyCreatType::Freedom);
+    ASSERT_EQ(locked->enemyCreateType, EnemyCreatType::Lock);
     ASSERT_EQ(last->enemyCreateType, EnemyCreatType::Lock);
+    ASSERT_FALSE(locked->isEndAttackRoom);
     ASSERT_TRUE(last->isEndAttackRoom);
 
     Pilot pilot(w, HudPoint("NomalPanel/Joystick"), HudPoint("NomalPanel/AttackBtn"));
     pilot.Begin();
     bool openClearedFirst = false;
-    for (int f = 0; f < 60 * 240 && !data->isGameWin && !tank()->isDead; ++f) {
+    for (int f = 0; f < 60 * 400 && !data->isGameWin && !tank()->isDead; ++f) {
         pilot.Step();
         if (open->isModeOver && !last->isModeStart) openClearedFirst = true;
     }
     ASSERT_TRUE(data->isGameWin) << "tank at z " << tank()->transform().position().z << ", hp " << tank()->curHp
-                                 << "; open room wave " << open->CurWaveI << ", last room wave " << last->CurWaveI
-                                 << " entry " << last->CurBiontCreatI << ", live " << data->curAttakEnemyNum
+                                 << " of " << tank()->maxHp << "; open room wave " << open->CurWaveI
+                                 << ", last room wave " << last->CurWaveI << " entry " << last->CurBiontCreatI
+                                 << ", live " << data->curAttakEnemyNum << ", bosses " << data->curAttackBossNum
                                  << LiveList();
     EXPECT_TRUE(openClearedFirst) << "the open room opened before the last room started";
     EXPECT_GT(tank()->pickedCoinValue, 0) << "the defeated monsters' coins were driven over and picked up";
     EXPECT_TRUE(open->isModeOver);
+    EXPECT_TRUE(locked->isModeOver);
     EXPECT_TRUE(last->isSpawnOver);
     EXPECT_EQ(open->CurWaveI, static_cast<int>(open->EnemyWaves.size()));
     EXPECT_EQ(last->CurWaveI, static_cast<int>(last->EnemyWaves.size()));

@@ -39,4 +39,6 @@ protected:
 
     TestWorld w;
     Data* data = nullptr;
+    // The level Enter gives the tank; 0 keeps the saved one (at least 1).
+    int tankLevel = 0;
 };
