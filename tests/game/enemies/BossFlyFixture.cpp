@@ -11,15 +11,10 @@
 
 using namespace eng;
 
-void BossFlyFixture::SetUp() {
-    StartPlayWithoutTargets();
-    ASSERT_FALSE(HasFatalFailure());
-    BossFly::escapedRoomBossNum = 0;
-    // A companion tank the fight puts on standby and back.
+FlyShootModel* MakeFlySection(TestWorld& w) {
     if (!FollowT::self) w.Create("FollowT")->AddComponent<FollowT>();
-    // The section controller stands in the scene; its play area is the level camera's view about the tank.
     GameObject* go = w.Create("FlyShootModel");
-    fly = go->AddComponent<FlyShootModel>();
+    FlyShootModel* fly = go->AddComponent<FlyShootModel>();
     GameObject* target = w.Create("FlyTarget", &go->transform());
     const Vector3 tank = Player::self->transform().position();
     target->transform().SetPosition(tank + Vector3(0.f, 6.f, 0.f));
@@ -33,6 +28,26 @@ void BossFlyFixture::SetUp() {
     fly->cameraZArea = zArea;
     fly->cameraLimitY = tank.y;
     fly->cameraYArea = yArea;
+    return fly;
+}
+
+BossFly* SpawnSkyBoss(const Vector3& at) {
+    GameObject* go = Data::self->objectPool->SetSpawn(PrefabRef("Enemys/Bosses/BossFly"), at);
+    BossFly* boss = go ? go->GetComponent<BossFly>() : nullptr;
+    if (!boss) return nullptr;
+    AddMovePath p;
+    p.movePath = PrefabRef("Paths/BossFlyPath_Sky");
+    if (MovePathControl* m = go->GetComponent<MovePathControl>()) m->SetInit({p});
+    boss->SetBossFlyInSky(true);
+    return boss;
+}
+
+void BossFlyFixture::SetUp() {
+    StartPlayWithoutTargets();
+    ASSERT_FALSE(HasFatalFailure());
+    BossFly::escapedRoomBossNum = 0;
+    // The section controller stands in the scene; the companion tank is there to be put on standby.
+    fly = MakeFlySection(w);
 }
 
 BossFly* BossFlyFixture::SpawnGround(float dz) {
@@ -44,14 +59,7 @@ BossFly* BossFlyFixture::SpawnGround(float dz) {
 }
 
 BossFly* BossFlyFixture::SpawnSky(const Vector3& at) {
-    GameObject* go = data->objectPool->SetSpawn(PrefabRef("Enemys/Bosses/BossFly"), at);
-    BossFly* boss = go ? go->GetComponent<BossFly>() : nullptr;
-    if (!boss) return nullptr;
-    AddMovePath p;
-    p.movePath = PrefabRef("Paths/BossFlyPath_Sky");
-    if (MovePathControl* m = go->GetComponent<MovePathControl>()) m->SetInit({p});
-    boss->SetBossFlyInSky(true);
-    return boss;
+    return SpawnSkyBoss(at);
 }
 
 BossFly* BossFlyFixture::SkyInFight() {

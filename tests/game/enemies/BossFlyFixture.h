@@ -7,6 +7,12 @@
 #include <functional>
 #include <string>
 
+// A fly-section controller in the scene whose play area is the level camera's view about the tank, and a
+// companion tank for the flying boss to put on standby.
+FlyShootModel* MakeFlySection(TestWorld& w);
+// The flying boss's sky copy at `at` on the shipped sky path, started as the fly section's wave starts it.
+BossFly* SpawnSkyBoss(const eng::Vector3& at);
+
 // The test level in play with the shipped flying boss ("Enemys/Bosses/BossFly") spawned from the world pool as
 // the arena spawner (ground copy) or the fly section's wave (sky copy) would, and a fly section whose play area
 // is the level camera's view around the tank.

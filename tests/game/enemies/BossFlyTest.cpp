@@ -17,10 +17,12 @@
 #include "game/player/FollowC.h"
 #include "game/player/FollowT.h"
 #include "tests/game/enemies/BossFlyFixture.h"
+#include "tests/game/enemies/SpawnerFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -452,6 +454,68 @@ TEST_F(BossFlyGround, TheRoomTheGroundCopyHeldOpensWhenTheSkyCopyDies) {
     ASSERT_TRUE(RunUntilState(sky, BossFlyState::T_Dead, 8.f));
     EXPECT_FLOAT_EQ(data->curAttackBossNum, before);
     EXPECT_EQ(BossFly::escapedRoomBossNum, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The last room of a chapter whose boss is the flying boss: the room places the ground copy, which escapes into
+// the fly section; the room stays shut meanwhile and ends once the sky copy has died.
+class BossFlyRoom : public SpawnerFixture {
+protected:
+    void SetUp() override {
+        SpawnerFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        BossFly::escapedRoomBossNum = 0;
+        fly = MakeFlySection(w);
+        if (InitSet::self) InitSet::self->beCancleTeach = true;
+    }
+    bool Run(const std::function<bool()>& done, float seconds) {
+        // The room's own waves come round while its boss lives; they are cleared as they come.
+        return w.RunUntil(
+            [&] {
+                KillAll();
+                return done();
+            },
+            static_cast<int>(seconds * 60.f));
+    }
+    FlyShootModel* fly = nullptr;
+};
+
+TEST_F(BossFlyRoom, TheRoomHeldByTheEscapedGroundCopyEndsWhenTheSkyCopyDies) {
+    GameObject* spot = w.Create("BossSpot");
+    spot->transform().SetPosition(tank()->transform().position() + Vector3(0.f, 2.5f, 30.f));
+    EnemyCreat::BossClass boss{PrefabRef("Enemys/Bosses/BossFly"), &spot->transform()};
+    EnemyCreat* room = Room(EnemyCreatType::Lock, {EnemyCreat::Wave{{Entry(Grunt(), 0.5f)}, {boss}}}, true);
+    EnterRoom(room);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Run([&] { return room->isCreatBoss; }, 10.f)) << w.log().Dump();
+    BossFly* ground = nullptr;
+    for (const auto& r : data->curGroundEnemyBionts)
+        if (r && r->GetComponent<BossFly>()) ground = r->GetComponent<BossFly>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f);
+    EXPECT_EQ(ground->curEnemyState, BossFlyState::T_LandMove) << "the room started its ground phase";
+
+    ASSERT_TRUE(Run([&] { return ground->BeLandGasAgain && !ground->BeInvincible; }, 20.f));
+    ground->SetReceiveAttack(ground->curHp, Vector3::zero());
+    ASSERT_TRUE(Run([&] { return ground->curEnemyState == BossFlyState::T_SkyIdle; }, 30.f));
+    fly->BeInFlyShootModelOver = true;
+    Ref<BossFly> g = ground;
+    ASSERT_TRUE(Run([&] { return !g->gameObject().activeSelf(); }, 20.f));
+    w.RunFor(1.f);
+    EXPECT_FALSE(room->isModeOver) << "shut through the fly section";
+    EXPECT_FALSE(data->isGameWin);
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f);
+
+    BossFly* sky = SpawnSkyBoss(tank()->transform().position() + Vector3(0.f, 8.f, 8.f));
+    ASSERT_NE(sky, nullptr);
+    ASSERT_TRUE(Run([&] { return sky->curEnemyState == BossFlyState::T_SkyMove; }, 6.f));
+    sky->SetReceiveAttack(sky->curHp, Vector3::zero());
+    ASSERT_TRUE(Run([&] { return room->isModeOver; }, 15.f)) << "boss count " << data->curAttackBossNum;
+    EXPECT_TRUE(data->isGameWin);
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 0.f);
 }
 
 } // namespace
