@@ -5,7 +5,9 @@
 #include "game/core/Pool.h"
 #include "game/enemies/Boss1.h"
 #include "game/enemies/Boss1CallMonster.h"
+#include "game/enemies/BossDaoDanFly.h"
 #include "game/enemies/BossGroundAttack.h"
+#include "game/enemies/BossSetSkyOrGroundAttack.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/WeatherMgr.h"
@@ -195,6 +197,40 @@ TEST_F(BoarTest, AttacksShowTheirObjectsAndTheCallRoarsAgain) {
     w.Step(2);
     EXPECT_TRUE(Shown(boar->NormalAttackTF));
     EXPECT_EQ(boar->NormalAttackTF->GetComponent<BossGroundAttack>() ? 1 : 0, 1);
+}
+
+// The shipped skill fires at the sky while the companion plane lives and drops a missile on the tank once it is
+// dead; shown again, it starts over.
+TEST_F(BoarTest, TheSkillAimsAtThePlaneWhileItLivesAndAtTheTankAfter) {
+    Boss1* boar = ReadyBoar();
+    ASSERT_NE(boar, nullptr);
+    boar->IsStartAttack = false;
+    auto* choice = boar->SkillTF->GetComponent<BossSetSkyOrGroundAttack>();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->SkyOrGroundAttack.size(), 2u);
+    GameObject& sky = choice->SkyOrGroundAttack[0]->gameObject();
+    GameObject& ground = choice->SkyOrGroundAttack[1]->gameObject();
+    ASSERT_NE(sky.GetComponent<BossGroundAttack>(), nullptr);
+    ASSERT_NE(ground.GetComponent<BossDaoDanFly>(), nullptr);
+
+    boar->SkillTF->gameObject().SetActive(true);
+    EXPECT_TRUE(sky.activeSelf());
+    EXPECT_FALSE(ground.activeSelf());
+    w.RunFor(1.5f);
+    EXPECT_EQ(sky.GetComponent<BossGroundAttack>()->curAttackI,
+              static_cast<int>(sky.GetComponent<BossGroundAttack>()->GroundAttacks.size()));
+
+    FollowC::self->isDead = true;
+    boar->SkillTF->gameObject().SetActive(false);
+    boar->SkillTF->gameObject().SetActive(true);
+    EXPECT_FALSE(sky.activeSelf());
+    EXPECT_TRUE(ground.activeSelf());
+    auto* missile = ground.GetComponent<BossDaoDanFly>();
+    Ref<BossDaoDanFly> m = missile;
+    ASSERT_TRUE(w.RunUntil([m] { return m->isCreatSign; }, 180)) << "the missile leaves the view";
+    EXPECT_EQ(missile->dropPos, tank()->transform().position());
+    ASSERT_TRUE(w.RunUntil([&] { return !ground.activeSelf(); }, 240)) << "and drops its bomb";
+    FollowC::self->isDead = false;
 }
 
 // The call spawns the chapter row's waves ahead of the tank, one entry at a time; the next wave waits until the

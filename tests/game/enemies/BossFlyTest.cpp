@@ -268,13 +268,61 @@ TEST_F(BossFlySky, PathPointsCheerThenThrowAndTheCopyGoesBackToItsPath) {
     EXPECT_NEAR((boss->transform().position() - held).magnitude(), 0.f, 1e-3f) << "the path holds while it cheers";
     EXPECT_EQ(FaceOf(boss), "BossFlyFace_Attack");
     ASSERT_TRUE(boss->AttackControl->gameObject().activeSelf());
-    const size_t before = data->curSkyEnemyBionts.size();
-    ASSERT_TRUE(RunUntilState(boss, BossFlyState::T_SkyMove, 10.f));
+    std::vector<const Biont*> last;
+    for (const auto& r : data->curSkyEnemyBionts)
+        last.push_back(r.get());
+    int thrown = 0;
+    Ref<BossFly> b = boss;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::vector<const Biont*> now;
+            for (const auto& r : data->curSkyEnemyBionts) {
+                now.push_back(r.get());
+                thrown += std::find(last.begin(), last.end(), r.get()) == last.end() ? 1 : 0;
+            }
+            last = now;
+            return b->curEnemyState == BossFlyState::T_SkyMove;
+        },
+        10.f));
     // Its hand throw let seven enemies go, in three steps.
-    EXPECT_EQ(data->curSkyEnemyBionts.size() - before, 7u);
+    EXPECT_EQ(thrown, 7);
     EXPECT_FALSE(boss->AttackControl->gameObject().activeSelf());
     w.Step(10);
     EXPECT_GT((boss->transform().position() - held).magnitude(), 0.05f) << "back on its path";
+}
+
+// The second point of its path asks for the back throw: the back opens, seven enemies leave one after another in
+// two steps, the closing animation plays and the boss flies on.
+TEST_F(BossFlySky, TheBackThrowOfItsPathLetsEnemiesGoOneByOneAndClosesItsBack) {
+    BossFly* boss = SkyInFight();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(RunUntilState(boss, BossFlyState::T_Attack2, 20.f)) << w.log().Dump();
+    // Enemies joining the live sky list, frame by frame (pooled copies come back under the same address).
+    std::vector<const Biont*> last;
+    for (const auto& r : data->curSkyEnemyBionts)
+        last.push_back(r.get());
+    int thrown = 0;
+    bool backShown = false, ended = false;
+    Ref<BossFly> b = boss;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::string state = b->myAnimator->GetCurrentAnimatorStateInfo(0).name;
+            backShown = backShown || (state == "AttackBack" && b->AttackBackThrowAni->activeSelf());
+            ended = ended || state == "AttackEnd";
+            std::vector<const Biont*> now;
+            for (const auto& r : data->curSkyEnemyBionts) {
+                now.push_back(r.get());
+                thrown += std::find(last.begin(), last.end(), r.get()) == last.end() ? 1 : 0;
+            }
+            last = now;
+            return b->curEnemyState == BossFlyState::T_SkyMove;
+        },
+        15.f));
+    EXPECT_TRUE(backShown);
+    EXPECT_TRUE(ended) << "a back throw closes with its end animation";
+    EXPECT_EQ(thrown, 7);
+    EXPECT_FALSE(boss->AttackBackThrowAni->activeSelf());
+    EXPECT_FALSE(boss->AttackControl->gameObject().activeSelf());
 }
 
 TEST_F(BossFlySky, HurtAnimationsAreSpacedAndNeverCutIntoAttacksOrCheers) {
