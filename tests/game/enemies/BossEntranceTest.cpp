@@ -76,3 +76,39 @@ TEST_F(BossEntranceTest, TheLoggerEntersWithTheActionHeldAndArrivesToGiveItBack)
     EXPECT_EQ(combo->curCollectN, collected + combo->killBossCollectN);
     EXPECT_EQ(gauge()->curhp, full - 100);
 }
+
+// What a hit does to an arrived boss: nothing when it carries no damage; otherwise the health falls and the gauge
+// follows, with a damage number only for ordinary hits (kill orders show none).
+TEST_F(BossEntranceTest, HitsLowerHealthAndShowNumbersOnlyForOrdinaryDamage) {
+    Boss0_0* boss = SpawnLogger(30.f);
+    ASSERT_NE(boss, nullptr);
+    boss->IsHaveBigBoss = false;
+    ASSERT_TRUE(RunUntilHittable(boss));
+    struct Case {
+        int attack;
+        bool lands, number;
+    };
+    const Case cases[] = {{0, false, false},
+                          {-20, false, false},
+                          {120, true, true},
+                          {Enemy::KillOrderMin - 1, true, true},
+                          {Enemy::KillOrderMin, true, false}};
+    boss->maxHp = boss->curHp = 100000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attack);
+        w.RunFor(1.f); // the last numbers go back to their pool
+        const int hp = boss->curHp, shown = ShownNumbers();
+        Hit(boss, c.attack);
+        EXPECT_EQ(boss->curHp, c.lands ? hp - c.attack : hp);
+        EXPECT_EQ(ShownNumbers(), shown + (c.number ? 1 : 0));
+        if (c.lands) {
+            EXPECT_EQ(gauge()->curhp, boss->curHp);
+        }
+    }
+    // The clear-all order finishes the boss without a number.
+    const int shown = ShownNumbers();
+    Hit(boss, 2147483647);
+    EXPECT_TRUE(boss->isDead);
+    EXPECT_EQ(ShownNumbers(), shown);
+    EXPECT_FALSE(gauge()->gameObject().activeSelf());
+}

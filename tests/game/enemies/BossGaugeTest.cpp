@@ -126,3 +126,41 @@ TEST_F(BossGaugeTest, ExtremeHealthStaysInRange) {
     EXPECT_FALSE(g->gameObject().activeSelf());
     EXPECT_GE(g->rat, 0);
 }
+
+// The bar count pulses (up to 1.2 and back in 0.2 s each way) when it changes, and stays still when it does not.
+TEST_F(BossGaugeTest, TheBarCountPulsesOnlyWhenItChanges) {
+    BossHp* g = gauge();
+    g->showBossHp(3500, 1000, 4000, ChapterBossEnum::Boss_VST);
+    w.RunFor(0.5f);
+    Transform* holder = g->hpNum.get();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NEAR(holder->localScale().x, 1.f, 1e-3f);
+    g->showBossHp(3100, 1000, 4000, ChapterBossEnum::Boss_VST);
+    w.RunFor(0.2f);
+    EXPECT_NEAR(holder->localScale().x, 1.f, 1e-3f) << "same bar count";
+    g->showBossHp(2900, 1000, 4000, ChapterBossEnum::Boss_VST);
+    w.RunFor(0.2f);
+    EXPECT_NEAR(holder->localScale().x, 1.2f, 0.02f);
+    w.RunFor(0.25f);
+    EXPECT_NEAR(holder->localScale().x, 1.f, 0.02f);
+}
+
+// Enabled, the gauge shows the name picture of the selected chapter's boss until a boss reports itself.
+TEST_F(BossGaugeTest, EnabledItShowsTheChapterBossName) {
+    BossHp* g = gauge();
+    struct Case {
+        int chapter;
+        const char* name;
+    };
+    for (const Case& c : {Case{4, "UI/Names/Boss0"}, Case{9, "UI/Names/Boss1"}, Case{14, "UI/Names/Boss2"}}) {
+        SCOPED_TRACE(c.chapter);
+        data->selectChapterI = c.chapter;
+        g->gameObject().SetActive(false);
+        g->gameObject().SetActive(true);
+        EXPECT_EQ(g->bossName->sprite.path(), c.name);
+        EXPECT_FLOAT_EQ(g->hpTop->fillAmount(), 1.f);
+        EXPECT_FLOAT_EQ(g->hpBottom->fillAmount(), 1.f);
+    }
+    g->showBossHp(500, 1000, 1000, ChapterBossEnum::Boss_VST);
+    EXPECT_EQ(g->bossName->sprite.path(), "UI/Names/Boss0") << "the reporting boss's own picture";
+}

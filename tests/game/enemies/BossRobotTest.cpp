@@ -156,3 +156,168 @@ INSTANTIATE_TEST_SUITE_P(PlaneStates, BossRobotCycleTest,
                                          CycleCase{"DeadFromTheStart", true, false, {0, 3, 2, 3, 2, 3}, {3, 3, 3}},
                                          CycleCase{"DiesBeforeAttack1", false, true, {0, 1, 2, 3, 2, 3}, {1, 3, 3}}),
                          [](const testing::TestParamInfo<CycleCase>& i) { return std::string(i.param.name); });
+
+// While the boss waits for an attack its warning signs are lit, each sign of the big missile with its warning
+// sound; the signs go out as the attack fires, and the big missile leaves the body while attack 3 flies.
+TEST_F(BossRobotTest, WarningSignsLightDuringEachWaitAndTheBigMissileLeavesTheBody) {
+    Boss0_1* robot = ReadyRobot(true);
+    ASSERT_NE(robot, nullptr);
+    for (auto& e : robot->BossLoopAttack)
+        e.attackTypeIntervalTm = 1.f;
+    const int tips = AudioRecorder::Get()->Count("B_BigDaoDan_Tip");
+    bool bigGoneIn3 = true, bigShownElse = true, signsOffWhileAttacking = true;
+    std::vector<int> litDuringWait(4, 0);
+    bool attacking = false;
+    for (int f = 0; f < 60 * 8; ++f) {
+        w.Step();
+        const int mode = robot->curAttackMode;
+        const bool wasAttacking = attacking;
+        attacking = robot->curStateEnum == Boss0_1::StateEnum::Attack;
+        if (attacking) {
+            // The scheduler puts the signs out in the frame after the one that fired.
+            if (wasAttacking)
+                for (int i = 0; i < 4; ++i)
+                    signsOffWhileAttacking = signsOffWhileAttacking && LitSigns(*robot, i) == 0;
+            if (robot->curAttackI == 3) bigGoneIn3 = bigGoneIn3 && !Live(robot->BigDaoDanTF);
+        } else {
+            litDuringWait[static_cast<size_t>(mode)] =
+                std::max(litDuringWait[static_cast<size_t>(mode)], LitSigns(*robot, mode));
+            bigShownElse = bigShownElse && Live(robot->BigDaoDanTF);
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(litDuringWait[static_cast<size_t>(i)],
+                  static_cast<int>(robot->BossLoopAttack[static_cast<size_t>(i)].LightSign.size()))
+            << "entry " << i;
+    EXPECT_TRUE(signsOffWhileAttacking);
+    EXPECT_TRUE(bigGoneIn3);
+    EXPECT_TRUE(bigShownElse);
+    const int bigSigns = static_cast<int>(robot->BossLoopAttack[3].LightSign.size());
+    EXPECT_EQ(AudioRecorder::Get()->Count("B_BigDaoDan_Tip") - tips, bigSigns) << "one warning per sign, one wait";
+}
+
+// A lasting entry keeps its object live for its time and switches it off itself; a single shot whose object never
+// switches itself off holds the boss in that attack.
+TEST_F(BossRobotTest, ALastingAttackEndsOnItsClockAndAStuckShotHoldsTheBoss) {
+    Boss0_1* robot = ReadyRobot(false);
+    ASSERT_NE(robot, nullptr);
+    ASSERT_TRUE(robot->BossLoopAttack[0].attackNumAndTm.isContinueAttack);
+    const float lasting = robot->BossLoopAttack[0].attackNumAndTm.attackContinueTm;
+    ASSERT_TRUE(w.RunUntil([&] { return Live(robot->BossAttackTFs[0]); }, 600));
+    const float on = Time::time();
+    ASSERT_TRUE(w.RunUntil([&] { return !Live(robot->BossAttackTFs[0]); }, 600));
+    EXPECT_NEAR(Time::time() - on, lasting, 0.06f);
+    EXPECT_EQ(robot->curStateEnum, Boss0_1::StateEnum::Idle);
+
+    // Attack 1's object loses its clock: nothing ends that attack.
+    robot->BossAttackTFs[1]->GetComponent<AttackObjectLife>()->lifeTime = 1000.f;
+    ASSERT_TRUE(w.RunUntil([&] { return Live(robot->BossAttackTFs[1]); }, 600));
+    w.RunFor(5.f);
+    EXPECT_EQ(robot->curStateEnum, Boss0_1::StateEnum::Attack);
+    EXPECT_EQ(robot->curAttackI, 1);
+}
+
+// Its health spent, the robot waits a second while the logger rages (hits ignored, the cycle still running), then
+// dies: attacks off, a line of the logger's defeat, the weather put back, the death effects with the body gone at
+// the last one, and the fight ends for every enemy and for the room.
+TEST_F(BossRobotTest, TheDelayedDeathEndsTheFightForEveryone) {
+    Boss0_1* robot = ReadyRobot(false);
+    ASSERT_NE(robot, nullptr);
+    LandEnemy* other = SpawnLand(5.f);
+    SkyEnemy* flyer = SpawnSky(8.f);
+    ASSERT_TRUE(other && flyer);
+    ASSERT_TRUE(w.RunUntil([&] { return Live(robot->BossAttackTFs[0]); }, 600));
+    WeatherMgr* weather = WeatherMgr::self;
+    ASSERT_NE(weather, nullptr);
+    weather->isFog = weather->isSky = true;
+    const int fogBacks = weather->backFogCalls, skyBacks = weather->backSkyCalls;
+    const int defeated = data->endLessAttackEnemy;
+    const int lines = AudioRecorder::Get()->Count("B_Vostrel_Fail0") + AudioRecorder::Get()->Count("B_Vostrel_Fail1");
+
+    Hit(robot, robot->curHp + 10);
+    EXPECT_EQ(VostrelState(robot->VostrelAnimator), "Angry");
+    EXPECT_FALSE(robot->isDead);
+    const int spent = robot->curHp;
+    w.RunFor(0.5f);
+    Hit(robot, 50);
+    EXPECT_EQ(robot->curHp, spent) << "hits after the health ran out are ignored";
+    EXPECT_FALSE(robot->isDead);
+    w.RunFor(0.52f);
+    ASSERT_TRUE(robot->isDead) << "dead one second after the last hit";
+    for (const Ref<Transform>& a : robot->BossAttackTFs)
+        EXPECT_FALSE(Live(a));
+    EXPECT_EQ(AudioRecorder::Get()->Count("B_Vostrel_Fail0") + AudioRecorder::Get()->Count("B_Vostrel_Fail1"),
+              lines + 1);
+    EXPECT_EQ(weather->backFogCalls, fogBacks + 1);
+    EXPECT_EQ(weather->backSkyCalls, skyBacks + 1);
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f) << "the count holds through the death effects";
+
+    float chain = 0.f;
+    for (const auto& d : robot->_Dead)
+        chain += d.EffectCD;
+    const float lastWait = robot->_Dead.back().EffectCD;
+    w.RunFor(chain - lastWait + 0.05f);
+    EXPECT_FALSE(Live(robot->MyBodyTF)) << "the body goes with the last effect";
+    EXPECT_TRUE(robot->gameObject().activeSelf());
+    w.RunFor(lastWait);
+    EXPECT_FALSE(robot->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 0.f);
+    EXPECT_FALSE(OnGroundList(robot));
+    EXPECT_TRUE(other->isDead);
+    EXPECT_TRUE(flyer->isDead);
+    EXPECT_EQ(data->endLessAttackEnemy, defeated + 1 + 2) << "the boss and the two enemies it took along";
+}
+
+// In the first chapter the robot offers its own role for trial once its health falls to three quarters (unless
+// the player drives it already) and teaches the tank skill at a fifth; each at most once per showing, and nowhere
+// else.
+TEST_F(BossRobotTest, TheFirstChapterOffersTheRobotRoleAndTeachesTheSkillOnce) {
+    struct Case {
+        const char* name;
+        int chapter, role;
+        float fraction; // of the full health, after one hit
+        bool offer, teach;
+    };
+    const Case cases[] = {
+        {"three quarters", 0, 0, 0.7f, true, false},
+        {"both at once", 0, 0, 0.15f, true, true},
+        {"driving the robot already", 0, 4, 0.15f, false, true},
+        {"above both", 0, 0, 0.8f, false, false},
+        {"another chapter", 1, 0, 0.15f, false, false},
+    };
+    Boss0_1* robot = SpawnRobot();
+    ASSERT_NE(robot, nullptr);
+    tank()->maxHp = tank()->curHp = 1000000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data->selectChapterI = c.chapter;
+        data->curPlayerI = c.role;
+        TeachMgr::saveTeachItemTimes.assign(17, 0);
+        robot->gameObject().SetActive(false);
+        robot->gameObject().SetActive(true);
+        ASSERT_TRUE(RunUntilHittable(robot));
+        const size_t offers = PanelTryUseRole::openings.size();
+        const int full = robot->BossFullHp();
+        Hit(robot, full - static_cast<int>(c.fraction * static_cast<float>(full)));
+        w.Step();
+        ASSERT_EQ(PanelTryUseRole::openings.size(), offers + (c.offer ? 1u : 0u));
+        if (c.offer) {
+            const PanelTryUseRole::Opening& o = PanelTryUseRole::openings.back();
+            EXPECT_EQ(o.roleType, RoleType::T_Tank);
+            EXPECT_EQ(o.roleI, 4);
+            EXPECT_FALSE(o.buy);
+        }
+        EXPECT_EQ(PanelTeach::self->teachEnum == TeachEnum::Teach_Tank1_Skill, c.teach);
+        if (c.teach) {
+            EXPECT_EQ(PanelTeach::self->teachBtn.get(), &hud()->playerSkillBtn[0]->transform());
+        }
+        // Down to a twentieth: what was not opened yet opens, nothing opens twice in one showing.
+        PanelTeach::self->SetEndTeach(TeachEnum::Teach_Tank1_Skill);
+        TeachMgr::saveTeachItemTimes.assign(17, 0);
+        Hit(robot, robot->curHp - full / 20);
+        w.Step();
+        EXPECT_EQ(PanelTryUseRole::openings.size(), offers + (c.chapter == 0 && c.role != 4 ? 1u : 0u));
+        EXPECT_EQ(PanelTeach::self->teachEnum == TeachEnum::Teach_Tank1_Skill, c.chapter == 0 && !c.teach);
+        PanelTeach::self->SetEndTeach(TeachEnum::Teach_Tank1_Skill);
+    }
+}
