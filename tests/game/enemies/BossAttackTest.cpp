@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -90,10 +91,14 @@ TEST_F(BossAttackThrows, AHandThrowLetsAllTheStepsEnemiesGoInOneFrameAtTheirOwnH
     AttackThrow step;
     step.throwState = ThrowState::ThrowLeft;
     step.ThrowAniTimes = 0.5f;
-    step.ThrowEnemys = {Thrown(0.f), Thrown(0.f), Thrown(0.f)};
+    // Without paths they stay where they were let go.
+    ThrowEnemy still = Thrown(0.f);
+    still.addMovePaths.clear();
+    step.ThrowEnemys = {still, still, still};
     hand->ThrowCons = {step};
     hand->CreateEnemyYRange = 2.f;
-    const size_t before = Copies("SpecialEnemy").size();
+    std::vector<GameObject*> old = Copies("SpecialEnemy");
+    const size_t before = old.size();
     boss->SetAnimaParam(BossFlyState::T_Attack1);
     EXPECT_EQ(boss->myAnimator->GetCurrentAnimatorStateInfo(0).name, "Attack1Start");
     const auto frames = ThrowFrames([&] { return Flying(); }, 5.f);
@@ -102,6 +107,19 @@ TEST_F(BossAttackThrows, AHandThrowLetsAllTheStepsEnemiesGoInOneFrameAtTheirOwnH
     // Thrown from the left hand at the boss's depth, at three heights within the range.
     const std::vector<GameObject*> now = Copies("SpecialEnemy");
     ASSERT_EQ(now.size(), before + 3);
+    const Vector3 hold = hand->throwLeft->position();
+    std::vector<float> heights;
+    for (GameObject* go : now) {
+        if (std::find(old.begin(), old.end(), go) != old.end()) continue;
+        const SpecialEnemy* e = go->GetComponent<SpecialEnemy>();
+        const Vector3 c = go->transform().position() + e->capsuleColliderCenterV3;
+        EXPECT_NEAR(c.x, boss->transform().position().x, 1e-3f);
+        EXPECT_NEAR(c.z, hold.z, 1e-3f);
+        EXPECT_LE(std::abs(c.y - hold.y), 2.f + 1e-3f);
+        heights.push_back(c.y);
+    }
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_TRUE(heights[0] != heights[1] && heights[1] != heights[2] && heights[0] != heights[2]);
     EXPECT_TRUE(Flying()) << "a hand throw goes straight back to flying";
     EXPECT_FALSE(boss->AttackControl->gameObject().activeSelf());
     EXPECT_FALSE(hand->gameObject().activeSelf());
