@@ -86,6 +86,14 @@ BossFly* BossFlyFixture::GroundInFight() {
     return ok ? boss : nullptr;
 }
 
+FollowC::StateEnum BossFlyFixture::PlaneState() {
+    return FollowC::self->curState;
+}
+
+bool BossFlyFixture::PlaneFlyControl() {
+    return FollowC::self->isFlyControl;
+}
+
 int BossFlyFixture::Played(const std::string& clip) {
     return AudioRecorder::Get()->Count(clip, AudioEventKind::OneShot);
 }

@@ -2,6 +2,7 @@
 #include "engine/math/Vector3.h"
 #include "game/enemies/BossFly.h"
 #include "game/modes/FlyShootModel.h"
+#include "game/player/FollowC.h"
 #include "tests/game/player/LevelFixture.h"
 
 #include <functional>
@@ -31,6 +32,9 @@ protected:
     bool RunUntil(const std::function<bool()>& done, float seconds = 20.f);
     // A ground copy that has rolled in and stands to be fought.
     BossFly* GroundInFight();
+    // The companion plane's state and whether its fly control (touch steering and gun) is on.
+    static FollowC::StateEnum PlaneState();
+    static bool PlaneFlyControl();
     // One-shot plays of a clip since the start.
     static int Played(const std::string& clip);
 

@@ -197,7 +197,7 @@ TEST_F(BossFlyGround, EscapesOnceThePlaneIsReadyAndHandsTheFlyLayoutToTheHud) {
     EXPECT_GT(boss->transform().position().z, z0 + 10.f);
     EXPECT_FALSE(rig->activeSelf());
     EXPECT_FALSE(fly->BrackGroundCamera->activeSelf());
-    EXPECT_EQ(FollowC::self->curState, FollowC::StateEnum::FlyShoot_Ready);
+    EXPECT_EQ(PlaneState(), FollowC::StateEnum::FlyShoot_Ready);
     EXPECT_EQ(FollowC::self->flyComeInShows, 1);
     EXPECT_TRUE(hud()->flyShootPanel->activeSelf());
     EXPECT_EQ(hud()->flyShootPanel->GetComponent<FlyRunPanel>()->flyStartCalls, 1);
@@ -225,7 +225,7 @@ TEST_F(BossFlyGround, WhereTheFlyTutorialIsDueTheEscapeEndsInItsCamera) {
     Ref<BossFly> b = boss;
     ASSERT_TRUE(RunUntil([&] { return !b->gameObject().activeSelf(); }, 20.f));
     EXPECT_TRUE(teachCam->activeSelf());
-    EXPECT_NE(FollowC::self->curState, FollowC::StateEnum::FlyShoot_Ready);
+    EXPECT_NE(PlaneState(), FollowC::StateEnum::FlyShoot_Ready);
     EXPECT_EQ(FollowC::self->flyComeInShows, 0);
 }
 
@@ -242,7 +242,7 @@ TEST_F(BossFlySky, FliesInAfterTheWarningAndThenFightsOnItsPath) {
     EXPECT_TRUE(boss->BeFlyInSky);
     EXPECT_FALSE(boss->BeCanControl);
     EXPECT_TRUE(boss->BeInvincible);
-    EXPECT_FALSE(FollowC::self->isFlyControl);
+    EXPECT_FALSE(PlaneFlyControl());
     EXPECT_EQ(hud()->flyShootPanel->GetComponent<FlyRunPanel>()->bossWarnCalls, 1);
     const Vector3 held = boss->transform().position();
     w.RunFor(1.9f);
@@ -251,7 +251,7 @@ TEST_F(BossFlySky, FliesInAfterTheWarningAndThenFightsOnItsPath) {
     ASSERT_TRUE(RunUntilState(boss, BossFlyState::T_SkyMove, 1.f));
     EXPECT_FALSE(boss->BeInvincible);
     EXPECT_FALSE(data->beBtnDisable);
-    EXPECT_TRUE(FollowC::self->isFlyControl);
+    EXPECT_TRUE(PlaneFlyControl());
     EXPECT_EQ(StoryRequests(DialogPath::Path_OrvaneAppear), 1);
     w.Step(20);
     EXPECT_GT((boss->transform().position() - held).magnitude(), 0.1f) << "moves on its path";
