@@ -22,6 +22,13 @@ constexpr float kArenaK = 15.f;
 void Boss0_0::Awake() {
     bossTFWidth = 20.f;
     GroundBoss::Awake();
+    const std::string& n = gameObject().name();
+    if (BossLoopAttack.empty()) Log::Error("Boss0_0 ", n, ": BossLoopAttack is empty; the boss never attacks");
+    const size_t needed = BossLoopAttack.size() > 1 ? 2 : 1;
+    if (Attacks.size() < needed)
+        Log::Error("Boss0_0 ", n, ": Attacks has ", Attacks.size(), " objects, the cycle needs ", needed,
+                   "; the missing attacks hit nothing");
+    if (!ThisAnimator) Log::Error("Boss0_0 ", n, ": ThisAnimator is not set; the boss cannot leave its entrance");
 }
 
 void Boss0_0::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/Data.h"
 #include "game/core/SoundEffectMgr.h"
@@ -31,6 +32,12 @@ const std::string Boss0_1::attackI_Str = "AttackI";
 void Boss0_1::Awake() {
     bossTFWidth = 7.f;
     GroundBoss::Awake();
+    const std::string& n = gameObject().name();
+    if (BossLoopAttack.empty()) Log::Error("Boss0_1 ", n, ": BossLoopAttack is empty; the boss never attacks");
+    if (BossAttackTFs.size() < BossLoopAttack.size())
+        Log::Error("Boss0_1 ", n, ": BossAttackTFs has ", BossAttackTFs.size(), " objects for ", BossLoopAttack.size(),
+                   " attacks; an attack without its object ends at once");
+    if (!ThisAnimator) Log::Error("Boss0_1 ", n, ": ThisAnimator is not set; the boss cannot leave its show");
 }
 
 void Boss0_1::OnEnable() {

@@ -189,7 +189,11 @@ void GroundBoss::SetStateParam(int value) const {
 
 bool GroundBoss::IsPlaying(const char* state, float* t) const {
     const Animator* a = ThisAnimator.get();
-    if (!a || !a->runtimeAnimatorController()) return false;
+    // Without a playing controller no clip could ever end; every one reads as playing and played through.
+    if (!a || !a->runtimeAnimatorController()) {
+        if (t) *t = 1.f;
+        return true;
+    }
     const AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
     if (!info.IsName(state)) return false;
     if (t) *t = info.normalizedTime;

@@ -116,7 +116,8 @@ protected:
     void ShowHurtNumber(int attack, bool isCrit) const;
     // Sets the animator int "StateI" when there is an animator.
     void SetStateParam(int value) const;
-    // The current layer-0 state of ThisAnimator is `state`; t receives its normalised time.
+    // The current layer-0 state of ThisAnimator is `state`; t receives its normalised time. Without an animator or
+    // controller every state reads as playing and played through.
     bool IsPlaying(const char* state, float* t = nullptr) const;
     // Plays a state on another animator (the logger character's reactions); nothing without one.
     static void PlayOn(const eng::Ref<eng::Animator>& animator, const char* state);

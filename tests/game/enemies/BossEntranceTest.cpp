@@ -1,10 +1,13 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/enemies/Boss0.h"
 #include "game/level/CameraMgr.h"
 #include "game/player/FollowC.h"
 #include "game/player/PlayerCombinationMgr.h"
 #include "tests/game/enemies/BossFixture.h"
 
 #include <algorithm>
+#include <string>
 
 using namespace eng;
 
@@ -111,4 +114,53 @@ TEST_F(BossEntranceTest, HitsLowerHealthAndShowNumbersOnlyForOrdinaryDamage) {
     EXPECT_TRUE(boss->isDead);
     EXPECT_EQ(ShownNumbers(), shown);
     EXPECT_FALSE(gauge()->gameObject().activeSelf());
+}
+
+// A boss put together without its attack cycle or animator says so by name and still gives the action back, so
+// the level can go on.
+TEST_F(BossEntranceTest, ABossMissingItsPartsSaysSoAndStillOpensTheFight) {
+    auto check = [&](auto* boss, const char* type) {
+        SCOPED_TRACE(type);
+        boss->gameObject().SetActive(true);
+        ASSERT_TRUE(w.RunUntil([&] { return boss->isCanBeAttack; }, 60 * 20));
+        EXPECT_FALSE(tank()->IsDisControl);
+        EXPECT_FALSE(data->beBtnDisable);
+        const std::string who = std::string(type) + " Bare" + type;
+        EXPECT_EQ(w.log().Count(LogLevel::Error, who + ": BossLoopAttack is empty"), 1) << w.log().Dump();
+        EXPECT_EQ(w.log().Count(LogLevel::Error, who + ": ThisAnimator is not set"), 1);
+        boss->gameObject().SetActive(false);
+    };
+    for (const char* type : {"Boss0_0", "Boss0_1"}) {
+        GameObject* go = w.Create(std::string("Bare") + type);
+        go->SetActive(false);
+        go->transform().SetPosition(tank()->transform().position() + Vector3(0.f, 0.f, 12.f));
+        if (std::string(type) == "Boss0_0") {
+            check(go->AddComponent<Boss0_0>(), type);
+        } else {
+            check(go->AddComponent<Boss0_1>(), type);
+        }
+    }
+}
+
+// The small boss mirrors its state in the animator's "StateI", and while hurt it takes no skill or second hurt.
+TEST_F(BossEntranceTest, TheSmallBossKeepsItsHurtAgainstSkillAndHurt) {
+    GameObject* go = SpawnBoss("Enemys/Bosses/Boss0", 10.f);
+    ASSERT_NE(go, nullptr);
+    auto* boss = go->GetComponent<Boss0>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f);
+    using S = Boss0::StateEnum;
+    struct Case {
+        S from, to, after;
+    };
+    const Case cases[] = {{S::Hurt, S::Skill, S::Hurt},  {S::Hurt, S::Hurt, S::Hurt},   {S::Hurt, S::Attack, S::Attack},
+                          {S::Idle, S::Skill, S::Skill}, {S::Attack, S::Hurt, S::Hurt}, {S::Hurt, S::Stun, S::Stun}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.from) << " -> " << static_cast<int>(c.to));
+        boss->curStateEnum = S::Idle;
+        boss->SetBossState(c.from);
+        boss->SetBossState(c.to);
+        EXPECT_EQ(boss->curStateEnum, c.after);
+        EXPECT_EQ(boss->myAnimator->GetInteger(Boss0::stateI_Str), static_cast<int>(c.after));
+    }
 }
