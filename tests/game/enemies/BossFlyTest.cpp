@@ -387,6 +387,28 @@ TEST_F(BossFlySky, AStateBeyondTheNamesTableIsLoggedAndChangesNothing) {
     EXPECT_NE(w.log().Dump().find("BossFly的动画状态不对"), std::string::npos);
 }
 
+// Without its attack control an attack plays its own animation and flies on; without an escape rig the escape
+// waits where it is.
+TEST_F(BossFlySky, MissingAttackControlOrEscapeRigIsSkipped) {
+    BossFly* boss = SkyInFight();
+    ASSERT_NE(boss, nullptr);
+    boss->movePathControl->SetPathEnd();
+    boss->AttackControl = nullptr;
+    boss->SetAnimaParam(BossFlyState::T_Attack1);
+    EXPECT_EQ(boss->curEnemyState, BossFlyState::T_Attack1);
+    w.Step(2);
+    EXPECT_EQ(boss->myAnimator->GetCurrentAnimatorStateInfo(0).name, "Attack1");
+    ASSERT_TRUE(RunUntilState(boss, BossFlyState::T_SkyMove, 2.f));
+
+    boss->bossEscapeCamera = PrefabRef();
+    boss->SetAnimaParam(BossFlyState::T_Escape);
+    const Vector3 at = boss->transform().position();
+    w.RunFor(2.f);
+    EXPECT_EQ(boss->curEnemyState, BossFlyState::T_Escape);
+    EXPECT_TRUE(boss->gameObject().activeSelf());
+    EXPECT_EQ(boss->transform().position(), at);
+}
+
 TEST_F(BossFlySky, DamagePositionHugsTheBodyFromTheCameraSide) {
     BossFly* boss = SkyInFight();
     ASSERT_NE(boss, nullptr);
