@@ -267,6 +267,49 @@ TEST_F(BoarTest, TheCallBringsTheRowsWavesOneAfterAnotherAndEndsItself) {
     EXPECT_FALSE(boar->isDead);
 }
 
+// An entry that waits for its own death holds the next one until it dies; a wave with a key enemy ends with that
+// enemy's death, whoever else is still alive.
+TEST_F(BoarTest, TheCallWaitsForADeadCreatEntryAndEndsAWaveWithItsKeyEnemy) {
+    Boss1* boar = ReadyBoar();
+    ASSERT_NE(boar, nullptr);
+    boar->IsStartAttack = false;
+    Boss1CallMonster* call = boar->CallMonsterTF->GetComponent<Boss1CallMonster>();
+    EnemyClass waiter;
+    waiter.Obj = PrefabRef("Enemys/Monster1");
+    waiter.isDeadCreat = true;
+    waiter.CreatPositionOfView = 0.5f;
+    EnemyClass key = waiter;
+    key.isDeadCreat = false;
+    key.isSpecialEnemy = true;
+    key.NextTime = 0.2f;
+    EnemyClass plain = waiter;
+    plain.isDeadCreat = false;
+    plain.NextTime = 0.2f;
+    // The last entry of a wave stops the clock while it lives unless it leaves no wait behind.
+    EnemyClass tail = plain;
+    tail.NextTime = 0.f;
+    RowWaves(kBoarChapter) = {ChapterMgr::Wave{{waiter, plain}}, ChapterMgr::Wave{{key, tail}},
+                              ChapterMgr::Wave{{plain}}};
+    call->gameObject().SetActive(true);
+    w.Step();
+    ASSERT_EQ(Monsters(boar), 1);
+    Biont* first = call->deadCreatBiont.get();
+    ASSERT_NE(first, nullptr);
+    w.RunFor(2.f);
+    EXPECT_EQ(Monsters(boar), 1) << "the next entry waits for this one's death";
+    Hit(first, 2147483647);
+    ASSERT_TRUE(w.RunUntil([&] { return call->CurBiontCreatI == 2; }, 60));
+    KillMonsters(boar);
+    ASSERT_TRUE(w.RunUntil([&] { return call->CurWaveI == 1 && call->CurBiontCreatI == 2; }, 300));
+    Biont* keyEnemy = call->specialBiont.get();
+    ASSERT_NE(keyEnemy, nullptr);
+    w.Step(5);
+    EXPECT_EQ(call->CurWaveI, 1) << "the key enemy lives";
+    Hit(keyEnemy, 2147483647);
+    ASSERT_TRUE(w.RunUntil([&] { return call->CurWaveI == 2; }, 60)) << "its death ends the wave";
+    EXPECT_GE(Monsters(boar), 1) << "though the other one of its wave still lives";
+}
+
 TEST_F(BoarTest, TheEndlessCallUsesRowTwoAndARowWithoutWavesEndsAtOnce) {
     Boss1* boar = ReadyBoar();
     ASSERT_NE(boar, nullptr);
