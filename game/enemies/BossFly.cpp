@@ -515,8 +515,9 @@ void BossFly::SetDead() {
     if (AddAnimaEffect* e = DeadEffect.get()) e->SetAddAnima(myAnimator.get(), curStateName);
     Play(DeadAudioClip);
     // The ground fight this boss escaped from is over with it: its room may open again.
+    // A count left from a level that was abandoned (and reset with it) never goes below zero here.
     if (d && escapedRoomBossNum > 0) {
-        d->curAttackBossNum -= static_cast<float>(escapedRoomBossNum);
+        d->curAttackBossNum = std::max(0.f, d->curAttackBossNum - static_cast<float>(escapedRoomBossNum));
         escapedRoomBossNum = 0;
     }
     CheckAllEnemyDead();

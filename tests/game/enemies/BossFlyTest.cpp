@@ -505,6 +505,18 @@ TEST_F(BossFlySky, EveryLiveSpecialEnemyDiesWithTheBossExceptOneBeingTracked) {
     EXPECT_TRUE(InList(data->curSkyEnemyBionts, live[2]));
 }
 
+// A held room left over from an abandoned level (whose counters were reset at the next entry) does not drive the
+// live-boss count below zero when a sky copy dies.
+TEST_F(BossFlySky, AStaleHeldRoomDoesNotDriveTheBossCountNegative) {
+    BossFly* boss = SkyInFight();
+    ASSERT_NE(boss, nullptr);
+    BossFly::escapedRoomBossNum = 1;
+    data->curAttackBossNum = 0.f;
+    boss->SetDead();
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 0.f);
+    EXPECT_EQ(BossFly::escapedRoomBossNum, 0);
+}
+
 // The ground copy that escaped leaves its room closed through the fly section; the sky copy's death opens it.
 TEST_F(BossFlyGround, TheRoomTheGroundCopyHeldOpensWhenTheSkyCopyDies) {
     if (InitSet::self) InitSet::self->beCancleTeach = true;
