@@ -243,4 +243,6 @@ void Boss0_0::ShowAttack(int i, bool on) {
 void Boss0_0::setNonAttack() {
     for (const Ref<Transform>& t : Attacks)
         ShowTF(t, false);
+    // A strike cut short by death must not leave its warning on the ground.
+    ShowTF(RightAttackLight, false);
 }

@@ -47,6 +47,8 @@ void Boss0_1::OnEnable() {
     isalreadydead = false;
     isDying = false;
     ShowTF(MyBodyTF, true);
+    // A pooled copy that died while its big missile flew comes back with it on the body.
+    ShowTF(BigDaoDanTF, true);
     JoinGroundList();
     // The room that placed it, or the logger that called it, counted it as the live boss.
     holdsBossCount = true;
@@ -260,4 +262,7 @@ void Boss0_1::OnLastDeadEffect() {
 void Boss0_1::setNonAttack() {
     for (const Ref<Transform>& t : BossAttackTFs)
         ShowTF(t, false);
+    // Signs lit for an attack that will never come go out with the attacks.
+    for (int i = 0; i < static_cast<int>(BossLoopAttack.size()); ++i)
+        SetLightSigns(i, false, false);
 }

@@ -228,3 +228,28 @@ TEST_F(BossLoggerTest, FootstepsOfTheWalkAreHeard) {
     w.RunFor(1.f);
     EXPECT_GE(AudioRecorder::Get()->Count("B_Logger_Walk") - heard, 2);
 }
+
+// Cut down during a right strike, the logger takes its warning light with it, and a pooled copy comes back whole.
+TEST_F(BossLoggerTest, APooledLoggerKilledMidStrikeComesBackWhole) {
+    Boss0_0* boss = ReadyLogger({{{false, 1, 0.f, 0.f}, 0.f}, {{false, 1, 0.f, 0.f}, 0.2f}}, 0.2f);
+    ASSERT_NE(boss, nullptr);
+    boss->IsHaveBigBoss = false;
+    ASSERT_TRUE(w.RunUntil([&] { return boss->curStateEnum == Boss0_0::StateEnum::RightAttack; }, 60 * 10));
+    w.Step();
+    ASSERT_TRUE(Live(boss->RightAttackLight));
+    Hit(boss, boss->curHp);
+    EXPECT_FALSE(Live(boss->RightAttackLight));
+    EXPECT_FALSE(Live(boss->Attacks[1]));
+    ASSERT_TRUE(w.RunUntil([&] { return !boss->gameObject().activeSelf(); }, 60 * 5));
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 0.f);
+
+    Boss0_0* again = SpawnLogger(24.f);
+    ASSERT_EQ(again, boss);
+    EXPECT_FALSE(again->isDead);
+    EXPECT_EQ(again->curHp, again->BossFullHp());
+    for (const Ref<Transform>& t : again->BodyTF)
+        EXPECT_TRUE(Live(t));
+    EXPECT_EQ(again->curStateEnum, Boss0_0::StateEnum::ShowStart);
+    EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f);
+    EXPECT_TRUE(RunUntilHittable(again));
+}

@@ -321,3 +321,50 @@ TEST_F(BossRobotTest, TheFirstChapterOffersTheRobotRoleAndTeachesTheSkillOnce) {
         PanelTeach::self->SetEndTeach(TeachEnum::Teach_Tank1_Skill);
     }
 }
+
+// Cut down while it waits, the robot puts its lit signs out at once; cut down while its big missile flies, it
+// does not come back without it: a pooled copy shown again is whole, at full health and in its show again.
+TEST_F(BossRobotTest, APooledRobotKilledMidCycleComesBackWhole) {
+    for (const bool duringMissile : {false, true}) {
+        SCOPED_TRACE(duringMissile ? "killed as the big missile flies" : "killed while signs are lit");
+        data->curAttackBossNum = 0.f;
+        Boss0_1* robot = ReadyRobot(true);
+        ASSERT_NE(robot, nullptr);
+        FollowC::self->isDead = true; // straight on to the heavy attacks
+        ASSERT_TRUE(w.RunUntil(
+            [&] { return robot->curStateEnum == Boss0_1::StateEnum::Attack && robot->curAttackI == 3; }, 60 * 20));
+        w.Step();
+        ASSERT_FALSE(Live(robot->BigDaoDanTF));
+        int lit = -1;
+        if (!duringMissile) {
+            // A wait that outlasts the delayed death.
+            for (auto& e : robot->BossLoopAttack)
+                e.attackTypeIntervalTm = 5.f;
+            robot->LoopAttackIntervalTm = 5.f;
+            ASSERT_TRUE(w.RunUntil([&] { return LitSigns(*robot, robot->curAttackMode) > 0; }, 60 * 5));
+            robot->attackIntervalTm = 5.f;
+            lit = robot->curAttackMode;
+        }
+        Hit(robot, robot->curHp);
+        w.RunFor(1.05f);
+        ASSERT_TRUE(robot->isDead);
+        if (lit >= 0) {
+            EXPECT_EQ(LitSigns(*robot, lit), 0) << "signs go out with the attacks";
+        }
+        ASSERT_TRUE(w.RunUntil([&] { return !robot->gameObject().activeSelf(); }, 60 * 5));
+        FollowC::self->isDead = false;
+
+        data->curAttackBossNum = 0.f;
+        Boss0_1* again = SpawnRobot();
+        ASSERT_EQ(again, robot) << "the pool hands the same copy out again";
+        EXPECT_FALSE(again->isDead);
+        EXPECT_EQ(again->curHp, again->BossFullHp());
+        EXPECT_TRUE(Live(again->MyBodyTF));
+        EXPECT_TRUE(Live(again->BigDaoDanTF));
+        EXPECT_EQ(again->curStateEnum, Boss0_1::StateEnum::ShowRobot);
+        EXPECT_FALSE(again->isCanBeAttack);
+        ASSERT_TRUE(RunUntilHittable(again));
+        EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f);
+        again->gameObject().SetActive(false);
+    }
+}
