@@ -16,14 +16,6 @@ public:
     // The fog and the sky colour are changed; the bosses put them back when they die.
     bool isFog = false;
     bool isSky = false;
-    int backFogCalls = 0;
-    int backSkyCalls = 0;
-    void BackFog(float /*delay*/, float /*change*/) {
-        ++backFogCalls;
-        isFog = false;
-    }
-    void BackSky(float /*mTime*/) {
-        ++backSkyCalls;
-        isSky = false;
-    }
+    void BackFog(float /*delay*/, float /*change*/) { isFog = false; }
+    void BackSky(float /*mTime*/) { isSky = false; }
 };

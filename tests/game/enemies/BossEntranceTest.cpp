@@ -164,3 +164,31 @@ TEST_F(BossEntranceTest, TheSmallBossKeepsItsHurtAgainstSkillAndHurt) {
         EXPECT_EQ(boss->myAnimator->GetInteger(Boss0::stateI_Str), static_cast<int>(c.after));
     }
 }
+
+// The health of one bar comes from the selected chapter's row for the boss's type; a row without one leaves the
+// boss's bar size as it was (none at first, which the gauge reports and does not draw).
+TEST_F(BossEntranceTest, TheBarSizeComesFromTheChapterRowOfTheBossType) {
+    struct Case {
+        int chapter;
+        int bar;
+        bool drawn;
+    };
+    const Case cases[] = {{5, 0, false}, {4, 760, true}, {9, 1120, true}, {5, 1120, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        data->selectChapterI = c.chapter;
+        gauge()->gameObject().SetActive(false);
+        const int errors = w.log().Count(LogLevel::Debug, "Boss属性有误");
+        Boss0_0* boss = SpawnLogger(30.f);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->CurChapterBossHpOfOne, c.bar);
+        EXPECT_EQ(boss->maxHp, boss->BossFullHp()) << "the full health follows the chapter level";
+        EXPECT_EQ(w.log().Count(LogLevel::Debug, "Boss属性有误"), errors + (c.drawn ? 0 : 1));
+        EXPECT_EQ(gauge()->gameObject().activeSelf(), c.drawn);
+        if (c.drawn) {
+            EXPECT_EQ(gauge()->maxHp, c.bar);
+        }
+        boss->gameObject().SetActive(false);
+        data->curAttackBossNum = 0.f;
+    }
+}

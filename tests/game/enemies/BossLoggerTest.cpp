@@ -253,3 +253,21 @@ TEST_F(BossLoggerTest, APooledLoggerKilledMidStrikeComesBackWhole) {
     EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f);
     EXPECT_TRUE(RunUntilHittable(again));
 }
+
+// Taken out of play in the middle of an attack (a room recycling it, a level ending), the boss leaves no attack
+// object behind.
+TEST_F(BossLoggerTest, ADeactivatedBossLeavesNoAttackObjectLive) {
+    Boss0_0* boss = ReadyLogger({{{true, 1, 5.f, 0.f}, 0.f}}, 0.2f);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(w.RunUntil([&] { return Live(boss->Attacks[0]); }, 120));
+    boss->gameObject().SetActive(false);
+    EXPECT_FALSE(Live(boss->Attacks[0]));
+
+    Boss0_1* robot = SpawnRobot();
+    ASSERT_NE(robot, nullptr);
+    ASSERT_TRUE(RunUntilHittable(robot));
+    ASSERT_TRUE(w.RunUntil([&] { return Live(robot->BossAttackTFs[0]); }, 600));
+    robot->gameObject().SetActive(false);
+    for (const Ref<Transform>& a : robot->BossAttackTFs)
+        EXPECT_FALSE(Live(a));
+}

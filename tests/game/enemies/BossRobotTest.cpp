@@ -230,7 +230,6 @@ TEST_F(BossRobotTest, TheDelayedDeathEndsTheFightForEveryone) {
     WeatherMgr* weather = WeatherMgr::self;
     ASSERT_NE(weather, nullptr);
     weather->isFog = weather->isSky = true;
-    const int fogBacks = weather->backFogCalls, skyBacks = weather->backSkyCalls;
     const int defeated = data->endLessAttackEnemy;
     const int lines = AudioRecorder::Get()->Count("B_Vostrel_Fail0") + AudioRecorder::Get()->Count("B_Vostrel_Fail1");
 
@@ -248,8 +247,8 @@ TEST_F(BossRobotTest, TheDelayedDeathEndsTheFightForEveryone) {
         EXPECT_FALSE(Live(a));
     EXPECT_EQ(AudioRecorder::Get()->Count("B_Vostrel_Fail0") + AudioRecorder::Get()->Count("B_Vostrel_Fail1"),
               lines + 1);
-    EXPECT_EQ(weather->backFogCalls, fogBacks + 1);
-    EXPECT_EQ(weather->backSkyCalls, skyBacks + 1);
+    EXPECT_FALSE(weather->isFog) << "the fog goes back";
+    EXPECT_FALSE(weather->isSky) << "the sky goes back";
     EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f) << "the count holds through the death effects";
 
     float chain = 0.f;
