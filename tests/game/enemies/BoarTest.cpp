@@ -329,6 +329,20 @@ TEST_F(BoarTest, TheEndlessCallUsesRowTwoAndARowWithoutWavesEndsAtOnce) {
     data->curGameMode = GameMode::普通模式;
 }
 
+// A boar taken out of play mid-attack leaves none of its attack objects shown.
+TEST_F(BoarTest, ADeactivatedBoarLeavesNoAttackObjectShown) {
+    Boss1* boar = ReadyBoar();
+    ASSERT_NE(boar, nullptr);
+    boar->IsStartAttack = false;
+    RowWaves(kBoarChapter).clear();
+    for (const Ref<Transform>* t : {&boar->SkillTF, &boar->CallMonsterTF, &boar->NormalAttackTF})
+        (*t)->gameObject().SetActive(true);
+    boar->gameObject().SetActive(false);
+    EXPECT_FALSE(Shown(boar->SkillTF));
+    EXPECT_FALSE(Shown(boar->CallMonsterTF));
+    EXPECT_FALSE(Shown(boar->NormalAttackTF));
+}
+
 // A pooled boar that comes back waits its content's time again before its first attack, however far its last
 // fight had counted down.
 TEST_F(BoarTest, APooledBoarComingBackWaitsItsFirstPauseAgain) {
