@@ -89,6 +89,16 @@ TEST_F(BossFlyContentTest, TheFlyingBossCarriesItsFacesLimbsAndTwoThrowSequences
     }
 }
 
+TEST_F(BossFlyContentTest, TheShippedBossesAndAttacksLoadWithoutAnError) {
+    for (const char* tpl : {"Enemys/Bosses/BossFly", "Enemys/Bosses/Boss1", "Enemys/Bosses/Attacks/BossDaoDanFly",
+                            "Enemys/Bosses/Attacks/BossGroundAttack", "Enemys/Bosses/Attacks/BossSetSkyOrGroundAttack",
+                            "Enemys/Bosses/BossFlyEscapeCamera", "Paths/BossFlyPath_Sky"}) {
+        w.log().Clear();
+        EXPECT_NE(w.Instantiate(tpl), nullptr) << tpl;
+        EXPECT_EQ(w.log().Count(LogLevel::Error), 0) << tpl << "\n" << w.log().Dump();
+    }
+}
+
 TEST_F(BossFlyContentTest, TheBoarsControllerHasEveryStateItsCodeWaitsFor) {
     auto c = Resources::Load<AnimatorController>("Enemys/Bosses/Boss1Animator");
     ASSERT_NE(c, nullptr) << w.log().Dump();
