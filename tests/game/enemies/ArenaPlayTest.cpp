@@ -110,7 +110,7 @@ class ArenaPlayTest : public LevelFixture {};
 // the logger boss and its robot tank), and clearing every room wins the level.
 TEST_F(ArenaPlayTest, TouchesAloneClearBothRoomsAndWinTheLevel) {
     // A tank upgraded as far as a player who reached this chapter would have it.
-    tankLevel = 8;
+    beforeLevel = [this] { data->_savePlayers[0].level = 8; };
     Enter(0, 5, "TestArena");
     StartPlay();
     auto* open = GameObject::Find("Room1")->GetComponent<EnemyCreat>();

@@ -16,7 +16,7 @@ class BossArenaTest : public LevelFixture {};
 // its gauge shows, it falls and calls its robot tank without the room ever counting no boss, and the robot's fall
 // clears the room and wins the level.
 TEST_F(BossArenaTest, TheScriptedPlayerFightsTheBossRoomToTheWin) {
-    tankLevel = 8;
+    beforeLevel = [this] { data->_savePlayers[0].level = 8; };
     Enter(0, 4, "TestArena");
     StartPlay();
     auto* room = GameObject::Find("Room3")->GetComponent<EnemyCreat>();

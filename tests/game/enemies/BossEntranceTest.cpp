@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/core/GameMode.h"
 #include "game/enemies/Boss0.h"
 #include "game/level/CameraMgr.h"
 #include "game/player/FollowC.h"
@@ -191,4 +192,18 @@ TEST_F(BossEntranceTest, TheBarSizeComesFromTheChapterRowOfTheBossType) {
         boss->gameObject().SetActive(false);
         data->curAttackBossNum = 0.f;
     }
+}
+
+// In the endless run a boss fills ten bars whatever the chapter row says, and falls bar by bar.
+TEST_F(BossEntranceTest, AnEndlessBossShowsTenBars) {
+    data->curGameMode = GameMode::无尽模式;
+    Boss0_0* boss = SpawnLogger(30.f);
+    ASSERT_NE(boss, nullptr);
+    boss->IsHaveBigBoss = false;
+    EXPECT_EQ(gauge()->maxHp, boss->maxHp / 10);
+    EXPECT_EQ(gauge()->shownBars, 10);
+    ASSERT_TRUE(RunUntilHittable(boss));
+    Hit(boss, boss->maxHp / 10 * 3 + 1);
+    EXPECT_EQ(gauge()->shownBars, 7);
+    data->curGameMode = GameMode::普通模式;
 }

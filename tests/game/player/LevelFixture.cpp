@@ -34,10 +34,8 @@ void LevelFixture::Enter(int role, int chapter, const std::string& scene) {
     data->objectPool = pool->GetComponent<Pool>();
     data->curPlayerI = role;
     data->selectChapterI = chapter;
-    if (tankLevel > 0)
-        data->_savePlayers[role].level = tankLevel;
-    else if (data->_savePlayers[role].level <= 0)
-        data->_savePlayers[role].level = 1;
+    if (data->_savePlayers[role].level <= 0) data->_savePlayers[role].level = 1;
+    if (beforeLevel) beforeLevel();
     ASSERT_TRUE(w.LoadScene(scene));
     ASSERT_NE(tank(), nullptr) << w.log().Dump();
     ASSERT_TRUE(GamePanel::bePanelActive()) << w.log().Dump();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 // The shipped game booted to its title screen, the world pool's scene loaded, and the test level entered with
@@ -39,6 +40,6 @@ protected:
 
     TestWorld w;
     Data* data = nullptr;
-    // The level Enter gives the tank; 0 keeps the saved one (at least 1).
-    int tankLevel = 0;
+    // Runs in Enter once the game state is up, right before the level scene loads (to set saved records).
+    std::function<void()> beforeLevel;
 };
