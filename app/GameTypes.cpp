@@ -1,5 +1,6 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/core/CoreUtilTypes.h"
+#include "game/enemies/BossFlyTypes.h"
 #include "game/enemies/BossTypes.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/enemies/MonsterTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
     RegisterChapterTypes();
     RegisterMonsterTypes();
     RegisterBossTypes();
+    RegisterBossFlyTypes();
     RegisterGoalPanelTypes();
     RegisterSettleTypes();
     RegisterCameraTypes();

@@ -172,6 +172,8 @@ void MovePathControl::CheckChangeAnimaPoint(const ChangeAnimaType* animaType, fl
         case BossFlyState::T_Happy2:
             if (PathController* con = curPathCon.get()) con->SetStop(true);
             break;
+        default:
+            break;
         }
     }
 }

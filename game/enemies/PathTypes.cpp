@@ -24,7 +24,24 @@ void RegisterEnums() {
     EnumTable<StopTimeType>::Set({{"Stop_None", 0}, {"Stop_Time", 1}, {"Stop_AniTime", 2}});
     EnumTable<FlyEnemyState>::Set(
         {{"T_Idle", 1}, {"T_SpecialIdle", 2}, {"T_Move", 3}, {"T_Hurt", 4}, {"T_Dead", 5}, {"T_Dialog", 6}});
-    EnumTable<BossFlyState>::Set({{"T_Attack1", 11}, {"T_Attack2", 12}, {"T_Happy1", 13}, {"T_Happy2", 14}});
+    EnumTable<BossFlyState>::Set({{"T_LandIdle", 1},
+                                  {"T_LandTransform", 2},
+                                  {"T_LandMove", 3},
+                                  {"T_Provocation", 4},
+                                  {"T_LandGas", 5},
+                                  {"T_LandSky", 6},
+                                  {"T_SkyIdle", 7},
+                                  {"T_SkyGas", 8},
+                                  {"T_Escape", 9},
+                                  {"T_SkyMove", 10},
+                                  {"T_Attack1", 11},
+                                  {"T_Attack2", 12},
+                                  {"T_Happy1", 13},
+                                  {"T_Happy2", 14},
+                                  {"T_Hurt", 15},
+                                  {"T_Dead", 16},
+                                  {"T_FlyMoveIn", 17},
+                                  {"T_DeadReady", 18}});
     EnumTable<ObjectEnum>::Set({{"OBJ_Player", 0}, {"OBJ_Enemy", 1}, {"OBJ_Goods", 2}});
     EnumTable<FlyDialogType>::Set({{"KBW", 0}, {"KLK", 1}, {"LD", 2}, {"LRP", 3}, {"CYB", 4}, {"DDX", 5}});
 }

@@ -7,6 +7,7 @@
 #include "game/core/Constant.h"
 #include "game/core/RoleType.h"
 #include "game/enemies/BossHp.h"
+#include "game/enemies/EnemyClass.h"
 #include "game/enemies/EnemyCreatType.h"
 #include "game/ui/HitAniType.h"
 
@@ -52,6 +53,11 @@ public:
         int conditionNum = 0;
     };
 
+    // One wave of monsters a boss calls in.
+    struct Wave {
+        std::vector<EnemyClass> Enemys;
+    };
+
     struct ChapterContrl {
         struct ResucedAnimal {
             AnimalType resuceAnimalType = AnimalType::All;
@@ -73,6 +79,8 @@ public:
         float limitTime = 0.f;
         ChapterBossEnum bossEnum = ChapterBossEnum::Boss_VST;
         std::vector<BossHPConf> BossHpConfigues;
+        // The monster waves a boss calls in this chapter.
+        std::vector<Wave> EnemyWaves;
         // Entries 1 and 2 carry the settlement's two time limits in seconds.
         std::vector<LevelStarsCondition> levelStarsCondition;
     };

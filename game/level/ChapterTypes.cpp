@@ -48,6 +48,8 @@ void RegisterTable() {
     TypeRegistry::Register<C::BossHPConf>("ChapterMgr.ChapterContrl.BossHPConf", [](TypeBuilder<C::BossHPConf>& t) {
         t.field("bossType", &C::BossHPConf::bossType).field("BossHpOfOne", &C::BossHPConf::BossHpOfOne);
     });
+    TypeRegistry::Register<ChapterMgr::Wave>(
+        "ChapterMgr.Wave", [](TypeBuilder<ChapterMgr::Wave>& t) { t.field("Enemys", &ChapterMgr::Wave::Enemys); });
     using S = ChapterMgr::LevelStarsCondition;
     TypeRegistry::Register<S>("ChapterMgr.LevelStarsCondition", [](TypeBuilder<S>& t) {
         t.field("conditionEnum", &S::conditionEnum).field("conditionNum", &S::conditionNum);
@@ -63,6 +65,7 @@ void RegisterTable() {
             .field("limitTime", &C::limitTime)
             .field("bossEnum", &C::bossEnum)
             .field("BossHpConfigues", &C::BossHpConfigues)
+            .field("EnemyWaves", &C::EnemyWaves)
             .field("levelStarsCondition", &C::levelStarsCondition);
     });
     using K = ChapterMgr::ComboEnemyConfs;
@@ -180,6 +183,9 @@ void RegisterChapterTypes() {
     TypeRegistry::Register<FlyShootModel>("FlyShootModel", [](TypeBuilder<FlyShootModel>& t) {
         t.field("targetPos", &FlyShootModel::targetPos)
             .field("cameraDeepth", &FlyShootModel::cameraDeepth)
+            .field("thisCamera", &FlyShootModel::thisCamera)
+            .field("BrackGroundCamera", &FlyShootModel::BrackGroundCamera)
+            .field("TeachCamera", &FlyShootModel::TeachCamera)
             .field("cameraLimitY", &FlyShootModel::cameraLimitY)
             .field("cameraYArea", &FlyShootModel::cameraYArea)
             .field("cameraLimitZ", &FlyShootModel::cameraLimitZ)

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 enum class FlyModelState { Fly_Null = 0, Fly_Start = 1, Fly_Idle = 2, Fly_Run = 3, Fly_End = 4 };
 
-// The fly-shooting section of a chapter scene: its state switch, the sky area the plane is steered in and the
-// hand-over to the plane when the section starts and runs.
+// The fly-shooting section of a chapter scene: its state switch, the sky area the plane is steered in, its cameras
+// and the hand-over to the plane when the section starts and runs.
 class FlyShootModel : public eng::Behaviour {
 public:
     static FlyShootModel* self;
@@ -23,6 +25,11 @@ public:
     float cameraZArea = 28.f;
     // The sky background has replaced the level's during the fly-in cut.
     bool beChangeBackGround = false;
+    eng::Ref<eng::Camera> thisCamera;
+    eng::Ref<eng::GameObject> BrackGroundCamera;
+    eng::Ref<eng::GameObject> TeachCamera;
+    // The plane's entry is over (the flying boss waits for it before its escape).
+    bool BeInFlyShootModelOver = false;
 
     void Awake() override;
     void OnDestroy() override;

@@ -3,7 +3,6 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/enemies/BossFly.h"
 #include "game/enemies/BossHp.h"
 #include "game/level/TestLevelBoot.h"
 #include "game/modes/EndLessModeMgr.h"
@@ -291,9 +290,6 @@ void RegisterWidgets() {
 }
 
 void RegisterNeighbours() {
-    TypeRegistry::Register<BossFly>("BossFly", [](TypeBuilder<BossFly>& t) {
-        t.base<Biont>().field("shootTargetPoint", &BossFly::shootTargetPoint);
-    });
     TypeRegistry::Register<TestLevelBoot>(
         "TestLevelBoot", [](TypeBuilder<TestLevelBoot>& t) { t.field("levelScene", &TestLevelBoot::levelScene); });
     TypeRegistry::Register<FlyRunPanel>("FlyRunPanel");
