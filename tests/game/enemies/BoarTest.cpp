@@ -76,7 +76,7 @@ TEST_F(BoarTest, RoarsThenChargesInInvincibleAndArrivesToFight) {
     PlayerCombinationMgr* combo = PlayerCombinationMgr::Instance();
     ASSERT_NE(combo, nullptr);
     data->curPlayerI = 5;
-    const int collected = combo->curCollectN;
+    const int collected = combo->combinationCollectNum;
     Boss1* boar = SpawnBoar();
     ASSERT_NE(boar, nullptr) << w.log().Dump();
     EXPECT_FLOAT_EQ(data->curAttackBossNum, 1.f);
@@ -109,7 +109,7 @@ TEST_F(BoarTest, RoarsThenChargesInInvincibleAndArrivesToFight) {
     w.RunFor(2.3f);
     Hit(boar, 100);
     EXPECT_EQ(boar->curHp, full) << "invincible through the roar and the charge";
-    EXPECT_EQ(combo->curCollectN, collected) << "and the refused hits feed nothing";
+    EXPECT_EQ(combo->combinationCollectNum, collected) << "and the refused hits feed nothing";
     EXPECT_LT(boar->transform().position().z, z0 - 5.f);
     EXPECT_EQ(Played("E_Boss1_Walk") - steps0, 3) << "a step about every 0.8 s";
 
@@ -125,7 +125,7 @@ TEST_F(BoarTest, RoarsThenChargesInInvincibleAndArrivesToFight) {
     EXPECT_NEAR(CameraMgr::self->CurDoorSPos.z, bossZ + 8.f - CameraMgr::self->TheCameraZArea, 0.01f);
     Hit(boar, 100);
     EXPECT_EQ(boar->curHp, full - 100);
-    EXPECT_EQ(combo->curCollectN, collected + combo->killBossCollectN);
+    EXPECT_EQ(combo->combinationCollectNum, collected + combo->killBossCollectN);
     EXPECT_EQ(gauge()->curhp, full - 100);
 }
 

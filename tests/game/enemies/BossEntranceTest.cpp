@@ -32,7 +32,7 @@ TEST_F(BossEntranceTest, TheLoggerEntersWithTheActionHeldAndArrivesToGiveItBack)
     ASSERT_NE(FollowC::self, nullptr);
     // Only the tanks that can combine gather the gauge.
     data->curPlayerI = 5;
-    const int collected = combo->curCollectN;
+    const int collected = combo->combinationCollectNum;
     Boss0_0* boss = SpawnLogger(40.f);
     ASSERT_NE(boss, nullptr);
 
@@ -57,7 +57,7 @@ TEST_F(BossEntranceTest, TheLoggerEntersWithTheActionHeldAndArrivesToGiveItBack)
     w.RunFor(0.5f);
     Hit(boss, 100);
     EXPECT_EQ(boss->curHp, full) << "no hit lands during the entrance";
-    EXPECT_EQ(combo->curCollectN, collected) << "nor feeds the combination gauge";
+    EXPECT_EQ(combo->combinationCollectNum, collected) << "nor feeds the combination gauge";
 
     const float startZ = boss->transform().position().z;
     ASSERT_TRUE(RunUntilHittable(boss)) << "state " << static_cast<int>(boss->curStateEnum);
@@ -77,7 +77,7 @@ TEST_F(BossEntranceTest, TheLoggerEntersWithTheActionHeldAndArrivesToGiveItBack)
 
     Hit(boss, 100);
     EXPECT_EQ(boss->curHp, full - 100);
-    EXPECT_EQ(combo->curCollectN, collected + combo->killBossCollectN);
+    EXPECT_EQ(combo->combinationCollectNum, collected + combo->killBossCollectN);
     EXPECT_EQ(gauge()->curhp, full - 100);
 }
 

@@ -87,11 +87,11 @@ BossFly* BossFlyFixture::GroundInFight() {
 }
 
 FollowC::StateEnum BossFlyFixture::PlaneState() {
-    return FollowC::self->curState;
+    return FollowC::self->curStateType;
 }
 
 bool BossFlyFixture::PlaneFlyControl() {
-    return FollowC::self->isFlyControl;
+    return FollowC::self->BeControlMove;
 }
 
 int BossFlyFixture::Played(const std::string& clip) {
