@@ -392,6 +392,8 @@ TEST_F(BossFlySky, AStateBeyondTheNamesTableIsLoggedAndChangesNothing) {
 TEST_F(BossFlySky, MissingAttackControlOrEscapeRigIsSkipped) {
     BossFly* boss = SkyInFight();
     ASSERT_NE(boss, nullptr);
+    // The plane holds its fire: a hit would turn the boss to its hurt state.
+    HoldPlane();
     boss->movePathControl->SetPathEnd();
     boss->AttackControl = nullptr;
     boss->SetAnimaParam(BossFlyState::T_Attack1);
