@@ -9,6 +9,7 @@
 #include "game/level/GoalPanelTypes.h"
 #include "game/level/LifeTypes.h"
 #include "game/level/ReviveTypes.h"
+#include "game/modes/EndlessTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     RegisterPathTypes();
     RegisterUiGameTypes();
     RegisterChapterTypes();
+    RegisterEndlessTypes();
     RegisterMonsterTypes();
     RegisterGoalPanelTypes();
     RegisterCameraTypes();

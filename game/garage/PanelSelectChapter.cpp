@@ -4,6 +4,7 @@
 
 PanelSelectChapter* PanelSelectChapter::self = nullptr;
 std::vector<PanelSelectChapter::OpenCall> PanelSelectChapter::openCalls;
+bool PanelSelectChapter::bePushGift = true;
 
 void PanelSelectChapter::Awake() {
     self = this;

@@ -15,6 +15,8 @@ public:
 
     static PanelSelectChapter* self;
     static std::vector<OpenCall> openCalls;
+    // Whether the hub may push its gift offer when it opens.
+    static bool bePushGift;
 
     void Awake() override;
     void OnDestroy() override;

@@ -6,7 +6,6 @@
 #include "game/enemies/BossFly.h"
 #include "game/enemies/BossHp.h"
 #include "game/level/TestLevelBoot.h"
-#include "game/modes/EndLessModeMgr.h"
 #include "game/modes/FlyRunPanel.h"
 #include "game/modes/PanelBattlePlay.h"
 #include "game/player/AddAnimaEffect.h"
@@ -315,7 +314,6 @@ void RegisterNeighbours() {
     TypeRegistry::Register<BossHp>("BossHp");
     TypeRegistry::Register<FlyRunPanel>("FlyRunPanel");
     TypeRegistry::Register<PanelBattlePlay>("PanelBattlePlay");
-    TypeRegistry::Register<EndLessModeMgr>("EndLessModeMgr");
 }
 
 } // namespace
