@@ -108,13 +108,16 @@ TEST_F(EndlessJourneyTest, ARunFromTheStartButtonToTheGarage) {
     tank()->curHp = std::max(1, tank()->curHp / 3);
     ASSERT_TRUE(DriveUntil([&] { return mgr->isStationCreat; }, 20.f));
     ASSERT_TRUE(DriveUntil([&] { return mgr->isStationAni; }, 40.f));
+    EXPECT_TRUE(tank()->IsDisControl);
+    // The station's arrival animation reaches its first idle and hands the tank back.
+    ASSERT_TRUE(w.RunUntil([&] { return !mgr->GetIsStationAni(); }, 600));
+    EXPECT_FALSE(tank()->IsDisControl);
     ASSERT_TRUE(DriveUntil([&] { return PanelSupply::bePanelActive(); }, 20.f)) << w.log().Dump();
     EXPECT_TRUE(PanelSupply::self->beSupplyRepair);
     EXPECT_TRUE(TimeScale::GetCurIsPause());
     w.RunFor(1.f);
     PanelSupply::self->BtnBack();
     EXPECT_FALSE(PanelSupply::bePanelActive());
-    mgr->SetIsStationAni(false);
     ASSERT_TRUE(DriveUntil([&] { return !mgr->isStationCreat; }, 30.f));
     ASSERT_TRUE(DriveUntil([&] { return mgr->waveNum == 2; }, 40.f));
     EXPECT_EQ(mgr->curEnemyLevel, 2);
