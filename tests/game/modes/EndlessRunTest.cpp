@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/Data.h"
 #include "game/level/RoadCreatTrigger.h"
+#include "game/level/RoadSigns.h"
 #include "game/level/SingleRoad.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/Station.h"
@@ -56,6 +57,9 @@ protected:
         GameObject* st = w.Create("station");
         st->AddComponent<Station>();
         mgr->prefabList.emplace_back(st);
+        GameObject* sign = w.Create("RoadSigns");
+        sign->AddComponent<RoadSigns>();
+        mgr->prefabList.emplace_back(sign);
         GameObject* door = w.Create("Door");
         mgr->door = &door->transform();
         setUp(*mgr);
@@ -276,6 +280,80 @@ TEST_F(EndlessRunTest, ThePoolReusesTheLastReturnedObject) {
     EXPECT_TRUE(delayed->activeSelf());
     w.RunFor(0.6f);
     EXPECT_FALSE(delayed->activeSelf());
+}
+
+// Listed signs go up one a frame at their run distance; regular ones stand 100 ahead on each interval.
+TEST_F(EndlessRunTest, RoadSignsMarkTheListedAndTheRegularDistances) {
+    Manager([](EndLessModeMgr& m) {
+        m.roadSignsList = {{30, false}, {60, false}, {400, false}};
+        m.roadSignsInterval = 100;
+        m.roadSignsPos = Vector2(4.f, 1.f);
+        m.showEnemyList = {"Wave0"};
+        m.enemyLevelList = {1};
+        m.roadIntervalList = {100000};
+    });
+    const auto signZs = [&] {
+        std::vector<float> zs;
+        for (const Ref<GameObject>& r : mgr->roadSignsObjList)
+            zs.push_back(r->transform().position().z - z0);
+        return zs;
+    };
+    w.Step();
+    EXPECT_EQ(signZs().size(), 1u) << "one listed sign a frame";
+    w.Step();
+    ASSERT_EQ(signZs(), (std::vector<float>{30.f, 60.f}));
+    const Vector3 at = mgr->roadSignsObjList[0]->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 4.f);
+    EXPECT_FLOAT_EQ(at.y, 1.f);
+    EXPECT_TRUE(mgr->roadSignsList[1].isShow);
+    EXPECT_FALSE(mgr->roadSignsList[2].isShow);
+
+    // Driving on: the regular sign at run distance 200 (tank at 100) goes up once; 400 is a listed one.
+    for (float d = 1.f; d <= 99.5f; d += 0.5f)
+        DriveTo(z0 + d);
+    EXPECT_EQ(signZs().size(), 2u);
+    DriveTo(z0 + 100.2f);
+    DriveTo(z0 + 100.4f);
+    ASSERT_EQ(signZs().size(), 3u);
+    EXPECT_NEAR(signZs()[2], 200.2f, 1e-3f);
+    for (float d = 100.5f; d <= 300.5f; d += 0.5f)
+        DriveTo(z0 + d);
+    ASSERT_EQ(signZs().size(), 5u);
+    EXPECT_NEAR(signZs()[3], 300.5f, 1e-3f);
+    EXPECT_NEAR(signZs()[4], 400.f, 1e-3f) << "the listed sign at 400 takes the place of the regular one";
+    EXPECT_TRUE(mgr->roadSignsList[2].isShow);
+
+    // A returned sign leaves the shown list.
+    GameObject* first = mgr->roadSignsObjList[0].get();
+    mgr->HidePoolItem(first);
+    EXPECT_EQ(signZs().size(), 4u);
+}
+
+// A sign in view holds the station's arrival, not its creation, until it is gone.
+TEST_F(EndlessRunTest, ASignInViewHoldsTheStationsArrival) {
+    Manager([](EndLessModeMgr& m) {
+        SupplyStationClass s;
+        s.waveNum = 0;
+        s.creatMile = 0;
+        s.animationMile = 0;
+        s.showPanelMile = 100;
+        s.destoryMile = 100;
+        m.stationList = {s};
+    });
+    GameObject* sign = mgr->ShowPoolItem("RoadSigns").obj.get();
+    ASSERT_NE(sign, nullptr);
+    sign->transform().SetPosition(tank()->transform().position());
+    ASSERT_TRUE(DriveUntil([&] { return mgr->isStationCreat; }, 3.f));
+    for (int i = 0; i < 10; ++i) {
+        sign->transform().SetPosition(tank()->transform().position());
+        DriveTo(tank()->transform().position().z + 0.5f);
+    }
+    EXPECT_FALSE(mgr->isStationAni);
+    EXPECT_FALSE(tank()->IsDisControl);
+    mgr->HidePoolItem(sign);
+    DriveTo(tank()->transform().position().z + 0.5f);
+    EXPECT_TRUE(mgr->isStationAni);
+    EXPECT_TRUE(tank()->IsDisControl);
 }
 
 } // namespace
