@@ -131,7 +131,8 @@ void RegisterPanels() {
             .field("btnGet", &P::btnGet)
             .field("btnBack", &P::btnBack)
             .field("btnFreeVideo", &P::btnFreeVideo)
-            .field("supplyRoleList", &P::supplyRoleList);
+            .field("supplyRoleList", &P::supplyRoleList)
+            .method("OnClickToFreeVideoToRepair", &P::OnClickToFreeVideoToRepair);
     });
     TypeRegistry::Register<PanelEndLessGetTreasure>("PanelEndLessGetTreasure",
                                                     [](TypeBuilder<PanelEndLessGetTreasure>& t) {
@@ -142,6 +143,7 @@ void RegisterPanels() {
                                                             .field("GetRoleTF", &P::GetRoleTF)
                                                             .field("treasureOpen", &P::treasureOpen)
                                                             .field("showTreasureAni", &P::showTreasureAni)
+                                                            .field("btnGetRole", &P::btnGetRole)
                                                             .field("showTreasureTM", &P::showTreasureTM)
                                                             .field("delayTreasureOpen", &P::delayTreasureOpen)
                                                             .field("getRewardAni", &P::getRewardAni)

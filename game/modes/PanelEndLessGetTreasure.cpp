@@ -85,6 +85,14 @@ int PanelEndLessGetTreasure::CoinsWithVip(int n, bool vip1, bool vip2, bool vip3
 
 void PanelEndLessGetTreasure::Awake() {
     self = this;
+    AddEventListener(std::vector<Ref<GameObject>>{btnGetRole});
+}
+
+void PanelEndLessGetTreasure::OnButtonClick(GameObject* go) {
+    if (go && go == btnGetRole.get() && openTreasureIndex == 4) {
+        PlayBtnBackSound();
+        GetRewardRole();
+    }
 }
 
 void PanelEndLessGetTreasure::OnDestroy() {

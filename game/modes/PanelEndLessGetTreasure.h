@@ -39,6 +39,8 @@ public:
 
     eng::Ref<eng::GameObject> GetTreasureTF, GetRewardTF, GetRoleTF, treasureOpen;
     eng::Ref<eng::Animator> showTreasureAni;
+    // The reward role view's claim button.
+    eng::Ref<eng::GameObject> btnGetRole;
     float showTreasureTM = 1.f;
     float delayTreasureOpen = 0.3f;
     std::vector<eng::Ref<eng::GameObject>> getRewardAni;
@@ -72,4 +74,7 @@ public:
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
+
+protected:
+    void OnButtonClick(eng::GameObject* go) override;
 };

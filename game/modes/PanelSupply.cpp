@@ -1,6 +1,7 @@
 #include "game/modes/PanelSupply.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Waits.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/Constant.h"
 #include "game/core/Data.h"
@@ -8,10 +9,14 @@
 #include "game/modes/EndLessModeMgr.h"
 #include "game/player/FollowC.h"
 #include "game/player/Player.h"
+#include "game/services/ADControl.h"
 #include "game/services/LogmentMgr.h"
 #include "game/services/TarvicManager.h"
+#include "game/services/WatchVideoSite.h"
+#include "game/services/WatchVideoType.h"
 #include "game/shop/PanelRMBTips.h"
 #include "game/shop/PaymentData.h"
+#include "game/ui/GamePanel.h"
 
 using namespace eng;
 
@@ -63,7 +68,7 @@ int PanelSupply::RepairCost(float t, float p) {
 }
 
 void PanelSupply::Awake() {
-    AddEventListener(std::vector<Ref<GameObject>>{btnRepair, btnBuy, btnGet, btnBack});
+    AddEventListener(std::vector<Ref<GameObject>>{btnRepair, btnBuy, btnGet, btnBack, btnFreeVideo});
     SetControlPhoneBack();
 }
 
@@ -112,13 +117,50 @@ void PanelSupply::openPanel() {
 }
 
 void PanelSupply::OnEnable() {
-    canClick = true;
+    canClick = false;
     TimeScale::SetPause(true);
     beRepairRoleAni = false;
+    if (GamePanel::self) GamePanel::self->SetJoySticMove();
+    Show(btnBack, false);
+    StartRoutine(AllowClicks());
+}
+
+Routine PanelSupply::AllowClicks() {
+    // The game is paused behind the panel, so the wait runs on real time.
+    co_await WaitRealSeconds{kOpenDelay};
+    canClick = true;
     Show(btnBack, true);
-    Show(BtnRepairTF, beSupplyRepair);
-    Show(BtnBuyTF, !beSupplyRepair);
-    Show(btnRepair, beSupplyRepair);
+    if (beSupplyRepair) {
+        Show(BtnRepairTF, true);
+        const ADControl* ad = ADControl::instance;
+        const bool video = !beRepairFree && ad && ad->HasAd(WatchVideoSite::无尽模式修复) &&
+                           ad->CheckWatchVideoShowTimeOver(WatchVideoType::无尽模式修复);
+        Show(btnFreeVideo, video);
+        Show(btnRepair, !video);
+    } else {
+        Show(BtnBuyTF, true);
+    }
+}
+
+void PanelSupply::OnClickToFreeVideoToRepair() {
+    if (!canClick || beRepairRoleAni) return;
+    PlayBtnBackSound();
+    VideoRepair();
+}
+
+void PanelSupply::VideoRepair() {
+    ADControl* ad = ADControl::instance;
+    if (!ad) return;
+    Ref<PanelSupply> me(this);
+    ad->SetControlWatchVideo(
+        WatchVideoType::无尽模式修复, WatchVideoSite::无尽模式修复, false,
+        [me] {
+            PanelSupply* p = me.get();
+            if (!p) return;
+            p->RepairRoles();
+            p->BtnBack();
+        },
+        false);
 }
 
 void PanelSupply::OnDisable() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "game/core/RoleType.h"
 #include "game/ui/PanelBase.h"
 
@@ -48,6 +49,10 @@ public:
     void BtnRepair();
     void BtnBuy();
     void BtnBack() override;
+    // Repair for a rewarded video.
+    void OnClickToFreeVideoToRepair();
+    // Seconds after opening before the panel takes clicks.
+    static constexpr float kOpenDelay = 0.8f;
 
     void Awake() override;
     void OnEnable() override;
@@ -58,6 +63,8 @@ protected:
     void OnButtonClick(eng::GameObject* go) override;
 
 private:
+    eng::Routine AllowClicks();
+    void VideoRepair();
     void ShowDetials();
     void RepairRoles();
 };

@@ -65,6 +65,8 @@ protected:
     void Open(int wave) {
         mgr->waveNum = wave;
         PanelSupply::OpenPanel();
+        // The panel takes no clicks for its first moments.
+        if (PanelSupply::bePanelActive()) w.RunFor(1.f);
     }
 
     EndLessModeMgr* mgr = nullptr;
@@ -156,6 +158,25 @@ TEST_F(EndlessSupplyTest, ARoleOfferReplacesTheRepair) {
     offered->level = 0;
     Open(9);
     EXPECT_FALSE(PanelSupply::bePanelActive()) << "off the rhythm and undamaged";
+}
+
+// Clicks in the first 0.8 s after opening are refused; the panel then shows its buttons and takes them.
+TEST_F(EndlessSupplyTest, ThePanelRefusesClicksWhileItOpens) {
+    Damage(0.5f);
+    mgr->waveNum = 2;
+    PanelSupply::OpenPanel();
+    ASSERT_TRUE(PanelSupply::bePanelActive());
+    EXPECT_FALSE(panel->btnBack->activeSelf());
+    panel->BtnBack();
+    w.RunFor(0.5f);
+    panel->BtnBack();
+    EXPECT_TRUE(PanelSupply::bePanelActive());
+    w.RunFor(0.4f);
+    EXPECT_TRUE(panel->btnBack->activeSelf());
+    EXPECT_TRUE(panel->BtnRepairTF->activeSelf());
+    panel->BtnBack();
+    EXPECT_FALSE(PanelSupply::bePanelActive());
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
 }
 
 } // namespace
