@@ -4,6 +4,7 @@
 #include "game/core/TimeScale.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/PanelSupply.h"
+#include "game/player/FollowC.h"
 #include "game/services/TarvicManager.h"
 #include "game/shop/PanelRMBTips.h"
 #include "tests/game/player/LevelFixture.h"
@@ -158,6 +159,34 @@ TEST_F(EndlessSupplyTest, ARoleOfferReplacesTheRepair) {
     offered->level = 0;
     Open(9);
     EXPECT_FALSE(PanelSupply::bePanelActive()) << "off the rhythm and undamaged";
+}
+
+// With a plane the repair price and picture follow both ratios: the lower one is pictured, equal ratios the plane.
+TEST_F(EndlessSupplyTest, TheRepairPriceAndPictureFollowTankAndPlane) {
+    Data::SavePlayer* planeRec = data->GetSavePlayer(RoleType::T_Plane, data->curFollowCI);
+    ASSERT_NE(planeRec, nullptr);
+    if (planeRec->MaxHp <= 0) planeRec->MaxHp = 400;
+    GameObject* planeGo = w.Create("FollowC");
+    FollowC* plane = planeGo->AddComponent<FollowC>();
+    struct Case {
+        float tank, plane;
+        int cost;
+        bool tankPictured;
+    };
+    for (const Case c : {Case{0.2f, 0.7f, 5000, true}, Case{0.6f, 0.6f, 3000, false}, Case{0.9f, 0.3f, 3000, false}}) {
+        Damage(c.tank);
+        plane->curHp = static_cast<int>(static_cast<float>(planeRec->MaxHp) * c.plane);
+        Open(4);
+        ASSERT_TRUE(PanelSupply::bePanelActive());
+        EXPECT_EQ(panel->repairCostNum, c.cost) << c.tank << "/" << c.plane;
+        EXPECT_EQ(panel->supplyItemIndex, c.tankPictured ? data->curPlayerI : Data::MaxPlayer + data->curFollowCI);
+        panel->BtnBack();
+    }
+    data->saveCoin = 10000;
+    Open(4);
+    panel->BtnRepair();
+    EXPECT_EQ(plane->curHp, planeRec->MaxHp);
+    EXPECT_EQ(tank()->curHp, rec->MaxHp);
 }
 
 // Clicks in the first 0.8 s after opening are refused; the panel then shows its buttons and takes them.
