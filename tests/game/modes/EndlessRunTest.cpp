@@ -4,7 +4,9 @@
 #include "game/level/RoadSigns.h"
 #include "game/level/SingleRoad.h"
 #include "game/modes/EndLessModeMgr.h"
+#include "game/modes/PanelSupply.h"
 #include "game/modes/Station.h"
+#include "game/player/PlayerCombinationMgr.h"
 #include "tests/game/player/LevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -354,6 +356,38 @@ TEST_F(EndlessRunTest, ASignInViewHoldsTheStationsArrival) {
     DriveTo(tank()->transform().position().z + 0.5f);
     EXPECT_TRUE(mgr->isStationAni);
     EXPECT_TRUE(tank()->IsDisControl);
+}
+
+// The combined form at the panel moment skips the supply panel of that station; the station still leaves.
+TEST_F(EndlessRunTest, TheCombinedFormSkipsTheSupplyPanel) {
+    PlayerCombinationMgr* comb = PlayerCombinationMgr::Instance();
+    if (!comb) comb = w.Create("PlayerCombinationMgr")->AddComponent<PlayerCombinationMgr>();
+    GameObject* p = w.Create("SupplyPanel");
+    p->SetActive(false);
+    PanelSupply::self = p->AddComponent<PanelSupply>();
+    Manager([](EndLessModeMgr& m) {
+        SupplyStationClass s;
+        s.waveNum = 0;
+        s.showPanelMile = 1;
+        s.destoryMile = 2;
+        m.stationList = {s};
+    });
+    for (const bool combined : {true, false}) {
+        SCOPED_TRACE(combined ? "combined" : "apart");
+        tank()->curHp = 1;
+        comb->beCombinationIng = combined;
+        mgr->SetIsStationAni(false);
+        ASSERT_TRUE(DriveUntil([&] { return mgr->isShowStationPanel; }, 10.f));
+        EXPECT_EQ(PanelSupply::bePanelActive(), !combined);
+        p->SetActive(false);
+        ASSERT_TRUE(DriveUntil([&] { return !mgr->isStationCreat; }, 10.f));
+        // The next wave's end brings the station again.
+        mgr->stationList[0].waveNum = mgr->waveNum + 1;
+        ASSERT_TRUE(DriveUntil([&] { return mgr->waveNum == mgr->stationList[0].waveNum; }, 40.f));
+        ClearWave();
+    }
+    comb->beCombinationIng = false;
+    PanelSupply::self = nullptr;
 }
 
 } // namespace
