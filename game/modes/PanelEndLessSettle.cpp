@@ -145,7 +145,7 @@ void PanelEndLessSettle::BackToMenu(bool again) {
     leaving = true;
     canClick = false;
     ADControl* ad = ADControl::instance;
-    if (!ad || !ad->HasAd(WatchVideoSite::结算强弹广告) || !ad->CheckWatchVideoShowTimeOver(WatchVideoType::无尽结算)) {
+    if (!ad || !ad->HasAd(WatchVideoSite::结算强弹广告) || ad->CheckWatchVideoShowTimeOver(WatchVideoType::无尽结算)) {
         StartReturn(again);
         return;
     }

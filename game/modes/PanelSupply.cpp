@@ -134,7 +134,7 @@ Routine PanelSupply::AllowClicks() {
         Show(BtnRepairTF, true);
         const ADControl* ad = ADControl::instance;
         const bool video = !beRepairFree && ad && ad->HasAd(WatchVideoSite::无尽模式修复) &&
-                           ad->CheckWatchVideoShowTimeOver(WatchVideoType::无尽模式修复);
+                           !ad->CheckWatchVideoShowTimeOver(WatchVideoType::无尽模式修复);
         Show(btnFreeVideo, video);
         Show(btnRepair, !video);
     } else {

@@ -11,6 +11,8 @@
 #include "game/modes/PanelEndLessGetTreasure.h"
 #include "game/modes/PanelEndLessSettle.h"
 #include "game/modes/PanelSupply.h"
+#include "game/services/ADControl.h"
+#include "game/services/WatchVideoType.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/player/LevelFixture.h"
@@ -130,6 +132,10 @@ TEST_F(EndlessJourneyTest, ARunFromTheStartButtonToTheGarage) {
     PanelEndLessSettle* settle = PanelEndLessSettle::self;
     ASSERT_TRUE(w.RunUntil([&] { return settle->canClick; }, 900));
     EXPECT_FLOAT_EQ(settle->distance, run);
+    // With today's end-of-run videos used up the way back is direct.
+    ADControl* ad = ADControl::instance;
+    ASSERT_NE(ad, nullptr);
+    ad->SetWatchVideoSaveTimes(WatchVideoType::无尽结算, ad->GetWatchVideoShowTime(WatchVideoType::无尽结算, true));
     settle->BtnBack();
     ASSERT_TRUE(w.RunUntil([] { return PanelSelectTank::bePanelActive(); }, 900)) << w.log().Dump();
     EXPECT_EQ(data->curGameMode, GameMode::普通模式);

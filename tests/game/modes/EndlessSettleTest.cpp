@@ -1,12 +1,20 @@
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
+#include "engine/device/peers/AdApiPeer.h"
+#include "engine/device/peers/SimulatedDevice.h"
 #include "game/core/Data.h"
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
+#include "game/garage/PanelVideoGet.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/PanelEndLessSettle.h"
+#include "game/services/ADControl.h"
+#include "game/services/WatchVideoSite.h"
+#include "game/services/WatchVideoType.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/SpriteNumber.h"
+#include "game/ui/UiPanelEvents.h"
 #include "tests/game/player/LevelFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
 
@@ -41,6 +49,12 @@ protected:
         panel->btnNext = w.Create("Next", &p->transform());
         panel->btnBack = w.Create("Back", &p->transform());
         panel->endLessDistance = w.Create("Distance", &p->transform())->AddComponent<SpriteNumber>();
+    }
+    // Today's end-of-run videos used up: leaving goes straight back.
+    static void UseUpVideos() {
+        if (ADControl* ad = ADControl::instance)
+            ad->SetWatchVideoSaveTimes(WatchVideoType::无尽结算,
+                                       ad->GetWatchVideoShowTime(WatchVideoType::无尽结算, true));
     }
     void Drive(float run) { mgr->playerOrigionPosZ = tank()->transform().position().z - run; }
     // The distance shown at each count-up step until it ends.
@@ -108,6 +122,7 @@ TEST_F(EndlessSettleTest, LeavingReturnsToTheGarageOrTheEndlessGoal) {
             panel->gameObject().SetActive(false);
         }
         PanelSelectChapter::openCalls.clear();
+        UseUpVideos();
         Drive(40.f);
         PanelEndLessSettle::OpenPanel();
         ASSERT_TRUE(w.RunUntil([&] { return panel->canClick; }, 300));
@@ -128,6 +143,50 @@ TEST_F(EndlessSettleTest, LeavingReturnsToTheGarageOrTheEndlessGoal) {
             EXPECT_TRUE(PanelSelectTank::bePanelActive());
         }
     }
+}
+
+// On a device with a video ready, leaving plays it first: a completed video grants its rewards and counts the
+// view before its reward panel shows, and the scene change waits for that panel to close.
+class EndlessSettleVideoTest : public EndlessSettleTest {
+protected:
+    void SetUp() override {
+        UiPanelEvents::Reset();
+        Application::SetPlatform(RuntimePlatform::Android);
+        RegisterSimulatedDevice();
+        if (auto peer = AdApiPeer::Current()) {
+            peer->settings().fill = 1.0;
+            peer->settings().playSuccess = 1.0;
+            peer->settings().playDelay = 0.2f;
+        }
+        EndlessSettleTest::SetUp();
+        PanelVideoGet::openings.clear();
+    }
+    void TearDown() override { UiPanelEvents::Reset(); }
+};
+
+TEST_F(EndlessSettleVideoTest, ACompletedVideoGrantsItsRewardsBeforeGoingBack) {
+    ASSERT_TRUE(w.RunUntilReal(
+        [] { return ADControl::instance && ADControl::instance->HasAd(WatchVideoSite::结算强弹广告); }, 20.0))
+        << w.log().Dump();
+    ADControl* ad = ADControl::instance;
+    const int views0 = ad->GetWatchVideoShowTime(WatchVideoType::无尽结算, false);
+    const int coins0 = data->saveCoin;
+    Drive(40.f);
+    PanelEndLessSettle::OpenPanel();
+    ASSERT_TRUE(w.RunUntil([&] { return panel->canClick; }, 300));
+    ASSERT_TRUE(ad->HasAd(WatchVideoSite::结算强弹广告));
+    ASSERT_FALSE(ad->CheckWatchVideoShowTimeOver(WatchVideoType::无尽结算)) << "views left today";
+    panel->BtnBack();
+    ASSERT_TRUE(w.RunUntilReal([] { return !PanelVideoGet::openings.empty(); }, 20.0)) << w.log().Dump();
+    EXPECT_EQ(data->saveCoin, coins0 + 1000);
+    EXPECT_EQ(ad->GetWatchVideoShowTime(WatchVideoType::无尽结算, false), views0 + 1) << "counted at once";
+    EXPECT_EQ(ad->GetWatchVideoSaveTimes(WatchVideoType::无尽结算), views0 + 1);
+    w.RunFor(1.f);
+    EXPECT_TRUE(PanelEndLessSettle::bePanelActive()) << "the way back waits for the reward panel";
+    EXPECT_FALSE(PanelSelectTank::bePanelActive());
+    ASSERT_TRUE(PanelVideoGet::openings[0].callBack);
+    PanelVideoGet::openings[0].callBack();
+    ASSERT_TRUE(w.RunUntil([] { return PanelSelectTank::bePanelActive(); }, 600)) << w.log().Dump();
 }
 
 } // namespace
