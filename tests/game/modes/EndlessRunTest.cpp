@@ -1,3 +1,6 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorStateInfo.h"
 #include "engine/core/GameObject.h"
 #include "game/core/Data.h"
 #include "game/level/RoadCreatTrigger.h"
@@ -388,6 +391,40 @@ TEST_F(EndlessRunTest, TheCombinedFormSkipsTheSupplyPanel) {
     }
     comb->beCombinationIng = false;
     PanelSupply::self = nullptr;
+}
+
+// The station with the shipped animator: it waits in "Null", comes in on its arrival, hands the tank back at
+// "Idle1", then moves on to "Idle2" and is taken back to "Idle1" after its longest idle.
+TEST_F(EndlessRunTest, TheStationCyclesThroughItsIdleStates) {
+    Manager([](EndLessModeMgr&) {});
+    GameObject* go = w.Create("StationBody");
+    go->SetActive(false);
+    auto* anim = go->AddComponent<Animator>();
+    anim->controller = AssetRef<AnimatorController>("Level/Animators/StationAnimator");
+    GameObject* effect = w.Create("Effect", &go->transform());
+    auto* station = go->AddComponent<Station>();
+    station->effect = effect;
+    station->idle1ExistTime = 1.f;
+    station->idle2ExistTime = 3.f;
+    station->toShowRate = station->toWelcomeRate = 0.f;
+    go->SetActive(true);
+    const auto state = [&] { return anim->GetCurrentAnimatorStateInfo(0); };
+    w.Step();
+    EXPECT_TRUE(state().IsName("Null"));
+    EXPECT_FALSE(effect->activeSelf());
+    w.RunFor(1.f);
+    EXPECT_TRUE(state().IsName("Null")) << "waits for its arrival";
+
+    mgr->isStationPlayAni = true;
+    tank()->IsDisControl = true;
+    station->SetComeIn();
+    ASSERT_TRUE(w.RunUntil([&] { return state().IsName("Idle1"); }, 600));
+    EXPECT_FALSE(mgr->GetIsStationAni());
+    EXPECT_FALSE(tank()->IsDisControl);
+    w.Step();
+    EXPECT_TRUE(effect->activeSelf());
+    ASSERT_TRUE(w.RunUntil([&] { return state().IsName("Idle2"); }, 120)) << "after idle1ExistTime";
+    ASSERT_TRUE(w.RunUntil([&] { return state().IsName("Idle1"); }, 300)) << "taken back after idle2ExistTime";
 }
 
 } // namespace
