@@ -2,7 +2,9 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/core/Data.h"
+#include "game/level/CameraMgr.h"
 #include "game/level/RoadCreatTrigger.h"
 #include "game/level/RoadSigns.h"
 #include "game/level/SingleRoad.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -425,6 +428,45 @@ TEST_F(EndlessRunTest, TheStationCyclesThroughItsIdleStates) {
     EXPECT_TRUE(effect->activeSelf());
     ASSERT_TRUE(w.RunUntil([&] { return state().IsName("Idle2"); }, 120)) << "after idle1ExistTime";
     ASSERT_TRUE(w.RunUntil([&] { return state().IsName("Idle1"); }, 300)) << "taken back after idle2ExistTime";
+}
+
+// A cloud drifts along z at a speed that grows, against the camera's own motion, and wraps to its start bound
+// once past its end bound, at its first speed again.
+TEST_F(EndlessRunTest, CloudsDriftAndWrapAtTheirScreenBounds) {
+    GameObject* cloud = w.Create("Cloud");
+    Manager([&](EndLessModeMgr& m) {
+        CloudMoveClass c;
+        c.cloudObj = cloud;
+        c.originalSpeed = 2.f;
+        c.acceleration = 1.f;
+        c.fromPosInScreen = 0.f;
+        c.toPosInScreen = 1.f;
+        c.direction = 1.f;
+        m.cloudData = {c};
+    });
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const float depth = cam->transform().position().x - cloud->transform().position().x;
+    const float from = cam->ViewportToWorldPoint(Vector3(0.f, 0.5f, depth)).z;
+    const float to = cam->ViewportToWorldPoint(Vector3(1.f, 0.5f, depth)).z;
+    ASSERT_NE(from, to);
+    const float start = (from + to) * 0.5f;
+    cloud->transform().SetPosition(Vector3(cloud->transform().position().x, 5.f, start));
+    if (CameraMgr::self) CameraMgr::self->curMoveV3 = Vector3(0.f, 0.f, 0.f);
+    w.Step();
+    const float z1 = cloud->transform().position().z;
+    EXPECT_GT(z1, start);
+    EXPECT_GT(mgr->cloudData[0].curSpeed, 2.f) << "speeds up";
+    // Moving with the sign of the bounds: the cloud eventually passes the end bound and jumps to the start.
+    bool wrapped = false;
+    for (int i = 0; i < 2000 && !wrapped; ++i) {
+        const float before = cloud->transform().position().z;
+        if (CameraMgr::self) CameraMgr::self->curMoveV3 = Vector3(0.f, 0.f, 0.f);
+        w.Step();
+        wrapped = std::abs(cloud->transform().position().z - before) > 1.f;
+    }
+    ASSERT_TRUE(wrapped);
+    EXPECT_FLOAT_EQ(mgr->cloudData[0].curSpeed, 2.f);
 }
 
 } // namespace
