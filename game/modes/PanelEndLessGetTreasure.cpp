@@ -9,6 +9,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/Data.h"
+#include "game/core/SoundEffectMgr.h"
 #include "game/core/Tool.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/TaskShow.h"
@@ -16,6 +17,7 @@
 #include "game/player/Player.h"
 #include "game/shop/PanelFlowerExchange.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/UiMgr.h"
 
 #include <algorithm>
 #include <string>
@@ -44,6 +46,7 @@ void Show(const Ref<GameObject>& g, bool on) {
 Routine ShowSlotAfter(Ref<GameObject> slot, float delay) {
     if (GameObject* g = slot.get()) g->transform().SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
     co_await WaitRealSeconds{delay};
+    if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayEffectAC(s->E_LotteryGet);
     if (GameObject* g = slot.get()) {
         g->SetActive(true);
         g->transform().SetLocalScale(Vector3(1.f, 1.f, 1.f));
@@ -111,9 +114,21 @@ void PanelEndLessGetTreasure::OnEnable() {
     Show(treasureOpen, false);
     if (Player* tank = Player::self) {
         tank->IsDisControl = true;
+        tank->SetState(Player::StateEnum::Move);
         tank->SetControlMove(false, false);
     }
+    // After a boss wave the level's own music comes back.
+    if (Data::self && Data::self->beEndLessBoss && UiMgr::self && SoundEffectMgr::self)
+        SoundEffectMgr::self->SetPlayBgAC(UiMgr::self->gameBgAudio);
 }
+
+namespace {
+
+void PlaySound(eng::AssetRef<eng::AudioClip> SoundEffectMgr::*clip) {
+    if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayEffectAC(s->*clip);
+}
+
+} // namespace
 
 void PanelEndLessGetTreasure::Update() {
     if (openTreasureIndex == 0) {
@@ -138,6 +153,7 @@ void PanelEndLessGetTreasure::BtnOpenTreasure() {
     if (openTreasureIndex != 0) return;
     openTreasureIndex = 1;
     if (Animator* a = showTreasureAni.get()) a->Play("OpenBox", 0, 0.f);
+    PlaySound(&SoundEffectMgr::E_TreasureOpen);
 }
 
 bool PanelEndLessGetTreasure::OpenRewardRole() {
@@ -151,6 +167,7 @@ bool PanelEndLessGetTreasure::OpenRewardRole() {
     openTreasureIndex = 4;
     Show(GetTreasureTF, false);
     Show(GetRoleTF, true);
+    PlaySound(&SoundEffectMgr::E_LotteryGet);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/Constant.h"
 #include "game/core/Data.h"
+#include "game/core/SoundEffectMgr.h"
 #include "game/core/TimeScale.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/player/FollowC.h"
@@ -114,6 +115,7 @@ void PanelSupply::openPanel() {
     }
     gameObject().SetActive(true);
     ShowDetials();
+    if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayEffectAC(s->E_UpLV_Down);
 }
 
 void PanelSupply::OnEnable() {
@@ -209,6 +211,7 @@ void PanelSupply::BtnRepair() {
         d->upateGameSaveData(Constant::T_IitemType::Coins, -repairCostNum);
     }
     RepairRoles();
+    if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayEffectAC(s->E_Repair);
     BtnBack();
 }
 
