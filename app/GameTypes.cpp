@@ -16,6 +16,7 @@
 #include "game/level/ReviveTypes.h"
 #include "game/player/CompanionTypes.h"
 #include "game/player/PlaneTypes.h"
+#include "game/modes/EndlessTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterPathTypes();
     RegisterUiGameTypes();
     RegisterChapterTypes();
+    RegisterEndlessTypes();
     RegisterMonsterTypes();
     RegisterBossTypes();
     RegisterBossFlyTypes();

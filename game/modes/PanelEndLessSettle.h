@@ -1,9 +1,54 @@
 #pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/core/RoleType.h"
+#include "game/ui/PanelBase.h"
 
-// The endless results. Only the opening is here so far; openings are counted.
-class PanelEndLessSettle {
+class SpriteNumber;
+
+// The results of an endless run: sends the level-result record, counts the driven distance up, and leaves for
+// the endless goal again or for the garage, maybe through a rewarded video first.
+class PanelEndLessSettle : public PanelBase {
 public:
+    static PanelEndLessSettle* self;
+    static constexpr const char* panelName = "PanelEndLessSettle";
+    // Openings asked for, also without a panel to show.
     static int openCalls;
 
+    eng::Ref<eng::GameObject> LabelDistanceTF, panel_bgTF, btnNextTF, partilceTF, roleShowTF;
+    eng::Ref<SpriteNumber> endLessDistance;
+    float distanceAniTM = 10.f;
+    float distanceAniDelay = 0.05f;
+    eng::Ref<eng::GameObject> btnUnLock, btnUpLV, btnRepair, btnNext, btnBack;
+    RoleType roleType = RoleType::T_Tank;
+    int roleI = 0;
+    float distance = 0.f;
+    // Where the last leave went: set once the garage or the goal panel was asked for.
+    bool leftAgain = false;
+    bool leaving = false;
+
     static void OpenPanel();
+    static bool bePanelActive() { return IsShown(self); }
+    // The count-up step for a run distance: distance / distanceAniTM, at least 1.
+    static float CountStep(float runDistance, float aniTM);
+
+    void openPanel();
+    void BtnNext();
+    void BtnBack() override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+protected:
+    void OnButtonClick(eng::GameObject* go) override;
+
+private:
+    eng::Routine Present();
+    void BackToMenu(bool again);
+    void StartReturn(bool again);
+    eng::Routine StartGoBackCapter(bool again);
 };

@@ -5,7 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossHp.h"
 #include "game/level/TestLevelBoot.h"
-#include "game/modes/EndLessModeMgr.h"
 #include "game/modes/FlyRunPanel.h"
 #include "game/modes/PanelBattlePlay.h"
 #include "game/player/AddAnimaEffect.h"
@@ -294,7 +293,6 @@ void RegisterNeighbours() {
         "TestLevelBoot", [](TypeBuilder<TestLevelBoot>& t) { t.field("levelScene", &TestLevelBoot::levelScene); });
     TypeRegistry::Register<FlyRunPanel>("FlyRunPanel");
     TypeRegistry::Register<PanelBattlePlay>("PanelBattlePlay");
-    TypeRegistry::Register<EndLessModeMgr>("EndLessModeMgr");
 }
 
 } // namespace

@@ -182,6 +182,10 @@ TEST_F(FailPauseTest, LeavingAnEndlessRunShowsItsResultsInsteadOfTheGarage) {
     ASSERT_NE(BackMainMenuTip::self, nullptr);
     Tap(BackMainMenuTip::self->btnOK.get());
     EXPECT_EQ(PanelEndLessSettle::openCalls, 1);
+    // The pause screen's pause is gone; the results hold only their own.
+    ASSERT_TRUE(PanelEndLessSettle::bePanelActive());
+    EXPECT_EQ(TimeScale::pauseNum, 1);
+    PanelEndLessSettle::self->gameObject().SetActive(false);
     EXPECT_EQ(TimeScale::pauseNum, 0);
     EXPECT_TRUE(GamePanel::bePanelActive());
     EXPECT_FALSE(PanelSelectTank::bePanelActive());

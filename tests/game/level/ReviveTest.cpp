@@ -308,6 +308,9 @@ TEST_F(ReviveTest, DecliningGoesOnToTheDefeatOfEachMode) {
             break;
         case GameMode::无尽模式:
             EXPECT_EQ(PanelEndLessSettle::openCalls, settles + 1);
+            // The results hold a pause of their own; hiding them gives it back.
+            ASSERT_TRUE(PanelEndLessSettle::bePanelActive());
+            PanelEndLessSettle::self->gameObject().SetActive(false);
             EXPECT_EQ(TimeScale::pauseNum, pausesBefore);
             tank()->SetRevive();
             break;

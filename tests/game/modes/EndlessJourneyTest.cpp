@@ -1,0 +1,144 @@
+#include "engine/core/GameObject.h"
+#include "game/core/Data.h"
+#include "game/core/Pool.h"
+#include "game/core/TimeScale.h"
+#include "game/enemies/EnemyCreat.h"
+#include "game/garage/PanelSelectTank.h"
+#include "game/level/BtnEndless.h"
+#include "game/level/PanelTeach.h"
+#include "game/level/StoryDialogMgr.h"
+#include "game/modes/EndLessModeMgr.h"
+#include "game/modes/PanelEndLessGetTreasure.h"
+#include "game/modes/PanelEndLessSettle.h"
+#include "game/modes/PanelSupply.h"
+#include "game/services/ADControl.h"
+#include "game/services/WatchVideoType.h"
+#include "game/ui/PanelMainMenu.h"
+#include "game/ui/UiMgr.h"
+#include "tests/game/player/LevelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace eng;
+
+namespace {
+
+// The shipped game booted and the endless run entered from its start button, as the goal panel does.
+class EndlessJourneyTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(w.LoadScene("Boot"));
+        ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
+        data = Data::self;
+        UiMgr::self->HideMenuPanels(true);
+        std::fill(StoryDialogMgr::beShowDialogFlag.begin(), StoryDialogMgr::beShowDialogFlag.end(), 1);
+        if (!PanelTeach::self) {
+            GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
+            teach->AddComponent<PanelTeach>();
+            teach->SetActive(false);
+        }
+        ASSERT_TRUE(w.LoadScene("Data"));
+        data->objectPool = GameObject::Find("ObjectPool")->GetComponent<Pool>();
+        if (data->_savePlayers[0].level <= 0) data->_savePlayers[0].level = 1;
+        data->curPlayerI = 0;
+        GameObject* btn = w.Create("BtnEndless");
+        btn->AddComponent<BtnEndless>()->btnWujin();
+        // The entry lays the road once the scene is in, behind the loading panel.
+        ASSERT_TRUE(w.RunUntil(
+            [&] {
+                mgr = Player::self && GamePanel::bePanelActive() ? EndLessModeMgr::Instance() : nullptr;
+                return mgr && !mgr->loadedRoadList.empty();
+            },
+            900))
+            << w.log().Dump();
+    }
+    void DriveTo(float z) {
+        Vector3 p = tank()->transform().position();
+        p.z = z;
+        tank()->transform().SetPosition(p);
+        w.Step();
+    }
+    bool DriveUntil(const std::function<bool()>& done, float maxUnits = 100.f) {
+        const float start = tank()->transform().position().z;
+        for (float d = 0.5f; d <= maxUnits; d += 0.5f) {
+            DriveTo(start + d);
+            if (done()) return true;
+        }
+        return false;
+    }
+    GameObject* CurrentWave() const {
+        for (const EndlessPrefab& e : mgr->activeList)
+            if (e.name.rfind("Wave", 0) == 0) return e.obj.get();
+        return nullptr;
+    }
+    // The wave's spawner ends the mission as when its last enemy falls.
+    void WinWave() {
+        GameObject* wave = CurrentWave();
+        ASSERT_NE(wave, nullptr);
+        mgr->SetMissionOver(wave);
+        data->isEndLessReward = true;
+        GamePanel::self->showGameWin();
+    }
+
+    EndLessModeMgr* mgr = nullptr;
+};
+
+// One run: road ahead, the first wave after its gap, its chest, the station and its panel at wave 1, the second
+// wave with a higher level, then the results and the way back to the garage.
+TEST_F(EndlessJourneyTest, ARunFromTheStartButtonToTheGarage) {
+    EXPECT_EQ(data->curGameMode, GameMode::无尽模式);
+    ASSERT_EQ(mgr->loadedRoadList.size(), 3u);
+    EXPECT_GT(mgr->loadedRoadList.back()->transform().position().z, tank()->transform().position().z + 60.f);
+    ASSERT_TRUE(w.RunUntil([&] { return mgr->playerComeInEnd; }, 900)) << "the tank's entry ends";
+
+    ASSERT_TRUE(DriveUntil([&] { return mgr->waveNum == 1; }, 40.f));
+    EXPECT_EQ(mgr->curEnemyLevel, 1);
+    EXPECT_EQ(data->GetChapterLv(), 1);
+    ASSERT_NE(CurrentWave(), nullptr);
+    EXPECT_NE(CurrentWave()->GetComponentInChildren<EnemyCreat>(true), nullptr);
+
+    const int coins0 = data->saveCoin;
+    WinWave();
+    ASSERT_TRUE(w.RunUntil([] { return PanelEndLessGetTreasure::bePanelActive(); }, 600)) << w.log().Dump();
+    ASSERT_TRUE(w.RunUntil([] { return !PanelEndLessGetTreasure::bePanelActive(); }, 900));
+    EXPECT_GT(data->saveCoin, coins0);
+    EXPECT_EQ(data->endLessRewardItemData[0], data->saveCoin - coins0);
+
+    // The station of wave 1 comes, offers its repair to the damaged tank, and leaves.
+    tank()->curHp = std::max(1, tank()->curHp / 3);
+    ASSERT_TRUE(DriveUntil([&] { return mgr->isStationCreat; }, 20.f));
+    ASSERT_TRUE(DriveUntil([&] { return mgr->isStationAni; }, 40.f));
+    EXPECT_TRUE(tank()->IsDisControl);
+    // The station's arrival animation reaches its first idle and hands the tank back.
+    ASSERT_TRUE(w.RunUntil([&] { return !mgr->GetIsStationAni(); }, 600));
+    EXPECT_FALSE(tank()->IsDisControl);
+    ASSERT_TRUE(DriveUntil([&] { return PanelSupply::bePanelActive(); }, 20.f)) << w.log().Dump();
+    EXPECT_TRUE(PanelSupply::self->beSupplyRepair);
+    EXPECT_TRUE(TimeScale::GetCurIsPause());
+    w.RunFor(1.f);
+    PanelSupply::self->BtnBack();
+    EXPECT_FALSE(PanelSupply::bePanelActive());
+    ASSERT_TRUE(DriveUntil([&] { return !mgr->isStationCreat; }, 30.f));
+    ASSERT_TRUE(DriveUntil([&] { return mgr->waveNum == 2; }, 40.f));
+    EXPECT_EQ(mgr->curEnemyLevel, 2);
+
+    // The run ends: results, then the garage.
+    const float run = mgr->moveDistance();
+    EXPECT_GT(run, 30.f);
+    PanelEndLessSettle::OpenPanel();
+    ASSERT_TRUE(PanelEndLessSettle::bePanelActive());
+    PanelEndLessSettle* settle = PanelEndLessSettle::self;
+    ASSERT_TRUE(w.RunUntil([&] { return settle->canClick; }, 900));
+    EXPECT_FLOAT_EQ(settle->distance, run);
+    // With today's end-of-run videos used up the way back is direct.
+    ADControl* ad = ADControl::instance;
+    ASSERT_NE(ad, nullptr);
+    ad->SetWatchVideoSaveTimes(WatchVideoType::无尽结算, ad->GetWatchVideoShowTime(WatchVideoType::无尽结算, true));
+    settle->BtnBack();
+    ASSERT_TRUE(w.RunUntil([] { return PanelSelectTank::bePanelActive(); }, 900)) << w.log().Dump();
+    EXPECT_EQ(data->curGameMode, GameMode::普通模式);
+}
+
+} // namespace
