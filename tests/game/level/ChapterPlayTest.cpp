@@ -8,8 +8,6 @@
 #include "game/level/StoryDialogMgr.h"
 #include "game/level/TeachMgr.h"
 #include "game/player/Player.h"
-#include "game/shop/PanelGiftRole1CJ.h"
-#include "game/shop/PanelVip_ZhiZun.h"
 #include "tests/game/level/ChapterPlayFixture.h"
 
 #include <algorithm>
@@ -18,9 +16,8 @@ namespace {
 
 class ChapterPlayTest : public ChapterPlayFixture {
 protected:
-    int WinRoutes() const {
-        return PanelGameSuccess::openCalls + PanelGiftRole1CJ::openCalls + PanelVip_ZhiZun::openCalls;
-    }
+    // Every win ends on the clear screen, also after a chapter's offer.
+    int WinRoutes() const { return PanelGameSuccess::openCalls; }
 };
 
 class ChapterWinTest : public ChapterPlayTest, public ::testing::WithParamInterface<int> {};
@@ -79,7 +76,9 @@ TEST_F(ChapterPlayTest, TheFirstChapterIsWonThroughItsOpeningStoryAndTutorial) {
     for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack})
         EXPECT_NE(TeachMgr::getTeachTimes(step), 0) << static_cast<int>(step);
     EXPECT_FALSE(PanelTeach::bePanelActive());
-    EXPECT_FALSE(PanelStoryDialog::bePanelActive());
+    // After the win the chapter's closing dialogue may be playing; the opening's is over.
+    ASSERT_FALSE(PanelStoryDialog::requests.empty());
+    EXPECT_EQ(PanelStoryDialog::requests.back().path, DialogPath::Path_ChapterEnd);
 }
 
 TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {

@@ -115,8 +115,9 @@ TEST_F(TaskShowTest, AWinLeadsToTheChaptersOfferTheClearScreenOrTheEndlessChest)
         GameMode mode;
         int pack, vip, success, chest;
     };
-    for (const Case c : {Case{0, false, GameMode::普通模式, 1, 0, 0, 0}, Case{0, true, GameMode::普通模式, 0, 0, 1, 0},
-                         Case{2, false, GameMode::普通模式, 0, 1, 0, 0}, Case{3, false, GameMode::普通模式, 0, 0, 1, 0},
+    // The offers have no panel yet: they hand straight on to the clear screen, as a declined offer does.
+    for (const Case c : {Case{0, false, GameMode::普通模式, 1, 0, 1, 0}, Case{0, true, GameMode::普通模式, 0, 0, 1, 0},
+                         Case{2, false, GameMode::普通模式, 0, 1, 1, 0}, Case{3, false, GameMode::普通模式, 0, 0, 1, 0},
                          Case{3, false, GameMode::无尽模式, 0, 0, 0, 1}}) {
         SCOPED_TRACE(c.chapter);
         UseTestLevel(c.chapter, ChapterTargetType::Reach_End);

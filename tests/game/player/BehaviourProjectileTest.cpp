@@ -229,10 +229,18 @@ TEST_F(BehaviourProjectileTest, TheGoldSkillFliesOutHangsThenDivesAndBurstsOnThe
         EXPECT_GT(go->transform().position().z, 1.5f);
         w.RunFor(0.2f);
         EXPECT_EQ(g->index, 1);
-        w.RunFor(0.15f);
-        ASSERT_EQ(g->index, 2);
-        EXPECT_TRUE(bomb->activeSelf());
-        const float pitch = go->transform().eulerAngles().x;
+        // Over ground the dive bursts at once, so the dive is read the frame it starts, while the skill lives.
+        bool bombShown = false;
+        float pitch = 0.f;
+        ASSERT_TRUE(w.RunUntil(
+            [&] {
+                if (!ref.get() || g->index != 2) return false;
+                bombShown = bomb->activeSelf();
+                pitch = go->transform().eulerAngles().x;
+                return true;
+            },
+            9));
+        EXPECT_TRUE(bombShown);
         EXPECT_GE(pitch, 69.9f);
         EXPECT_LE(pitch, 109.1f);
         ASSERT_TRUE(w.RunUntil([&] { return ref.get() == nullptr; }, static_cast<int>(c.endsBy * 60.f)));
