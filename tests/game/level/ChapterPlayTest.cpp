@@ -16,8 +16,9 @@ namespace {
 
 class ChapterPlayTest : public ChapterPlayFixture {
 protected:
-    // Every win ends on the clear screen, also after a chapter's offer.
-    int WinRoutes() const { return PanelGameSuccess::openCalls; }
+    // Every win leads to the clear screen, also after a chapter's offer; a chapter's closing dialogue, while it
+    // plays, stands before it.
+    int WinRoutes() const { return PanelGameSuccess::openCalls + (PanelStoryDialog::bePanelActive() ? 1 : 0); }
 };
 
 class ChapterWinTest : public ChapterPlayTest, public ::testing::WithParamInterface<int> {};
