@@ -61,7 +61,7 @@ TEST(ProgramTest, AScriptThatIsAFolderIsAnError) {
                                            " --scene Test_Plain --script " + ProgramRun::Quote(dir.path()));
     EXPECT_EQ(r.code, 2) << r.out;
     EXPECT_NE(r.out.find("script " + dir.path().string() + " is a folder"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("end"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("] end "), std::string::npos) << r.out;
 }
 
 // Nothing the game saves would last: the program says so and stops instead of playing on.
