@@ -111,6 +111,11 @@ float Tool::GetDistanceDisBody(const Vector3& targetV3, const Vector3& selfV3, f
     return Vector3::Distance(targetV3, selfV3) - targetBodyRadius;
 }
 
+int Tool::WholeNumber(float v) {
+    if (!(v > 0.f)) return 0;
+    return v >= 2147483647.f ? 2147483647 : static_cast<int>(v);
+}
+
 int Tool::GetAddRandom(int num) {
     return num >= 2 ? num + Random::Range(0, 10) : 1;
 }

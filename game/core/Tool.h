@@ -52,6 +52,8 @@ public:
                                     float selfBodyRadius);
     static float GetDistanceDisBody(const eng::Vector3& targetV3, const eng::Vector3& selfV3, float targetBodyRadius);
     static int GetAddRandom(int num);
+    // The whole part of a count or time: 0 for anything not above 0 (NaN too), at most the largest int.
+    static int WholeNumber(float v);
     static bool CheckObject(const eng::Object* obj);
     // A Catmull-Rom point for t in 0..1, running from the second point to the one before last. t is clamped;
     // with fewer than four points the ends are repeated, so two points give their straight line.

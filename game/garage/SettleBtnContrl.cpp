@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
+#include "game/core/Tool.h"
 #include "game/garage/PanelRepairTips.h"
 #include "game/garage/PanelUpdate.h"
 #include "game/garage/RoleCostData.h"
@@ -25,9 +26,7 @@ void SettleBtnContrl::ShowBuyCost(ShowCostBtn* widget, const CostDatas& cost) {
     if (cost.costType == Constant::T_IitemType::RMB) {
         // The digit pictures show whole yuan.
         const float price = PaymentData::GetPrice(cost.SdkId);
-        widget->setShowBtn(cost.costType, price >= 2147483647.f ? 2147483647
-                                          : price > 0.f         ? static_cast<int>(price)
-                                                                : 0);
+        widget->setShowBtn(cost.costType, Tool::WholeNumber(price));
     } else {
         widget->setShowBtn(cost.costType, cost.costNum);
     }

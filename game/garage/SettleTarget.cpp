@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "game/core/Data.h"
+#include "game/core/Tool.h"
 #include "game/modes/EndLessModeMgr.h"
 
 #include <charconv>
@@ -114,7 +115,7 @@ void SettleTarget::ShowNomalLevel(bool success) {
 void SettleTarget::ShowEndLess() {
     EndLessModeMgr* mgr = EndLessModeMgr::Instance();
     const float moved = mgr ? mgr->moveDistance() : 0.f;
-    const int metres = !(moved > 0.f) ? 0 : moved >= 2147483647.f ? 2147483647 : static_cast<int>(moved);
+    const int metres = Tool::WholeNumber(moved);
     SetRow(0, "1.前进" + std::to_string(metres) + "米", false, false);
     SetRow(1, "2.通过第" + std::to_string(mgr ? mgr->waveNum : 0) + "站", false, false);
     SetRow(2, "3.拯救" + std::to_string(Data::self ? Data::self->endLessAttackEnemy : 0) + "个小坏蛋", false, false);

@@ -6,6 +6,7 @@
 #include "game/core/Pool.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/core/TimeScale.h"
+#include "game/core/Tool.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelVideoGet.h"
 #include "game/garage/RoleCostData.h"
@@ -110,17 +111,11 @@ void PanelGameFail::openPanel() {
     if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayEffectAC(s->E_Settle_Fail);
     if (Logment::self && d) {
         const float t = d->passGameUseTime;
-        const int seconds = t >= 2147483647.f ? 2147483647 : t > 0.f ? static_cast<int>(t) : 0;
+        const int seconds = Tool::WholeNumber(t);
         Logment::self->setDeathLog(DeathLog(0, d->curReviveNum, "0_0", 0, 0, 0, seconds));
     }
     ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_Settle);
-    for (TeachEnum step :
-         {TeachEnum::Teach_Move, TeachEnum::Teach_Attack, TeachEnum::Teach_Word1, TeachEnum::Teach_SaveAnimal1})
-        TeachMgr::setTeachTimes(step, -2);
-    if (d && d->selectChapterI == 4) {
-        TeachMgr::setTeachTimes(TeachEnum::Teach_FlyModelMove, -2);
-        TeachMgr::setTeachTimes(TeachEnum::Teach_FlyMoveWord, -2);
-    }
+    TeachMgr::FinishLevelEndSteps(d ? d->selectChapterI : -1);
 }
 
 void PanelGameFail::exitPanel() {

@@ -70,6 +70,16 @@ int TeachMgr::getTeachTimes(TeachEnum teachEnum) {
     return c ? *c : 0;
 }
 
+void TeachMgr::FinishLevelEndSteps(int chapterI) {
+    for (TeachEnum step :
+         {TeachEnum::Teach_Move, TeachEnum::Teach_Attack, TeachEnum::Teach_Word1, TeachEnum::Teach_SaveAnimal1})
+        setTeachTimes(step, kFinished);
+    if (chapterI == 4) {
+        setTeachTimes(TeachEnum::Teach_FlyModelMove, kFinished);
+        setTeachTimes(TeachEnum::Teach_FlyMoveWord, kFinished);
+    }
+}
+
 void TeachMgr::setTeachTimes(TeachEnum teachEnum, int timenum) {
     int* c = Counter(teachEnum);
     if (!c) {

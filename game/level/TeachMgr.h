@@ -103,6 +103,8 @@ public:
     // -2 marks the step finished; any other value is added to its counter. Then every counter is written; the
     // store is flushed by the next full save.
     static void setTeachTimes(TeachEnum teachEnum, int timenum);
+    // A level played to its end, won or lost, leaves the opening steps (and chapter 5's fly steps) behind.
+    static void FinishLevelEndSteps(int chapterI);
     static void SaveTeachItemTimes();
     static void GetTeachItemTimes();
 

@@ -7,6 +7,7 @@
 #include "game/core/Pool.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/core/TimeScale.h"
+#include "game/core/Tool.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelVideoGet.h"
@@ -35,11 +36,6 @@ namespace {
 
 void Show(const Ref<GameObject>& g, bool on) {
     if (GameObject* o = g.get()) o->SetActive(on);
-}
-
-int Whole(float v) {
-    if (!(v > 0.f)) return 0;
-    return v >= 2147483647.f ? 2147483647 : static_cast<int>(v);
 }
 
 } // namespace
@@ -73,7 +69,7 @@ void PanelEndLessSettle::OnDisable() {
 }
 
 void PanelEndLessSettle::Update() {
-    if (SpriteNumber* n = endLessDistance.get()) n->nums = Whole(distance);
+    if (SpriteNumber* n = endLessDistance.get()) n->nums = Tool::WholeNumber(distance);
 }
 
 void PanelEndLessSettle::openPanel() {
@@ -88,8 +84,8 @@ void PanelEndLessSettle::openPanel() {
     canClick = false;
     leaving = false;
     if (Logment::self && d)
-        Logment::self->setDeathLog(
-            DeathLog(0, d->curReviveNum, "0_0", 1, 0, d->endLessRewardItemData[0], Whole(d->passGameUseTime)));
+        Logment::self->setDeathLog(DeathLog(0, d->curReviveNum, "0_0", 1, 0, d->endLessRewardItemData[0],
+                                            Tool::WholeNumber(d->passGameUseTime)));
     StartRoutine(Present());
 }
 
