@@ -16,3 +16,5 @@ void PanelBattleSettle::OnDestroy() {
 bool PanelBattleSettle::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }
+
+void PanelBattleSettle::SetShowStrong(bool) {}

@@ -15,4 +15,6 @@ public:
     void OnDestroy() override;
 
     static bool bePanelActive();
+    // Shows the strengthen offer (true) or the role buttons.
+    void SetShowStrong(bool show);
 };

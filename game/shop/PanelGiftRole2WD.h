@@ -6,4 +6,8 @@ public:
     static int buyBackCalls;
 
     static void BuyBack();
+    // The pack is bought (its saved flag).
+    static bool CheckBuy();
+    static int openCalls;
+    static void OpenPanel(bool successpop);
 };

@@ -6,4 +6,6 @@ public:
     static int buyBackCalls;
 
     static void BuyBack();
+    static int openCalls;
+    static void OpenPanel();
 };

@@ -128,8 +128,9 @@ TEST_F(PaymentGrantTest, PackAndVipPayPointsGoToTheirOwnGrants) {
     PaymentData::BuyPaymentItem(26, 1);
     PaymentData::BuyPaymentItem(27, 1);
     EXPECT_EQ(PanelVip::grants, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(data->saveVip1 && data->saveVip2 && data->saveVip3);
     EXPECT_EQ(data->saveCoin, 100);
-    EXPECT_EQ(data->saveDiamond, 10);
+    EXPECT_EQ(data->saveDiamond, 10 + 20 + 100 + 300) << "each tier's diamonds";
 }
 
 TEST_F(PaymentGrantTest, TheCentPackGrantsEachTimeAndKeepsItsFlag) {
