@@ -4,10 +4,11 @@
 #include "game/level/PanelGameFail.h"
 #include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
-#include "game/player/FollowC.h"
 #include "game/level/StoryDialogMgr.h"
 #include "game/level/TeachMgr.h"
+#include "game/player/FollowC.h"
 #include "game/player/Player.h"
+#include "game/shop/PanelVip_ZhiZun.h"
 #include "tests/game/level/ChapterPlayFixture.h"
 
 #include <algorithm>
@@ -16,9 +17,12 @@ namespace {
 
 class ChapterPlayTest : public ChapterPlayFixture {
 protected:
-    // Every win leads to the clear screen, also after a chapter's offer; a chapter's closing dialogue, while it
-    // plays, stands before it.
-    int WinRoutes() const { return PanelGameSuccess::openCalls + (PanelStoryDialog::bePanelActive() ? 1 : 0); }
+    // Every win leads to the clear screen; a chapter's closing dialogue while it plays, or the offer a chapter's
+    // win shows until it is answered, stands before it.
+    int WinRoutes() const {
+        return PanelGameSuccess::openCalls + (PanelStoryDialog::bePanelActive() ? 1 : 0) +
+               (PanelVip_ZhiZun::bePanelActive() ? 1 : 0);
+    }
 };
 
 class ChapterWinTest : public ChapterPlayTest, public ::testing::WithParamInterface<int> {};
