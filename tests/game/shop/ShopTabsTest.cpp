@@ -1,6 +1,7 @@
 #include "tests/game/garage/GarageFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/Constant.h"
 #include "game/garage/PanelSelectTank.h"
@@ -11,6 +12,7 @@
 #include "game/shop/GoldScrollView.h"
 #include "game/shop/PanelBuyRoleTips.h"
 #include "game/shop/PanelGameShop.h"
+#include "game/shop/PanelGiftNoNormal.h"
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelRMBTips.h"
 #include "game/shop/PanelVip_Gold.h"
@@ -342,4 +344,50 @@ TEST_F(RoleTipsTest, TheTankGaragesStartOffersThePromptForARoleNotOwnedOnPushCha
     EXPECT_TRUE(PanelBuyRoleTips::bePanelActive());
     EXPECT_EQ(PanelBuyRoleTips::self->roleI, 3);
     EXPECT_TRUE(PanelSelectTank::bePanelActive()) << "the garage stays";
+}
+
+TEST_F(ShopTabsTest, AFreeVideoPaysWhatTheTabShowsAndCountsDownTodaysViews) {
+    // The editor plays a video at once.
+    eng::Application::SetPlatform(eng::RuntimePlatform::Editor);
+    struct Case {
+        int tab;
+        int wantCoins, wantDiamonds;
+    };
+    for (const Case& c : {Case{0, GoldScrollView::kVideoCoins, 0}, Case{1, 0, DiamondScrollView::kVideoDiamonds}}) {
+        SCOPED_TRACE(c.tab);
+        ShowTab(c.tab);
+        data->saveCoin = data->saveDiamond = 0;
+        const eng::Text* times = c.tab == 0 ? Gold()->watchVideoTime.get() : Diamonds()->watchVideoTime.get();
+        ASSERT_TRUE(times);
+        EXPECT_EQ(times->text, "今日剩余5次");
+        EXPECT_EQ(c.tab == 0 ? Gold()->watchVideoReward->nums : Diamonds()->watchVideoReward->nums,
+                  c.tab == 0 ? c.wantCoins : c.wantDiamonds)
+            << "the number shown is the reward paid";
+        if (c.tab == 0)
+            Gold()->OnClickToShowVideo();
+        else
+            Diamonds()->OnClickToShowVideo();
+        w.Step(2);
+        EXPECT_EQ(data->saveCoin, c.wantCoins);
+        EXPECT_EQ(data->saveDiamond, c.wantDiamonds);
+        EXPECT_EQ(times->text, "今日剩余4次");
+    }
+}
+
+TEST_F(ShopTabsTest, UnderTheConfirmationSwitchAMoneyCardIsConfirmedFirstAndChargedOnce) {
+    tarvic->beGetBWC = true;
+    GoldScrollView* gold = Gold();
+    const int point = gold->goldBuyDatas[2].sdkId;
+    data->saveCoin = 0;
+    Tap(gold, "Card2/BtnBuy");
+    EXPECT_EQ(Waiting(), 0) << "the confirmation asks first";
+    ASSERT_TRUE(PanelGiftNoNormal::bePanelActive());
+    analytics.chargeLogs.clear();
+    Tap(PanelGiftNoNormal::self, "Frame/BtnBuy");
+    ASSERT_EQ(Waiting(), 1);
+    EXPECT_EQ(store->pending()[0].payPoint, point);
+    Answer("success");
+    EXPECT_EQ(data->saveCoin, PaymentData::Find(point)->nums);
+    ASSERT_EQ(analytics.chargeLogs.size(), 1u);
+    EXPECT_EQ(analytics.chargeLogs[0].sdkId, point);
 }
