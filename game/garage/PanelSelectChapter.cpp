@@ -18,6 +18,7 @@
 #include "game/services/Logment.h"
 #include "game/services/PageLog.h"
 #include "game/services/TarvicManager.h"
+#include "game/shop/PanelFlowerExchange.h"
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelVip.h"
 #include "game/shop/PanelVip_ZhiZun.h"
@@ -214,8 +215,11 @@ void PanelSelectChapter::OnButtonClick(GameObject* go) {
         BtnEndLessGoal();
     else if (go == btnBattleMode.get())
         BtnBattleMode();
-    else if (go == btnFindTreasure.get() || go == btnGift.get() || go == btnFlowerExchange.get())
-        // The treasure hunt, the gift line and the flower exchange come with the shop's later screens.
+    else if (go == btnFlowerExchange.get()) {
+        SendPage("小红花兑换界面", LogmentPathEnum::小红花兑换界面);
+        PanelFlowerExchange::OpenPanel();
+    } else if (go == btnFindTreasure.get() || go == btnGift.get())
+        // The treasure hunt and the gift line come with the shop's later screens.
         Log::Warning("PanelSelectChapter: \"", go->name(), "\" has no screen in this build");
 }
 

@@ -221,6 +221,7 @@ void PanelSelectRole::OnButtonClick(GameObject* go) {
         if (strip) strip->MaxLevelBuy();
     } else if (go == btnMonth.get()) {
         PageRecord("尊贵礼包", LogmentPathEnum::Path_Month);
+        PanelBuyMonth::OpenPanel(false);
     } else if (go == btnVideo.get()) {
         GetVideoAward();
     }

@@ -2,6 +2,7 @@
 #include "tests/game/garage/GarageFixture.h"
 
 #include "engine/time/Clock.h"
+#include "game/garage/PanelSelectTank.h"
 #include "game/shop/PanelBuyMonth.h"
 
 #include <string>
@@ -191,4 +192,14 @@ TEST_F(MonthCardPanelTest, ThePanelSellsTheCardThenShowsItsClaim) {
     panel->ShowDetials();
     EXPECT_FALSE(panel->tipWord->gameObject().activeSelf());
     EXPECT_TRUE(panel->btnGet->activeSelf());
+}
+
+TEST_F(MonthCardPanelTest, TheGaragesMonthButtonShowsOnlyWhereOfferedAndOpensTheCard) {
+    PanelBuyMonth::BeShowBuyMonthGift = true;
+    OpenTankScreen();
+    ASSERT_TRUE(Shown(PanelSelectTank::self, "BtnMonth"));
+    Tap(PanelSelectTank::self, "BtnMonth");
+    EXPECT_TRUE(PanelBuyMonth::bePanelActive());
+    EXPECT_FALSE(PanelBuyMonth::self->beInLoginClose);
+    PanelBuyMonth::BeShowBuyMonthGift = false;
 }

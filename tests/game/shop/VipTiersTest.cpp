@@ -178,3 +178,26 @@ TEST_F(VipTiersTest, PriceLabelsWriteTheFullPriceWhileTheDigitsShowWholeYuan) {
     w.Step(2);
     EXPECT_EQ(PanelVip::self->vip2AllCostNum->nums, 29);
 }
+
+TEST_F(VipTiersTest, RedeemCodesAndServerItemsGrantTheTierForRealOnce) {
+    struct Case {
+        const char* item;
+        int tier;
+        int diamonds;
+        const char* word;
+    };
+    for (const Case& c :
+         {Case{"3", 0, 20, "黄金特权"}, Case{"4", 1, 100, "钻石特权"}, Case{"83", 2, 300, "至尊特权"}}) {
+        SCOPED_TRACE(c.word);
+        data->saveDiamond = 0;
+        EXPECT_EQ(data->ShowKeyAchieve({"1", c.item, "1"}), c.word);
+        EXPECT_TRUE(PanelVip::TierOwned(c.tier));
+        EXPECT_EQ(data->saveDiamond, c.diamonds);
+        // Owned: a second code gives nothing.
+        EXPECT_EQ(data->ShowKeyAchieve({"1", c.item, "1"}), "");
+        EXPECT_EQ(data->saveDiamond, c.diamonds);
+    }
+    EXPECT_EQ(data->_saveFollowC[1].level, 1);
+    EXPECT_EQ(data->_savePlayers[4].level, 1);
+    EXPECT_EQ(data->_savePlayers[5].level, 1);
+}
