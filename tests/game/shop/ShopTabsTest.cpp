@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/Constant.h"
+#include "game/core/InitSet.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/RoleCostData.h"
 #include "game/services/TarvicManager.h"
@@ -16,6 +17,7 @@
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelRMBTips.h"
 #include "game/shop/PanelVip_Gold.h"
+#include "game/shop/PanelVip_ZhiZun.h"
 #include "game/shop/PaymentData.h"
 #include "game/ui/UiMgr.h"
 #include "tests/support/UiDriver.h"
@@ -390,4 +392,75 @@ TEST_F(ShopTabsTest, UnderTheConfirmationSwitchAMoneyCardIsConfirmedFirstAndChar
     EXPECT_EQ(data->saveCoin, PaymentData::Find(point)->nums);
     ASSERT_EQ(analytics.chargeLogs.size(), 1u);
     EXPECT_EQ(analytics.chargeLogs[0].sdkId, point);
+}
+
+TEST_F(ShopTabsTest, TheSwitchesOfTheBirthdayAndCentPacksDecideWhetherTheirSlotsShow) {
+    struct Case {
+        const char* channel;
+        bool show001, gone001;
+        bool wantBirthday, wantCent;
+    };
+    const std::vector<Case> cases = {
+        {"", false, false, false, false},       {"0002160", false, false, true, false},
+        {"0001582", true, false, false, true},  {"0002160", true, true, true, false},
+        {"2000000", false, true, false, false},
+    };
+    ShowTab(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + (c.show001 ? " show" : "") + (c.gone001 ? " gone" : ""));
+        tarvic->channelId = c.channel;
+        tarvic->beShowGift001 = c.show001;
+        InitSet::self->beDisappear001 = c.gone001;
+        Gifts()->ShowGift();
+        ASSERT_EQ(Slots()[5].first, 5);
+        ASSERT_EQ(Slots()[7].first, 21);
+        EXPECT_EQ(Gifts()->showItemObj[5]->activeSelf(), c.wantBirthday);
+        EXPECT_EQ(Gifts()->showItemObj[7]->activeSelf(), c.wantCent);
+        // Both cost less than a yuan: their badges stand under the buy buttons instead of digits.
+        EXPECT_EQ(Gifts()->specialPrice001TF->parent(), &Gifts()->btnBuyTF[7]->transform());
+        EXPECT_FALSE(Gifts()->priceNum[7]->gameObject().activeSelf());
+    }
+    tarvic->channelId.clear();
+    InitSet::self->beDisappear001 = false;
+    // Bought, the cent pack's badge goes.
+    data->saveBuyGift_001 = true;
+    Gifts()->ShowGift();
+    EXPECT_FALSE(Gifts()->specialPrice001TF->gameObject().activeSelf());
+    EXPECT_EQ(Slots()[8], std::make_pair(21, 1));
+}
+
+TEST_F(ShopTabsTest, TheTestSwitchOpensAPacksPanelFromTheGiftTabToo) {
+    InitSet::self->beTestGiftInShop = true;
+    ShowTab(2);
+    ASSERT_EQ(Slots()[4].first, 27);
+    Gifts()->BtnBuy(4);
+    EXPECT_TRUE(PanelVip_ZhiZun::bePanelActive());
+    EXPECT_FALSE(PanelVip_ZhiZun::self->beGameSuccessPop);
+    EXPECT_EQ(Waiting(), 0);
+    InitSet::self->beTestGiftInShop = false;
+}
+
+TEST_F(RoleTipsTest, ThePromptNamesTheRoleAndShowsTheHeadOfItsKind) {
+    struct Case {
+        RoleType type;
+        int roleI;
+        size_t head;
+    };
+    for (const Case& c : {Case{RoleType::T_Tank, 3, 1}, Case{RoleType::T_Plane, 2, 0}}) {
+        SCOPED_TRACE(c.roleI);
+        PanelBuyRoleTips::OpenPanel(c.type, c.roleI);
+        PanelBuyRoleTips* tips = PanelBuyRoleTips::self;
+        ASSERT_TRUE(PanelBuyRoleTips::bePanelActive());
+        const std::string name =
+            c.type == RoleType::T_Tank ? Constant::self->TankName(c.roleI) : Constant::self->PlaneName(c.roleI);
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(tips->roleName->text, name);
+        EXPECT_EQ(tips->roleHeadImg->sprite.path(), tips->headimg[c.head].path());
+        const CostDatas& price =
+            (c.type == RoleType::T_Tank ? costs->buyTankCost : costs->buyPlaneCost)[c.roleI].buyRoleCost;
+        EXPECT_EQ(tips->roleCost.buyRoleCost, price);
+        // The back key closes it.
+        UiDriver::PressBack(w);
+        EXPECT_FALSE(PanelBuyRoleTips::bePanelActive());
+    }
 }
