@@ -1,6 +1,7 @@
 #include "tests/game/core/GameStateFixture.h"
 #include "tests/game/garage/GarageFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/ItemManager.h"
 #include "game/services/LogmentMgr.h"
@@ -171,4 +172,16 @@ TEST_F(FlowerExchangeTest, TheRewardPanelClosesItselfAfterFourSeconds) {
     EXPECT_TRUE(get->beExit);
     w.RunFor(0.4f);
     EXPECT_FALSE(PanelFlowerGet::bePanelActive());
+}
+
+TEST_F(FlowerExchangeTest, AVehicleTabOfferThatIsNoVehicleIsRefusedWithAnErrorAndSpendsNothing) {
+    panel->flowerExchangeLists[0].flowerExchangeDataList[1] = {LogmentItemEnum::Item_Card_Shield, 1, 3};
+    panel->exchangeType = ExchangeType::兑换Brannoc;
+    SetFlowers(10);
+    const int cards = items->GetItem(103)->Count;
+    w.log().Clear();
+    panel->BtnExchange(1);
+    EXPECT_EQ(Flowers(), 10);
+    EXPECT_EQ(items->GetItem(103)->Count, cards);
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Error, "is not a vehicle"), 1) << w.log().Dump();
 }
