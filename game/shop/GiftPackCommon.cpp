@@ -10,6 +10,8 @@
 #include "game/shop/PaymentData.h"
 #include "game/ui/SpriteNumber.h"
 
+#include <climits>
+
 using namespace eng;
 
 void GiftPackCommon::Show(const Ref<GameObject>& go, bool show) {
@@ -33,6 +35,11 @@ void GiftPackCommon::SetPrice(const Ref<GameObject>& go, float yuan) {
         n->setNumber(yuan);
     else if (Text* t = g->GetComponent<Text>())
         t->text = PaymentData::PriceText(yuan);
+}
+
+int GiftPackCommon::AddClamped(int a, int b) {
+    const long long v = static_cast<long long>(a) + b;
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
 
 void GiftPackCommon::Charge(int sdkId) {

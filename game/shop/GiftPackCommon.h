@@ -15,6 +15,8 @@ public:
     static void SetText(const eng::Ref<eng::GameObject>& go, const std::string& text);
     // Writes a price in yuan on the object's SpriteNumber (cut to whole yuan) or, without one, on its Text.
     static void SetPrice(const eng::Ref<eng::GameObject>& go, float yuan);
+    // a + b held inside int.
+    static int AddClamped(int a, int b);
     // One charge record of a bought pay point, level 1.
     static void Charge(int sdkId);
     static void RedrawShopGiftTab();

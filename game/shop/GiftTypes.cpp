@@ -9,12 +9,14 @@
 #include "game/shop/BtnYSQ.h"
 #include "game/shop/PanelDynamicGift.h"
 #include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelGiftRole1LW.h"
 #include "game/shop/PanelGiftRole2WD.h"
 #include "game/shop/PanelGiftRole2ZY_001.h"
 #include "game/shop/PanelGiftSpecialGold.h"
 #include "game/shop/PanelGiftVSTLW.h"
 #include "game/shop/PanelGiftVideo.h"
 #include "game/shop/PanelGiftYSQ.h"
+#include "game/shop/PanelGiftYW.h"
 #include "game/shop/ShowBTUi.h"
 
 #include <typeindex>
@@ -37,6 +39,8 @@ void RegisterGiftTypes() {
     TypeRegistry::Register<PanelGiftRole2ZY_001>("PanelGiftRole2ZY_001");
     TypeRegistry::Register<PanelGiftSpecialGold>("PanelGiftSpecialGold");
     TypeRegistry::Register<PanelGiftVideo>("PanelGiftVideo");
+    TypeRegistry::Register<PanelGiftRole1LW>("PanelGiftRole1LW");
+    TypeRegistry::Register<PanelGiftYW>("PanelGiftYW");
     TypeRegistry::Register<PanelGiftYSQ>("PanelGiftYSQ");
     TypeRegistry::Register<BtnYSQ>("BtnYSQ");
     TypeRegistry::Register<PanelDynamicGift>("PanelDynamicGift");

@@ -84,8 +84,8 @@ void PanelGiftVSTLW::BuyBack() {
     Data* d = Data::self;
     if (!d || d->saveBuyGiftVSTLW) return;
     d->saveBuyGiftVSTLW = true;
-    d->saveDiamond += 10;
-    d->saveCoin += 5000;
+    d->saveDiamond = GiftPackCommon::AddClamped(d->saveDiamond, 10);
+    d->saveCoin = GiftPackCommon::AddClamped(d->saveCoin, 5000);
     d->upateGameSaveData(Kind::Debris_Role1_3_TTC, 10);
     d->SetSaveData();
 }

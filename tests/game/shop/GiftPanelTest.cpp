@@ -9,19 +9,26 @@
 #include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelVideoGet.h"
 #include "game/level/PanelStoryDialog.h"
+#include "game/modes/PanelBattleSettle.h"
 #include "game/services/ADControl.h"
 #include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelGiftRole1LW.h"
 #include "game/shop/PanelGiftRole2WD.h"
 #include "game/shop/PanelGiftRole2ZY_001.h"
 #include "game/shop/PanelGiftSpecialGold.h"
 #include "game/shop/PanelGiftVSTLW.h"
 #include "game/shop/PanelGiftVideo.h"
+#include "game/shop/PanelGiftYW.h"
 #include "game/shop/PaymentData.h"
+#include "game/ui/UiMgr.h"
+#include "tests/support/UiDriver.h"
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
+using eng::GameObject;
 using eng::PlayerPrefs;
 
 namespace {
@@ -298,4 +305,80 @@ TEST_F(GiftPanelTest, TheDebrisVideoOfferOpensByItsRollAndGrantsItsDebris) {
     EXPECT_FALSE(PanelGiftVideo::bePanelActive());
     EXPECT_TRUE(PanelVideoGet::bePanelActive());
     ad->beTestADSite = false;
+}
+
+TEST_F(GiftPanelTest, ClosingAPackFromThePkStrengthenButtonHidesItOnlyOnceThePackIsOwned) {
+    GameObject* settleObj = w.Create("PanelBattleSettle");
+    auto* settle = settleObj->AddComponent<PanelBattleSettle>();
+    w.Step();
+    ASSERT_TRUE(PanelBattleSettle::bePanelActive());
+    struct Case {
+        std::string name;
+        std::function<void()> open;
+        std::function<void()> close;
+        std::function<void(bool)> own;
+    };
+    const std::vector<Case> cases = {
+        {"tanks pack", [] { PanelGiftRole1CJ::OpenPanel(false, true); }, [] { PanelGiftRole1CJ::self->BtnBack(); },
+         [this](bool owned) { data->saveBuyGiftCJX_30 = owned; }},
+        {"gold bundle", [] { PanelGiftSpecialGold::OpenPanel(true); }, [] { PanelGiftSpecialGold::self->BtnBack(); },
+         [](bool owned) { PanelGiftSpecialGold::saveGiftSpecialGold = owned; }},
+    };
+    for (const Case& c : cases) {
+        for (bool owned : {false, true}) {
+            SCOPED_TRACE(c.name + (owned ? " owned" : " not owned"));
+            settle->showStrong = true;
+            c.own(owned);
+            c.open();
+            w.Step(2);
+            c.close();
+            EXPECT_EQ(settle->showStrong, !owned);
+        }
+    }
+    PanelGiftSpecialGold::saveGiftSpecialGold = false;
+}
+
+TEST_F(GiftPanelTest, TheScenePacksGrantOnceAndTakeTheBackKeyWhileShown) {
+    GameObject* lwObj = w.Create("GiftLW");
+    lwObj->SetActive(false);
+    auto* lw = lwObj->AddComponent<PanelGiftRole1LW>();
+    lw->sdkID = 2;
+    GameObject* ywObj = w.Create("GiftYW");
+    ywObj->SetActive(false);
+    auto* yw = ywObj->AddComponent<PanelGiftYW>();
+    yw->sdkID = 1;
+
+    const size_t actions = UiMgr::self->PanelAction.size();
+    lwObj->SetActive(true);
+    EXPECT_EQ(UiMgr::self->PanelAction.size(), actions + 1);
+    UiDriver::PressBack(w);
+    w.Step(2);
+    EXPECT_FALSE(lwObj->activeSelf());
+    EXPECT_EQ(UiMgr::self->PanelAction.size(), actions);
+
+    // Bought through the store: one grant, one charge.
+    lwObj->SetActive(true);
+    lw->BtnBuy();
+    Answer("success");
+    EXPECT_EQ(data->_savePlayers[2].level, 1);
+    EXPECT_EQ(data->_savePlayers[3].level, 1);
+    EXPECT_TRUE(data->saveBuyGiftXLW_12);
+    EXPECT_EQ(Charges(2), 1);
+    EXPECT_FALSE(lwObj->activeSelf());
+    data->_savePlayers[2].level = 0;
+    lw->BuyBack();
+    EXPECT_EQ(data->_savePlayers[2].level, 0) << "bought once";
+
+    const int coins = data->saveCoin, diamonds = data->saveDiamond, debris = data->tankDebris[3];
+    for (int i = 0; i < 2; ++i)
+        yw->BuyBack();
+    EXPECT_EQ(data->saveCoin, coins + 10000);
+    EXPECT_EQ(data->saveDiamond, diamonds + 20);
+    EXPECT_EQ(data->tankDebris[3], debris + 10);
+    EXPECT_TRUE(yw->CheckBuy());
+    // Balances near the top stay inside their range.
+    data->saveBuyGiftXYW_2 = false;
+    data->saveCoin = INT_MAX - 5;
+    yw->BuyBack();
+    EXPECT_EQ(data->saveCoin, INT_MAX);
 }

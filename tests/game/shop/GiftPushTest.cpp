@@ -360,3 +360,16 @@ TEST_F(GiftPushTest, TheVariantSwitchesShowOneListByTheServersLayout) {
         eng::Object::DestroyImmediate(root);
     }
 }
+
+TEST_F(GiftPushTest, AServerReplyWithABadRuleKeepsItsOtherRulesAndSwitches) {
+    tarvic->ShowBigGold = false;
+    tarvic->getPacksListBack(R"({"status":1,"param":{"ShowBigGold":1,"ShowGiftsbox":"13_2_abc_1,13_2_100_1"}})");
+    EXPECT_TRUE(tarvic->ShowBigGold);
+    EXPECT_EQ(ShowGiftBox::showGiftBoxData, (Rules{{}, {13, 2, 100, 1}}));
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Error, "13_2_abc_1"), 1);
+    EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank));
+    // The next reply replaces the rules, and with them the used count.
+    tarvic->getPacksListBack(R"({"status":1,"param":{"ShowGiftsbox":"13_2_100_1"}})");
+    EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank));
+    EXPECT_EQ(PanelTryUseRole::openings.size(), 2u);
+}
