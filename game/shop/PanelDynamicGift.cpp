@@ -13,6 +13,7 @@
 #include "game/shop/GiftPackCommon.h"
 #include "game/shop/PanelVip.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace eng;
@@ -60,8 +61,14 @@ void PanelDynamicGift::Awake() {
     SetControlPhoneBack();
 }
 
+void PanelDynamicGift::OnDisable() {
+    if (pausedHere_) TimeScale::SetPause(false);
+    pausedHere_ = false;
+}
+
 void PanelDynamicGift::OnDestroy() {
     if (pausedHere_) TimeScale::SetPause(false);
+    pausedHere_ = false;
     if (self == this) self = nullptr;
 }
 
@@ -102,7 +109,7 @@ void PanelDynamicGift::OnEnable() {
     delayLastTM = NextDelay();
 
     startLimitSaveTM = PlayerPrefs::GetString(kStartKey, "0");
-    const long long limit = static_cast<long long>(std::max(LimitMinute, 0)) * 60;
+    const long long limit = LimitSeconds();
     bool keep = false;
     if (startLimitSaveTM != "0") {
         const std::optional<long long> since = SecondsSince(startLimitSaveTM);
@@ -122,9 +129,9 @@ void PanelDynamicGift::OnEnable() {
 
 void PanelDynamicGift::Update() {
     if (Tool::time > updateLastTM + delayLastTM) {
-        const int lo = minReduceNum, hi = std::max(maxReduceNum, minReduceNum + 1);
-        lastBuyNums -= Random::Range(lo, hi);
-        if (lastBuyNums < 2) lastBuyNums = 1;
+        const int lo = minReduceNum, hi = maxReduceNum > minReduceNum ? maxReduceNum : minReduceNum + 1;
+        const long long left = static_cast<long long>(lastBuyNums) - Random::Range(lo, hi);
+        lastBuyNums = left < 2 ? 1 : left > kFullStock ? kFullStock : static_cast<int>(left);
         ShowStock();
         updateLastTM = Tool::time;
         delayLastTM = NextDelay();
@@ -155,8 +162,12 @@ std::string PanelDynamicGift::LimitText(int remain, int centis) {
            std::to_string(seconds) + "''" + (centis < 10 ? "0" : "") + std::to_string(centis);
 }
 
+long long PanelDynamicGift::LimitSeconds() const {
+    return static_cast<long long>(std::clamp(LimitMinute, 0, kMaxLimitMinute)) * 60;
+}
+
 void PanelDynamicGift::DrawCountdown() {
-    const long long limit = static_cast<long long>(std::max(LimitMinute, 0)) * 60;
+    const long long limit = LimitSeconds();
     long long elapsed = SecondsSince(startLimitSaveTM).value_or(0);
     if (elapsed > limit || elapsed < 0) elapsed = 0;
     limitTM = static_cast<int>(elapsed);
@@ -192,10 +203,6 @@ void PanelDynamicGift::BtnBack() {
     gameObject().SetActive(false);
     if (beGameSuccessPop) {
         beGameSuccessPop = false;
-        if (pausedHere_) {
-            pausedHere_ = false;
-            TimeScale::SetPause(false);
-        }
         GiftPackCommon::ContinueWin();
     }
 }

@@ -15,6 +15,8 @@ public:
     static constexpr const char* kStockKey = "lastBuyNums";
     static constexpr const char* kStartKey = "startLimitSaveTM";
     static constexpr int kFullStock = 30;
+    // A countdown longer than a few months is an editor slip; it is held there.
+    static constexpr int kMaxLimitMinute = 100000;
     // Openings so far.
     static int openCalls;
 
@@ -40,6 +42,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     static bool bePanelActive();
@@ -61,5 +64,6 @@ private:
     void ShowBuyButtons();
     void DrawCountdown();
     float NextDelay() const;
+    long long LimitSeconds() const;
     bool pausedHere_ = false;
 };

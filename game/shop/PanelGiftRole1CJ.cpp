@@ -45,7 +45,14 @@ void PanelGiftRole1CJ::Start() {
     GiftPackCommon::SetText(uiBuyTX, "点击即为确认花费" + text + "元购买超级Brannoc合体");
 }
 
+void PanelGiftRole1CJ::OnDisable() {
+    if (pauseHeld_) TimeScale::SetPause(false);
+    pauseHeld_ = false;
+}
+
 void PanelGiftRole1CJ::OnDestroy() {
+    if (pauseHeld_) TimeScale::SetPause(false);
+    pauseHeld_ = false;
     if (self == this) self = nullptr;
 }
 
@@ -61,12 +68,13 @@ void PanelGiftRole1CJ::OpenPanel(bool successpop, bool strong) {
         if (successpop) GiftPackCommon::ContinueWin();
         return;
     }
-    // A second opening while shown must not take a second pause it would never give back.
-    const bool wasPaused = panel->gameObject().activeInHierarchy() && panel->beSuccessPop;
     panel->gameObject().SetActive(true);
     panel->beSuccessPop = successpop;
-    if (successpop && !wasPaused) TimeScale::SetPause(true);
-    if (!successpop && wasPaused) TimeScale::SetPause(false);
+    // One pause while shown, however often it is opened; hiding it in any way gives the pause back.
+    if (successpop && !panel->pauseHeld_) {
+        TimeScale::SetPause(true);
+        panel->pauseHeld_ = true;
+    }
     panel->beStrong = strong;
 }
 
@@ -118,7 +126,6 @@ void PanelGiftRole1CJ::BtnBack() {
     gameObject().SetActive(false);
     if (beSuccessPop) {
         beSuccessPop = false;
-        TimeScale::SetPause(false);
         GiftPackCommon::ContinueWin();
     } else if (beStrong && CheckBuy() && PanelBattleSettle::bePanelActive()) {
         PanelBattleSettle::self->SetShowStrong(false);

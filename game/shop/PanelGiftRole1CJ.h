@@ -27,6 +27,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     static bool bePanelActive();
@@ -42,4 +43,7 @@ public:
 
 protected:
     void OnButtonClick(eng::GameObject* go) override;
+
+private:
+    bool pauseHeld_ = false;
 };

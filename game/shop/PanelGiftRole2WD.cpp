@@ -44,7 +44,14 @@ void PanelGiftRole2WD::Start() {
     GiftPackCommon::SetText(uiBuyTX, "点击即为确认花费" + text + "元购买无敌Tumbry变身");
 }
 
+void PanelGiftRole2WD::OnDisable() {
+    if (pauseHeld_) TimeScale::SetPause(false);
+    pauseHeld_ = false;
+}
+
 void PanelGiftRole2WD::OnDestroy() {
+    if (pauseHeld_) TimeScale::SetPause(false);
+    pauseHeld_ = false;
     if (self == this) self = nullptr;
 }
 
@@ -60,12 +67,13 @@ void PanelGiftRole2WD::OpenPanel(bool successpop) {
         if (successpop) GiftPackCommon::ContinueWin();
         return;
     }
-    // A second opening while shown must not take a second pause it would never give back.
-    const bool wasPaused = panel->gameObject().activeInHierarchy() && panel->beSuccessPop;
     panel->gameObject().SetActive(true);
     panel->beSuccessPop = successpop;
-    if (successpop && !wasPaused) TimeScale::SetPause(true);
-    if (!successpop && wasPaused) TimeScale::SetPause(false);
+    // One pause while shown, however often it is opened; hiding it in any way gives the pause back.
+    if (successpop && !panel->pauseHeld_) {
+        TimeScale::SetPause(true);
+        panel->pauseHeld_ = true;
+    }
 }
 
 bool PanelGiftRole2WD::CheckBuy() {
@@ -116,7 +124,6 @@ void PanelGiftRole2WD::BtnBack() {
     gameObject().SetActive(false);
     if (beSuccessPop) {
         beSuccessPop = false;
-        TimeScale::SetPause(false);
         GiftPackCommon::ContinueWin();
     }
 }

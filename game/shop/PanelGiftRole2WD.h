@@ -25,6 +25,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     static bool bePanelActive();
@@ -40,4 +41,7 @@ public:
 
 protected:
     void OnButtonClick(eng::GameObject* go) override;
+
+private:
+    bool pauseHeld_ = false;
 };

@@ -182,9 +182,11 @@ TEST_F(GiftPanelTest, APackOfTheWinHoldsTheGameAndHandsOnWhenClosed) {
     const int success = PanelGameSuccess::openCalls;
     const int pauses = TimeScale::pauseNum;
     PanelGiftRole1CJ::OpenPanel(true, false);
+    PanelGiftRole1CJ::OpenPanel(true, false);
     w.Step(2);
     ASSERT_TRUE(PanelGiftRole1CJ::bePanelActive());
     EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    EXPECT_EQ(TimeScale::pauseNum, pauses + 1) << "opened twice, one pause";
     EXPECT_EQ(PanelGameSuccess::openCalls, success);
     Tap(PanelGiftRole1CJ::self, "Frame/BtnBack");
     EXPECT_FALSE(PanelGiftRole1CJ::bePanelActive());
