@@ -4,11 +4,14 @@
 #include "engine/core/RectTransform.h"
 #include "engine/device/Application.h"
 #include "engine/ui/Text.h"
+#include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelVideoGet.h"
+#include "game/level/TeachMgr.h"
 #include "game/services/ADControl.h"
 #include "game/shop/BtnYSQ.h"
 #include "game/shop/PanelGiftYSQ.h"
 #include "game/shop/PaymentData.h"
+#include "game/shop/ShowGiftBox.h"
 
 #include <string>
 #include <vector>
@@ -204,4 +207,41 @@ TEST_F(RedPacketTest, TheButtonFliesOpensAndOpensTheFreePacketOncePerTap) {
         EXPECT_FALSE(go->activeSelf()) << taken;
     }
     eng::Object::DestroyImmediate(parent);
+}
+
+TEST_F(RedPacketTest, TheChapterMapShowsTheButtonWhileTheRulesAllowItAndAFreePacketCanBeHad) {
+    UseTestVideos({WatchVideoSite::压岁钱});
+    TeachMgr::setTeachTimes(TeachEnum::Teach_YSQ, TeachMgr::kFinished);
+    struct Case {
+        std::string rules;
+        int taken;
+        bool video;
+        bool want;
+    };
+    const std::vector<Case> cases = {
+        {"11_4_0_0", 0, true, true},
+        {"11_2_100_1", 0, true, false},
+        {"11_4_100_1", 1, true, false},
+        {"11_4_100_1", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rules + " taken " + std::to_string(c.taken) + (c.video ? " video" : " no video"));
+        ShowGiftBox::GetShowGiftBoxData(c.rules);
+        data->saveGetGiftYSQFree = c.taken;
+        ad->AdSiteInfo = c.video ? std::vector<int>{static_cast<int>(WatchVideoSite::压岁钱)} : std::vector<int>{};
+        if (PanelSelectChapter::self) PanelSelectChapter::self->exitPanel();
+        PanelSelectChapter::OpenPanel(false, false, false);
+        w.Step(2);
+        PanelSelectChapter* hub = PanelSelectChapter::self;
+        ASSERT_TRUE(hub && hub->btnYSQTF);
+        EXPECT_EQ(hub->btnYSQTF->gameObject().activeSelf(), c.want);
+    }
+    // Its tutorial step not yet over: the button waits behind it.
+    TeachMgr::saveTeachItemTimes.assign(TeachMgr::saveTeachItemTimes.size(), 0);
+    ShowGiftBox::GetShowGiftBoxData("11_4_0_0");
+    data->saveGetGiftYSQFree = 0;
+    PanelSelectChapter::self->exitPanel();
+    PanelSelectChapter::OpenPanel(false, false, false);
+    w.Step(2);
+    EXPECT_FALSE(PanelSelectChapter::self->btnYSQTF->gameObject().activeSelf());
 }
