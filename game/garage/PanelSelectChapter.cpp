@@ -18,6 +18,7 @@
 #include "game/services/Logment.h"
 #include "game/services/PageLog.h"
 #include "game/services/TarvicManager.h"
+#include "game/shop/BtnGiftLine.h"
 #include "game/shop/BtnYSQ.h"
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelVip.h"
@@ -228,8 +229,10 @@ void PanelSelectChapter::OnButtonClick(GameObject* go) {
         BtnEndLessGoal();
     else if (go == btnBattleMode.get())
         BtnBattleMode();
-    else if (go == btnFindTreasure.get() || go == btnGift.get() || go == btnFlowerExchange.get())
-        // The treasure hunt, the gift line and the flower exchange come with the shop's later screens.
+    else if (go == btnGift.get()) {
+        if (BtnGiftLine* line = gameObject().GetComponentInChildren<BtnGiftLine>(true)) line->BtnGift();
+    } else if (go == btnFindTreasure.get() || go == btnFlowerExchange.get())
+        // The treasure hunt and the flower exchange come with the shop's later screens.
         Log::Warning("PanelSelectChapter: \"", go->name(), "\" has no screen in this build");
 }
 

@@ -1,7 +1,6 @@
 #include "game/shop/BtnGiftLine.h"
 
 #include "engine/core/TypeBuilder.h"
-#include "engine/ui/Button.h"
 #include "game/core/Data.h"
 #include "game/services/ADControl.h"
 #include "game/services/Logment.h"
@@ -13,6 +12,8 @@
 #include "game/shop/PanelGiftRole2WD.h"
 #include "game/shop/PanelGiftVSTLW.h"
 
+#include <algorithm>
+
 using namespace eng;
 
 namespace {
@@ -21,8 +22,14 @@ bool BirthdayBought() {
     return Data::self && Data::self->saveBuyGiftVSTLW;
 }
 
-bool BirthdayChannel() {
-    return TarvicManager::self && TarvicManager::self->getChannelID() == BtnGiftLine::kBirthdayChannel;
+// The channel id the server bridge last reported; asked of the Java side only when the button is shown again.
+std::string Channel() {
+    return TarvicManager::self ? TarvicManager::self->channelId : std::string();
+}
+
+bool CarrierChannel(const std::string& id) {
+    const auto& ids = TarvicManager::ChannelIDs;
+    return !id.empty() && std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 bool BirthdayVideo() {
@@ -47,19 +54,15 @@ GameObject* BtnGiftLine::Target() {
     return children.empty() ? nullptr : &children.front()->gameObject();
 }
 
-void BtnGiftLine::Awake() {
-    if (GameObject* g = Target())
-        if (Button* b = g->GetComponent<Button>()) {
-            Ref<BtnGiftLine> me(this);
-            b->onClick.AddListener([me] {
-                if (BtnGiftLine* line = me.get()) line->BtnGift();
-            });
-        }
+void BtnGiftLine::OnEnable() {
+    if (TarvicManager::self) TarvicManager::self->getChannelID();
 }
 
 bool BtnGiftLine::BeShow() {
-    if (TarvicManager::self && TarvicManager::self->JudgeChannel()) return !BirthdayBought();
-    if (BirthdayChannel()) return !BirthdayBought() || RolePackLeft();
+    const std::string channel = Channel();
+    // The birthday channel is a carrier channel too: the carrier rule decides there first.
+    if (CarrierChannel(channel)) return !BirthdayBought();
+    if (channel == kBirthdayChannel) return !BirthdayBought() || RolePackLeft();
     return BirthdayVideo() || RolePackLeft();
 }
 
@@ -71,13 +74,14 @@ void BtnGiftLine::Update() {
 }
 
 void BtnGiftLine::BtnGift() {
+    const bool birthdayChannel = TarvicManager::self && TarvicManager::self->getChannelID() == kBirthdayChannel;
     PageLog log;
     log.SetPageLogType(PageEnum::Page_Btn);
     log.SetGoalPage("礼包");
-    if (BirthdayChannel() && !BirthdayBought()) {
+    if (birthdayChannel && !BirthdayBought()) {
         log.SetRemark(LogmentMgr::GetLogmentPathName(LogmentPathEnum::Path_VSTLW));
         PanelGiftVSTLW::OpenPanel(WatchVideoType::无);
-    } else if (!BirthdayChannel() && BirthdayVideo()) {
+    } else if (!birthdayChannel && BirthdayVideo()) {
         log.SetRemark(LogmentMgr::GetLogmentPathName(LogmentPathEnum::Path_VSTLW));
         PanelGiftVSTLW::OpenPanel(WatchVideoType::Vostrel礼物_地图);
     } else if (PanelGiftRole1CJ::CheckBuy()) {

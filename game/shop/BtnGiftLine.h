@@ -5,7 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 
 // The gift-pack entry button. Each frame it shows or hides the button by channel, the packs owned and the
-// birthday video; a click opens the pack that fits.
+// birthday video; a click of the button (its screen calls BtnGift) opens the pack that fits.
 class BtnGiftLine : public eng::Behaviour {
 public:
     // The store channel whose button leads with the paid birthday pack.
@@ -15,7 +15,7 @@ public:
     // Without one the holder's first child is used.
     eng::Ref<eng::GameObject> btnObj;
 
-    void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
     // Whether the button shows now.

@@ -2,6 +2,7 @@
 
 #include "engine/device/Application.h"
 #include "game/core/InitSet.h"
+#include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelTryUseRole.h"
 #include "game/services/ADControl.h"
 #include "game/services/LogmentMgr.h"
@@ -372,4 +373,29 @@ TEST_F(GiftPushTest, AServerReplyWithABadRuleKeepsItsOtherRulesAndSwitches) {
     tarvic->getPacksListBack(R"({"status":1,"param":{"ShowGiftsbox":"13_2_100_1"}})");
     EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank));
     EXPECT_EQ(PanelTryUseRole::openings.size(), 2u);
+}
+
+TEST_F(GiftPushTest, TheChapterMapsGiftButtonShowsWhileAPackIsLeftAndOpensIt) {
+    eng::Application::SetPlatform(eng::RuntimePlatform::Editor);
+    // No birthday video is ready: the role packs decide.
+    ADControl::instance->beTestADSite = true;
+    ADControl::instance->AdSiteInfo.clear();
+    PanelSelectChapter::OpenPanel(false, false, false);
+    w.Step(2);
+    PanelSelectChapter* hub = PanelSelectChapter::self;
+    ASSERT_TRUE(hub && hub->btnGift);
+    GameObject* button = hub->btnGift.get();
+    EXPECT_TRUE(button->activeSelf()) << "both role packs are for sale";
+    data->saveBuyGiftCJX_30 = data->saveBuyGiftWDX_30 = true;
+    w.Step(2);
+    EXPECT_FALSE(button->activeSelf());
+    data->saveBuyGiftCJX_30 = false;
+    w.Step(2);
+    ASSERT_TRUE(button->activeSelf());
+    analytics.pageLogs.clear();
+    Tap(hub, "BtnGift");
+    EXPECT_TRUE(PanelGiftRole1CJ::bePanelActive());
+    ASSERT_FALSE(analytics.pageLogs.empty());
+    EXPECT_EQ(analytics.pageLogs.back().GoalPage, "礼包");
+    ADControl::instance->beTestADSite = false;
 }
