@@ -17,6 +17,7 @@
 #include "game/shop/PanelGiftSpecialGold.h"
 #include "game/shop/PanelGiftVSTLW.h"
 #include "game/shop/PanelVip_Gold.h"
+#include "game/shop/PaymentData.h"
 #include "game/shop/ShowBTUi.h"
 #include "game/shop/ShowGiftBox.h"
 
@@ -398,4 +399,31 @@ TEST_F(GiftPushTest, TheChapterMapsGiftButtonShowsWhileAPackIsLeftAndOpensIt) {
     ASSERT_FALSE(analytics.pageLogs.empty());
     EXPECT_EQ(analytics.pageLogs.back().GoalPage, "礼包");
     ADControl::instance->beTestADSite = false;
+}
+
+TEST_F(GiftPushTest, TheBuildsOwnRuleTextIsWholeAndEveryRuleCanBeMet) {
+    ASSERT_TRUE(InitSet::self);
+    const std::string text = InitSet::self->showGiftStr;
+    ASSERT_FALSE(text.empty());
+    w.log().Clear();
+    ShowGiftBox::GetShowGiftBoxData(text);
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Error), 0) << w.log().Dump();
+    for (const std::vector<int>& rule : ShowGiftBox::showGiftBoxData) {
+        ASSERT_EQ(rule.size(), 4u);
+        SCOPED_TRACE("kind " + std::to_string(rule[0]));
+        EXPECT_GE(rule[1], 1);
+        EXPECT_LE(rule[1], 5);
+        EXPECT_GT(rule[2], 0);
+        EXPECT_LE(rule[2], 100);
+        EXPECT_GE(rule[3], 1);
+        const auto kind = static_cast<GiftBoxEnum>(rule[0]);
+        if (kind == GiftBoxEnum::Gift_YSQ) {
+            EXPECT_EQ(rule[1], static_cast<int>(GiftBoxPathEnum::Path_SelectChapter)) << "the red packet's switch";
+            continue;
+        }
+        const int payPoint = ShowGiftBox::PricePayPoint(kind);
+        ASSERT_NE(payPoint, 0);
+        ASSERT_TRUE(PaymentData::Find(payPoint)) << "pay point " << payPoint;
+        EXPECT_LT(PaymentData::GetPrice(payPoint), 50.f) << "a pack of 50 yuan or more is never pushed";
+    }
 }
