@@ -2,6 +2,7 @@
 
 #include "engine/device/Application.h"
 #include "game/core/InitSet.h"
+#include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelTryUseRole.h"
 #include "game/services/ADControl.h"
@@ -426,4 +427,30 @@ TEST_F(GiftPushTest, TheBuildsOwnRuleTextIsWholeAndEveryRuleCanBeMet) {
         ASSERT_TRUE(PaymentData::Find(payPoint)) << "pay point " << payPoint;
         EXPECT_LT(PaymentData::GetPrice(payPoint), 50.f) << "a pack of 50 yuan or more is never pushed";
     }
+}
+
+TEST_F(GiftPushTest, TheClearScreensBirthdayOfferStillComesWhenTheRulesNameOnlyPacksThatOpenNothing) {
+    eng::Application::SetPlatform(eng::RuntimePlatform::Editor);
+    ADControl* ad = ADControl::instance;
+    ad->beTestADSite = true;
+    ad->AdSiteInfo = {static_cast<int>(WatchVideoSite::Vostrel的生日礼物)};
+    ad->SetWatchVideoSaveTimes(WatchVideoType::Vostrel礼物_结算, 0);
+    PanelGameSuccess::OpenPanel();
+    w.Step();
+    ASSERT_TRUE(PanelGameSuccess::self);
+    struct Case {
+        std::string rules;
+        bool birthdayOffer;
+    };
+    for (const Case& c : {Case{"6_5_100_1,11_5_100_1", true}, Case{"13_5_100_1", false}}) {
+        SCOPED_TRACE(c.rules);
+        if (PanelGiftVSTLW::self) PanelGiftVSTLW::self->gameObject().SetActive(false);
+        ShowGiftBox::GetShowGiftBoxData(c.rules);
+        PanelGameSuccess::self->ShowPushGift();
+        EXPECT_EQ(PanelGiftVSTLW::bePanelActive(), c.birthdayOffer);
+        if (c.birthdayOffer) {
+            EXPECT_EQ(PanelGiftVSTLW::self->videoType, WatchVideoType::Vostrel礼物_结算);
+        }
+    }
+    ad->beTestADSite = false;
 }
