@@ -121,6 +121,7 @@ std::vector<Pack> Packs() {
 } // namespace
 
 TEST_F(GiftPanelTest, EachPackShowsItsPriceAndIsGrantedOnceOnTheStoresSuccessOnly) {
+    w.log().Clear();
     for (const Pack& p : Packs()) {
         SCOPED_TRACE(p.name);
         analytics.chargeLogs.clear();
@@ -158,6 +159,7 @@ TEST_F(GiftPanelTest, EachPackShowsItsPriceAndIsGrantedOnceOnTheStoresSuccessOnl
     PanelGiftSpecialGold::BuyBack();
     EXPECT_EQ(data->saveCoin, coins + 30000);
     EXPECT_TRUE(data->saveBuyGiftCJX_30 && data->saveBuyGiftWDX_30 && data->saveBuyGiftVSTLW && data->saveBuyGift_001);
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Error), 0) << "the packs' templates load cleanly\n" << w.log().Dump();
 }
 
 TEST_F(GiftPanelTest, TheCentPackWritesOneChargePerPaymentAndNoneForARedeem) {

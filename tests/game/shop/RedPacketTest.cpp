@@ -65,7 +65,9 @@ protected:
 } // namespace
 
 TEST_F(RedPacketTest, ThePaidPacketShowsItsContentsAndGrantsOnEverySuccess) {
+    w.log().Clear();
     Open(true);
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Error), 0) << w.log().Dump();
     PanelGiftYSQ* panel = PanelGiftYSQ::self;
     EXPECT_EQ(TextOf(panel, "Frame/Price/PriceNum"), PaymentData::PriceText(PaymentData::GetPrice(15)));
     EXPECT_TRUE(Shown(panel, "Frame/BtnBuy"));

@@ -59,8 +59,10 @@ TEST_F(TimedOfferTest, TheCountdownTextPadsMinutesSecondsAndHundredths) {
 }
 
 TEST_F(TimedOfferTest, TheCountdownRunsFromItsSavedStartAndRestartsOnceOver) {
+    w.log().Clear();
     PanelDynamicGift* offer = Open();
     ASSERT_TRUE(offer);
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Error), 0) << w.log().Dump();
     const int limit = offer->LimitMinute * 60;
     EXPECT_EQ(PlayerPrefs::GetString(PanelDynamicGift::kStartKey), "2026-06-01 12:00:00");
     EXPECT_EQ(TextOf("Frame/LimitTime"), PanelDynamicGift::LimitText(limit, 0));
