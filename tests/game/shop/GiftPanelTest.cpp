@@ -11,6 +11,7 @@
 #include "game/level/PanelStoryDialog.h"
 #include "game/modes/PanelBattleSettle.h"
 #include "game/services/ADControl.h"
+#include "game/services/TarvicManager.h"
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelGiftRole1LW.h"
 #include "game/shop/PanelGiftRole2WD.h"
@@ -385,4 +386,32 @@ TEST_F(GiftPanelTest, TheScenePacksGrantOnceAndTakeTheBackKeyWhileShown) {
     data->saveCoin = INT_MAX - 5;
     yw->BuyBack();
     EXPECT_EQ(data->saveCoin, INT_MAX);
+}
+
+TEST_F(GiftPanelTest, TheServersLayoutSwitchPicksThePacksArtVariantAndEitherBuyButtonBuys) {
+    TarvicManager::self->ShowBtUI = true;
+    TarvicManager::self->beGetBWC = false;
+    PanelGiftRole1CJ::OpenPanel(false, false);
+    w.Step(2);
+    PanelGiftRole1CJ* pack = PanelGiftRole1CJ::self;
+    EXPECT_TRUE(Shown(pack, "Frame/KS"));
+    EXPECT_FALSE(Shown(pack, "Frame/YG"));
+    EXPECT_EQ(TextOf(pack, "Frame/KS/PriceText_KS"),
+              "超级Brannoc合体,仅需" + PaymentData::PriceText(PaymentData::GetPrice(3)) + "元全部拥有");
+    Tap(pack, "Frame/KS/BtnBuy_KS");
+    Answer("success");
+    EXPECT_TRUE(data->saveBuyGiftCJX_30);
+    EXPECT_EQ(Charges(3), 1);
+    EXPECT_TRUE(data->beChangeRole1) << "the tank screen shows the best tank next time";
+
+    // The small packs follow the small layout switch.
+    TarvicManager::self->SmallBtUI = 2;
+    PanelGiftRole2ZY_001::OpenPanel();
+    w.Step(2);
+    EXPECT_TRUE(Shown(PanelGiftRole2ZY_001::self, "Frame/YL"));
+    EXPECT_FALSE(Shown(PanelGiftRole2ZY_001::self, "Frame/YG"));
+    Tap(PanelGiftRole2ZY_001::self, "Frame/YL/BtnBack_YL");
+    EXPECT_FALSE(PanelGiftRole2ZY_001::bePanelActive());
+    TarvicManager::self->ShowBtUI = false;
+    TarvicManager::self->SmallBtUI = 0;
 }
