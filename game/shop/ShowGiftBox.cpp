@@ -39,7 +39,7 @@ std::vector<GiftBoxPathEnum> ShowGiftBox::pushCalls;
 namespace {
 
 constexpr float kBestPriceLimit = 50.f;
-constexpr size_t kKeptPushCalls = 64;
+constexpr size_t kKeptPushCalls = 1024;
 
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> out;
