@@ -21,6 +21,7 @@
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/shop/GiftTypes.h"
 #include "game/shop/ShopTypes.h"
 #include "game/shop/ShopVipTypes.h"
 #include "game/ui/UiGameTypes.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
     RegisterGarageTypes();
     RegisterShopTypes();
     RegisterShopVipTypes();
+    RegisterGiftTypes();
     RegisterCarportTypes();
     RegisterLifeTypes();
 }

@@ -17,4 +17,3 @@ bool PanelBattleSettle::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }
 
-void PanelBattleSettle::SetShowStrong(bool) {}

@@ -15,6 +15,7 @@ public:
     void OnDestroy() override;
 
     static bool bePanelActive();
-    // Shows the strengthen offer (true) or the role buttons.
-    void SetShowStrong(bool show);
+    // Shows the strengthen button (and hides the role buttons) or the reverse.
+    bool showStrong = false;
+    void SetShowStrong(bool show) { showStrong = show; }
 };

@@ -40,8 +40,7 @@ void ForgetNeighbourCalls() {
     TeachMgr::loadCalls = TeachMgr::saveCalls = 0;
     StoryDialogMgr::loadCalls = StoryDialogMgr::saveCalls = 0;
     PanelOnlineReward::loadCalls = 0;
-    ShowGiftBox::lastRuleData.clear();
-    ShowGiftBox::ruleDataCalls = 0;
+    ShowGiftBox::Reset();
     GamePrefs::SetWatcher({});
 }
 

@@ -9,6 +9,7 @@
 #include "game/player/FollowC.h"
 #include "game/player/Player.h"
 #include "game/shop/PanelVip_ZhiZun.h"
+#include "game/shop/PanelGiftRole1CJ.h"
 #include "tests/game/level/ChapterPlayFixture.h"
 
 #include <algorithm>
@@ -36,6 +37,8 @@ TEST_P(ChapterWinTest, TheScriptedPlayerWinsFromTheGoalPanel) {
         ScriptedPlayer player;
         ASSERT_TRUE(Play(chapter, player)) << w.log().Dump();
         ASSERT_EQ(player.outcome(), ScriptedPlayer::Outcome::Won);
+        // A pack the win offers holds the win until it is declined.
+        if (PanelGiftRole1CJ::bePanelActive()) PanelGiftRole1CJ::self->BtnBack();
         ASSERT_FALSE(player.answered().empty());
         EXPECT_EQ(player.answered().front(), "Panellevelgoal") << "entered through the goal panel's start";
         EXPECT_EQ(std::count(player.answered().begin(), player.answered().end(), "PanelGameRelive"), 0)
@@ -68,6 +71,8 @@ TEST_F(ChapterPlayTest, TheFirstChapterIsWonThroughItsOpeningStoryAndTutorial) {
     ScriptedPlayer player;
     ASSERT_TRUE(Play(0, player)) << w.log().Dump();
     ASSERT_EQ(player.outcome(), ScriptedPlayer::Outcome::Won);
+    // The tanks pack the first win offers is declined.
+    if (PanelGiftRole1CJ::bePanelActive()) PanelGiftRole1CJ::self->BtnBack();
     const auto taps = [&](const char* panel) {
         return std::count(player.answered().begin(), player.answered().end(), std::string(panel));
     };

@@ -116,8 +116,8 @@ TEST_F(TaskShowTest, AWinLeadsToTheChaptersOfferTheClearScreenOrTheEndlessChest)
         GameMode mode;
         int pack, vip, success, chest;
     };
-    // The pack offer has no panel yet: it hands straight on to the clear screen, as a declined offer does. The
-    // supreme VIP offer shows and holds the pause until it is declined.
+    // The pack and the supreme VIP offer show and hold the win until they are closed; a declined offer goes on
+    // to the clear screen.
     for (const Case c : {Case{0, false, GameMode::普通模式, 1, 0, 1, 0}, Case{0, true, GameMode::普通模式, 0, 0, 1, 0},
                          Case{2, false, GameMode::普通模式, 0, 1, 0, 0}, Case{3, false, GameMode::普通模式, 0, 0, 1, 0},
                          Case{3, false, GameMode::无尽模式, 0, 0, 0, 1}}) {
@@ -133,6 +133,12 @@ TEST_F(TaskShowTest, AWinLeadsToTheChaptersOfferTheClearScreenOrTheEndlessChest)
         task()->showGameWinAni();
         ASSERT_TRUE(w.RunUntil([&] { return task()->winAniEnds > ends; }, 400));
         EXPECT_EQ(PanelGiftRole1CJ::openCalls - pack, c.pack);
+        if (c.pack) {
+            // The pack holds the win until it is closed.
+            ASSERT_TRUE(PanelGiftRole1CJ::bePanelActive());
+            EXPECT_EQ(PanelGameSuccess::openCalls, success);
+            PanelGiftRole1CJ::self->BtnBack();
+        }
         EXPECT_EQ(PanelVip_ZhiZun::openCalls - vip, c.vip);
         EXPECT_EQ(PanelGameSuccess::openCalls - success, c.success);
         EXPECT_EQ(PanelEndLessGetTreasure::openCalls - chest, c.chest);

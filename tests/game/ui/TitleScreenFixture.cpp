@@ -16,7 +16,7 @@ using namespace eng;
 
 namespace {
 void ResetStatics() {
-    ShowGiftBox::pushCalls.clear();
+    ShowGiftBox::Reset();
     PanelSevenLogin::rewardDue = false;
     PanelUserPrivacy::BeUserServerPrivacy = false;
     LCommonAPI::Reset();
