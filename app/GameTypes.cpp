@@ -14,13 +14,14 @@
 #include "game/level/GoalPanelTypes.h"
 #include "game/level/LifeTypes.h"
 #include "game/level/ReviveTypes.h"
+#include "game/modes/EndlessTypes.h"
 #include "game/player/CompanionTypes.h"
 #include "game/player/PlaneTypes.h"
-#include "game/modes/EndlessTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/shop/RewardTypes.h"
 #include "game/shop/ShopTypes.h"
 #include "game/ui/UiGameTypes.h"
 
@@ -49,6 +50,7 @@ void RegisterGameTypes() {
     RegisterReviveTypes();
     RegisterGarageTypes();
     RegisterShopTypes();
+    RegisterRewardTypes();
     RegisterCarportTypes();
     RegisterLifeTypes();
 }

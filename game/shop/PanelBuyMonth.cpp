@@ -10,3 +10,7 @@ void PanelBuyMonth::SetReadData() {
 void PanelBuyMonth::SetSaveData() {
     ++saveCalls;
 }
+
+void PanelBuyMonth::OpenPanel(bool beShowGift) {
+    (void)beShowGift;
+}

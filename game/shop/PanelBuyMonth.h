@@ -8,6 +8,11 @@ public:
     // The card may be offered on this install; set by the server bridge.
     static inline bool BeShowBuyMonthGift = false;
 
+    // The card is owned; today's claim was taken.
+    static inline bool beBuyMonthGift = false;
+    static inline bool hasGetMonthGift = false;
+
     static void SetReadData();
+    static void OpenPanel(bool beShowGift);
     static void SetSaveData();
 };

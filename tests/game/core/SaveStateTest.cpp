@@ -213,6 +213,8 @@ TEST_F(SaveStateTest, SaveWritesEveryKeyInOrderThenFlushesOnce) {
                           "saveBuyGiftYSQ_20",
                           "saveBuyGift_001",
                           "<seven-day login>",
+                          "saveGetLoginRewardNum",
+                          "saveGetLoginRewardDay",
                           "saveLastPayDayOfYear",
                           "DayPayRmbNum",
                           "AllPayRmbNum",
