@@ -19,6 +19,7 @@
 #include "game/services/PageLog.h"
 #include "game/services/TarvicManager.h"
 #include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelLucky.h"
 #include "game/shop/PanelVip.h"
 #include "game/shop/PanelVip_ZhiZun.h"
 #include "game/shop/ShowGiftBox.h"
@@ -214,8 +215,11 @@ void PanelSelectChapter::OnButtonClick(GameObject* go) {
         BtnEndLessGoal();
     else if (go == btnBattleMode.get())
         BtnBattleMode();
-    else if (go == btnFindTreasure.get() || go == btnGift.get() || go == btnFlowerExchange.get())
-        // The treasure hunt, the gift line and the flower exchange come with the shop's later screens.
+    else if (go == btnFindTreasure.get()) {
+        SendPage("寻宝", LogmentPathEnum::Path_Lucky);
+        PanelLucky::OpenPanel();
+    } else if (go == btnGift.get() || go == btnFlowerExchange.get())
+        // The gift line and the flower exchange come with the shop's later screens.
         Log::Warning("PanelSelectChapter: \"", go->name(), "\" has no screen in this build");
 }
 

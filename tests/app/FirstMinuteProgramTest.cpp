@@ -84,6 +84,10 @@ TEST(FirstMinuteProgramTest, TheRunWithoutAScriptDoesWhatTheReadmeSays) {
     const long notice = t.Find("panel-show PanelBanHao", menu);
     const long noticeGone = t.Find("panel-hide PanelBanHao", notice);
     ASSERT_TRUE(notice > menu && noticeGone > notice) << first.out;
+    // The seven-day login follows the notice and is closed unclaimed.
+    const long login = t.Find("panel-show PanelSevenLogin", noticeGone);
+    const long loginGone = t.Find("panel-hide PanelSevenLogin", login);
+    ASSERT_TRUE(login > noticeGone && loginGone > login) << first.out;
     // Start refuses with the agreement's toast while the title screen stays...
     const long refused = t.Find(kAgreementToast, noticeGone);
     ASSERT_GT(refused, noticeGone) << first.out;

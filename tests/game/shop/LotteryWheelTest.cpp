@@ -355,6 +355,24 @@ TEST_F(LotteryWheelTest, TheDailyCapStopsDrawsUntilTheNextLocalDay) {
     EXPECT_FALSE(Shown(wheel, "Frame/LimitNum"));
 }
 
+TEST_F(LotteryWheelTest, StartAndBackWaitForTheEntryAnimation) {
+    PanelLotteryModule* wheel = Show();
+    ASSERT_TRUE(wheel);
+    Hide(wheel);
+    wheel->ShowPage();
+    w.Step();
+    ASSERT_TRUE(wheel->bePlayeEnterAni);
+    const int draws = wheel->allGetLotteryNumSum;
+    wheel->BtnStart();
+    wheel->BtnBack();
+    EXPECT_EQ(wheel->mState, RotateState::None);
+    EXPECT_EQ(wheel->allGetLotteryNumSum, draws);
+    EXPECT_TRUE(PanelLotteryModule::bePanelActive());
+    ASSERT_TRUE(w.RunUntil([wheel] { return !wheel->bePlayeEnterAni; }, 120));
+    wheel->BtnBack();
+    EXPECT_FALSE(PanelLotteryModule::bePanelActive());
+}
+
 TEST_F(LotteryWheelTest, TicketsFromTheServerAreHeldPastTheBootsSceneChanges) {
     // The catalogue of held items lives on after the boot scene, so grants after it are kept.
     ASSERT_TRUE(ItemManager::GetInstance);

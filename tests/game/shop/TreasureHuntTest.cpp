@@ -4,6 +4,8 @@
 #include "game/core/GamePrefs.h"
 #include "game/core/InitSet.h"
 #include "game/garage/EnargyMgr.h"
+#include "game/garage/PanelSelectChapter.h"
+#include "game/garage/PanelSelectTank.h"
 #include "game/services/ADControl.h"
 #include "game/shop/LuckyData.h"
 #include "game/shop/PanelLucky.h"
@@ -346,6 +348,33 @@ TEST(TreasureRewardView, TheRunningSumStartsAtOneAndSkipsTakenOrEmptyRows) {
     EXPECT_EQ(TreasureReward::RowForRoll(rows, 30), 1);
     rows = {{Kind::Coins, 100, 0, false}, {Kind::Diamonds, 5, 0, false}};
     EXPECT_EQ(TreasureReward::RowForRoll(rows, 1), -1);
+}
+
+} // namespace
+
+namespace {
+
+// The hunt's entrances on the garage and the chapter hub.
+class TreasureEntranceTest : public RewardFixture {};
+
+TEST_F(TreasureEntranceTest, TheTankScreenAndTheHubOpenTheHuntWithAPageRecord) {
+    PanelLucky::OpenPanel();
+    ASSERT_TRUE(PanelLucky::self);
+    PanelLucky::self->BtnBack();
+    ASSERT_FALSE(PanelLucky::bePanelActive());
+
+    OpenTankScreen();
+    Tap(PanelSelectTank::self, "BtnFindTreasure");
+    EXPECT_TRUE(PanelLucky::bePanelActive());
+    ASSERT_FALSE(analytics.pageLogs.empty());
+    EXPECT_EQ(analytics.pageLogs.back().GoalPage, "寻宝");
+    PanelLucky::self->BtnBack();
+
+    PanelSelectChapter::OpenPanel(false, false, false);
+    ASSERT_TRUE(
+        w.RunUntil([] { return PanelSelectChapter::bePanelActive() && PanelSelectChapter::self->canClick; }, 300));
+    Tap(PanelSelectChapter::self, "BtnFindTreasure");
+    EXPECT_TRUE(PanelLucky::bePanelActive());
 }
 
 } // namespace
