@@ -1,5 +1,6 @@
 #include "tests/game/shop/RewardFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/InitSet.h"
@@ -353,6 +354,24 @@ TEST_F(LotteryWheelTest, TheDailyCapStopsDrawsUntilTheNextLocalDay) {
     InitSet::self->LimitLuckNum = 0;
     wheel = Show();
     EXPECT_FALSE(Shown(wheel, "Frame/LimitNum"));
+}
+
+TEST_F(LotteryWheelTest, APausedGameStillSpinsTheWheelOnRealTimeAndClosesThePopup) {
+    PanelLotteryModule* wheel = Show();
+    ASSERT_TRUE(wheel);
+    Quick(wheel);
+    AllSectors(wheel, Kind::Coins, 300);
+    Time::SetTimeScale(0.f);
+    wheel->BtnStart();
+    const bool ended = SpinEnds(wheel);
+    const bool popup = PanelLotteryGet::bePanelActive();
+    w.RunFor(2.2f);
+    const bool popupGone = !PanelLotteryGet::bePanelActive();
+    Time::SetTimeScale(1.f);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(data->saveCoin, 300);
+    EXPECT_TRUE(popup);
+    EXPECT_TRUE(popupGone);
 }
 
 TEST_F(LotteryWheelTest, StartAndBackWaitForTheEntryAnimation) {
