@@ -86,7 +86,11 @@ int PanelSevenLogin::Today() {
 
 void PanelSevenLogin::getSevelLoginData() {
     ++loadCalls;
-    saveGetLoginRewardNum = std::clamp(GamePrefs::GetInt(kNumKey, 0), 0, kClaimsPerCycle);
+    const int stored = GamePrefs::GetInt(kNumKey, 0);
+    saveGetLoginRewardNum = std::clamp(stored, 0, kClaimsPerCycle);
+    if (stored != saveGetLoginRewardNum)
+        Log::Warning("PanelSevenLogin: the stored \"", kNumKey, "\" ", stored, " is not a claim count 0 to ",
+                     kClaimsPerCycle, "; read as ", saveGetLoginRewardNum);
     saveGetLoginRewardDay = GamePrefs::GetInt(kDayKey, 0);
     beGetFirstSevenDay = PlayerPrefs::GetString(kFirstKey, "0") == "1";
     const int today = Today();

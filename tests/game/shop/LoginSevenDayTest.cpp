@@ -182,6 +182,26 @@ TEST_F(LoginSevenDayTest, ACompleteCycleRestartsAtTheFirstLoadOnALaterDay) {
     EXPECT_EQ(data->_savePlayers[2].level, level);
 }
 
+TEST_F(LoginSevenDayTest, AStoredClaimCountOutsideTheCycleIsHeldToItAndLogged) {
+    struct Case {
+        int stored;
+        int read;
+        bool warned;
+    };
+    for (const Case c : {Case{-3, 0, true}, Case{12, 7, true}, Case{4, 4, false}}) {
+        SCOPED_TRACE(c.stored);
+        w.log().Clear();
+        // Claimed today (day 100): a full cycle waits for a later day.
+        Store(c.stored, 100, true);
+        EXPECT_EQ(PanelSevenLogin::saveGetLoginRewardNum, c.read);
+        EXPECT_EQ(w.log().Contains("saveGetLoginRewardNum"), c.warned);
+    }
+    // The held full cycle starts over on the next day's load.
+    SetDayOfYear(101);
+    Store(12, 100, true);
+    EXPECT_EQ(PanelSevenLogin::saveGetLoginRewardNum, 0);
+}
+
 TEST_F(LoginSevenDayTest, TheFirstCycleFlagIsOnlyTheTextOne) {
     for (const auto& [text, want] :
          std::vector<std::pair<std::string, bool>>{{"1", true}, {"0", false}, {"yes", false}}) {
