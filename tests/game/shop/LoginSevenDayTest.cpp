@@ -329,6 +329,40 @@ TEST_F(LoginSevenDayTest, ClosingLeadsToTheMonthCardOrTheGiftPushUnlessTheTierIs
     }
 }
 
+TEST_F(LoginSevenDayTest, TheTilesShowTheRewardsTheClaimsAndToday) {
+    struct Case {
+        int claims;
+        bool claimedToday;
+        bool firstCycleDone;
+    };
+    for (const Case c : {Case{3, false, false}, Case{3, true, true}, Case{0, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.claims << " today " << c.claimedToday << " done " << c.firstCycleDone);
+        Store(c.claims, c.claimedToday ? 100 : 99, c.firstCycleDone);
+        PanelSevenLogin* p = Open();
+        ASSERT_TRUE(p);
+        for (int i = 0; i < PanelSevenLogin::kClaimsPerCycle; ++i) {
+            const std::string tile = "Frame/Tiles/Day" + std::to_string(i + 1);
+            EXPECT_EQ(Shown(p, tile + "/Gou"), i < c.claims) << i;
+            // Today's look: the claim due (or made) today.
+            const int today = c.claimedToday ? c.claims : c.claims + 1;
+            EXPECT_EQ(Shown(p, tile + "/Look/Today"), i + 1 == today) << i;
+            EXPECT_EQ(Shown(p, tile + "/Look/Normal"), i + 1 != today) << i;
+        }
+        const auto& e = Entry(1);
+        EXPECT_EQ(TextOf(p, "Frame/Tiles/Day2/Reward"),
+                  std::to_string(e.rewardNums) + (e.rewardType == Constant::T_IitemType::Diamonds ? "钻石" : "金币"));
+        // The first cycle ends with tank 2, named on the last tile; later cycles show its coins.
+        EXPECT_EQ(TextOf(p, "Frame/Tiles/Day7/Reward"),
+                  c.firstCycleDone ? std::to_string(Entry(6).rewardNums) + "金币" : std::string("推土机Brannoc"));
+        EXPECT_EQ(Shown(p, "Frame/Tiles/Day7/SevenFirst"), !c.firstCycleDone);
+        EXPECT_EQ(Shown(p, "Frame/Tiles/Day7/SevenLater"), c.firstCycleDone);
+        // The frame stands on today's tile only while its claim is open.
+        EXPECT_EQ(Shown(p, "Frame/Tiles/SelectDay"), !c.claimedToday);
+        p->exitPanel();
+        w.Step();
+    }
+}
+
 TEST_F(LoginSevenDayTest, TheProgressLineCountsTheDaysClaimedAndLeft) {
     struct Case {
         int n;
