@@ -4,6 +4,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/Data.h"
 #include "game/core/GamePrefs.h"
 #include "game/garage/GameItemData.h"
@@ -244,6 +245,13 @@ void PanelSevenLogin::BtnReward(bool bedouble) {
         PanelVideoGet::OpenPanel(tip, rewards, true, [] {
             if (self) self->exitPanel();
         });
+        // The pop-up stands over the login, which stays open below it until it closes.
+        const Canvas* mine = GetComponent<Canvas>();
+        if (PanelVideoGet* popup = PanelVideoGet::self; popup && mine)
+            if (Canvas* theirs = popup->GetComponent<Canvas>(); theirs && theirs->sortingOrder <= mine->sortingOrder) {
+                theirs->overrideSorting = true;
+                theirs->sortingOrder = mine->sortingOrder + 1;
+            }
     };
     if (LoginReward* tiles = loginReward.get())
         tiles->ShowGetReward(after, saveGetLoginRewardNum - 1);

@@ -286,8 +286,10 @@ TEST_F(LoginSevenDayTest, TheVideoDoublesTheClaimAndTheLoginClosesWithItsPopup) 
     w.RunFor(1.1f);
     ASSERT_TRUE(PanelVideoGet::bePanelActive());
     EXPECT_TRUE(PanelSevenLogin::bePanelActive());
-    PanelVideoGet::self->OnClickToBtnClose();
-    w.Step(2);
+    // The pop-up stands over the login: its close button takes the finger once it shows.
+    ASSERT_TRUE(w.RunUntil([this] { return Shown(PanelVideoGet::self, "Frame/BtnClose"); }, 300));
+    Tap(PanelVideoGet::self, "Frame/BtnClose");
+    EXPECT_FALSE(PanelVideoGet::bePanelActive());
     EXPECT_FALSE(PanelSevenLogin::bePanelActive());
 }
 
