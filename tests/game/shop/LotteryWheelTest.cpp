@@ -1,5 +1,6 @@
 #include "tests/game/shop/RewardFixture.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GamePrefs.h"
@@ -108,6 +109,28 @@ TEST_F(LotteryWheelTest, TheWeightsOfTheLifetimeDrawsPickTheSector) {
     wheel->allGetLotteryNumSum = 3;
     wheel->rewardShown[1].getRate = 0;
     EXPECT_EQ(wheel->SectorForRoll(10), 2);
+}
+
+TEST_F(LotteryWheelTest, ALaterDrawTakesItsSectorFromOneRollOfTheSeededSource) {
+    PanelLotteryModule* wheel = Show();
+    ASSERT_TRUE(wheel);
+    Quick(wheel);
+    Ladder(wheel, {{Kind::Coins, 0, 99}});
+    wheel->lotteryNeedIndex = 0;
+    wheel->beHasGetFirstLottery = true;
+    for (uint32_t seed : {7u, 99u, 2024u}) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        const int roll = Random::Range(1, 100);
+        const int want = wheel->SectorForRoll(roll);
+        Random::InitState(seed);
+        wheel->BtnStart();
+        EXPECT_EQ(wheel->mRewardIndex, want);
+        EXPECT_GE(wheel->rotateAngle, 60.f * want - 20);
+        EXPECT_LE(wheel->rotateAngle, 60.f * want + 19);
+        EXPECT_NE(wheel->mRewardIndex, 0);
+        ASSERT_TRUE(SpinEnds(wheel));
+    }
 }
 
 TEST_F(LotteryWheelTest, TheFirstDrawEverIsFreeSpinsOntoSectorFourAndPaysIt) {
