@@ -1,5 +1,6 @@
 #include "tests/game/shop/RewardFixture.h"
 
+#include "engine/core/Random.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/InitSet.h"
@@ -166,6 +167,40 @@ TEST_F(TreasureHuntTest, ASpecialDrawPaysFiveRewardsAtOnceAndRevealsThemInTurn) 
               std::to_string(cost) + Constant::getObjStr(tables->Cost(1).costType));
     Tap(result, "Frame/BackGroup/BtnBack");
     EXPECT_FALSE(PanelLuckyGet::bePanelActive());
+}
+
+TEST_F(TreasureHuntTest, ASpecialDrawTakesItsFixedSlotAndEachRewardFromTheSeededSource) {
+    UseUpVideos(1);
+    const int slots = 10; // the shipped result panel's
+    const std::vector<LuckyData::RewardDatas>& special = tables->specialRewardDatas;
+    const int sum = LuckyData::WeightSum(special);
+    for (uint32_t seed : {3u, 41u, 977u, 12345u}) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        const int fixedSlot = Random::Range(0, slots - 1);
+        std::vector<std::pair<Kind, int>> want;
+        for (int i = 0; i < 5; ++i) {
+            const LuckyData::RewardDatas* pick = nullptr;
+            if (i == fixedSlot)
+                pick = &tables->fixRewardDatas[Random::Range(1, 100) <= 50 ? 1 : 0];
+            else
+                pick = LuckyData::Pick(special, Random::Range(0, sum));
+            want.emplace_back(pick->rewardType, pick->rewardNums);
+        }
+        GiveTickets(1, tables->Cost(1).costNums);
+        Random::InitState(seed);
+        lucky->BtnFind(1);
+        PanelLuckyGet* result = PanelLuckyGet::self;
+        ASSERT_TRUE(result);
+        ASSERT_EQ(static_cast<int>(result->rewardItems.size()), slots);
+        std::vector<std::pair<Kind, int>> got;
+        for (const auto& r : result->lastRewards)
+            got.emplace_back(r.kind, r.count);
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(result->lastFixedSlot, fixedSlot < 5 ? fixedSlot : -1);
+        ASSERT_TRUE(Done());
+        result->BtnBack();
+    }
 }
 
 TEST_F(TreasureHuntTest, VideosComeFirstWhileTodaysRemainEvenWithAFreeDrawPending) {
