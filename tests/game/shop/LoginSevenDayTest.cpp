@@ -10,6 +10,7 @@
 #include "game/shop/PanelSevenLogin.h"
 #include "game/shop/PanelVip.h"
 #include "game/shop/ShowGiftBox.h"
+#include "tests/support/UiDriver.h"
 
 #include <string>
 #include <vector>
@@ -362,6 +363,24 @@ TEST_F(LoginSevenDayTest, TheTilesShowTheRewardsTheClaimsAndToday) {
         EXPECT_EQ(Shown(p, "Frame/Tiles/SelectDay"), !c.claimedToday);
         p->exitPanel();
         w.Step();
+    }
+}
+
+TEST_F(LoginSevenDayTest, TheBackKeyAndBothCloseButtonsCloseWithoutClaiming) {
+    for (const char* how : {"back key", "Frame/BtnBack", "Frame/Buttons/BtnBack1"}) {
+        SCOPED_TRACE(how);
+        Store(2, 99, false);
+        TarvicManager::self->ShowLoginVIP = false;
+        PanelSevenLogin* p = Open();
+        ASSERT_TRUE(p);
+        const int coins = data->saveCoin, diamonds = data->saveDiamond;
+        if (std::string(how) == "back key")
+            UiDriver::PressBack(w);
+        else
+            Tap(p, how);
+        EXPECT_FALSE(PanelSevenLogin::bePanelActive());
+        EXPECT_EQ(PanelSevenLogin::saveGetLoginRewardNum, 2);
+        EXPECT_EQ(data->saveCoin + data->saveDiamond, coins + diamonds);
     }
 }
 
