@@ -22,6 +22,7 @@
 #include "game/sdk/SdkTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/shop/GiftTypes.h"
+#include "game/shop/RewardTypes.h"
 #include "game/shop/ShopTypes.h"
 #include "game/shop/ShopVipTypes.h"
 #include "game/ui/UiGameTypes.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
     RegisterShopTypes();
     RegisterShopVipTypes();
     RegisterGiftTypes();
+    RegisterRewardTypes();
     RegisterCarportTypes();
     RegisterLifeTypes();
 }

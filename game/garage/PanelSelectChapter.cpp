@@ -22,6 +22,7 @@
 #include "game/shop/BtnYSQ.h"
 #include "game/shop/PanelFlowerExchange.h"
 #include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelLucky.h"
 #include "game/shop/PanelVip.h"
 #include "game/shop/PanelVip_ZhiZun.h"
 #include "game/shop/ShowGiftBox.h"
@@ -235,8 +236,10 @@ void PanelSelectChapter::OnButtonClick(GameObject* go) {
         PanelFlowerExchange::OpenPanel();
     } else if (go == btnGift.get()) {
         if (BtnGiftLine* line = gameObject().GetComponentInChildren<BtnGiftLine>(true)) line->BtnGift();
-    } else if (go == btnFindTreasure.get())
-        // The treasure hunt comes with the shop's later screens.
+    } else if (go == btnFindTreasure.get()) {
+        SendPage("寻宝", LogmentPathEnum::Path_Lucky);
+        PanelLucky::OpenPanel();
+    }
         Log::Warning("PanelSelectChapter: \"", go->name(), "\" has no screen in this build");
 }
 

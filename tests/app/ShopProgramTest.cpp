@@ -37,6 +37,11 @@ TEST(ShopProgramTest, FromTheGarageIntoTheShopACoinCardIsBoughtWithDiamonds) {
                              "tap "
                           << kUi
                           << "PanelBanHao(Clone)/BH/BtnStart\n"
+                             "expect-panel PanelSevenLogin\n"
+                             "wait 0.5\n"
+                             "tap "
+                          << kUi
+                          << "PanelSevenLogin(Clone)/Frame/BtnBack\n"
                              "wait 1\n"
                              "tap "
                           << kUi

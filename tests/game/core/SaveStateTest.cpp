@@ -199,9 +199,10 @@ TEST_F(SaveStateTest, SaveWritesEveryKeyInOrderThenFlushesOnce) {
          {"Coin", "Diamond", "savePassChapterI", "selectChapterI", "curPlayerI", "curFollowCI", "saveVip1", "saveVip2",
           "saveVip3", "saveBuyGiftVSTLW", "saveBuyGiftXYW_2", "saveBuyGiftXZY_12", "saveBuyGiftXLW_12",
           "saveBuyGiftWDX_30", "saveBuyGiftCJX_30", "saveBuyGiftYSQ_20", "saveBuyGift_001", "<seven-day login>",
-          "saveLastPayDayOfYear", "DayPayRmbNum", "AllPayRmbNum", "beGiftYSQPayment", "saveGiftYSQPassChapter",
-          "saveGetGiftYSQFree", "<tutorial>", "beLogin360", "beLoginAniZhi", "<story>", "beBuyMonthGift",
-          "CurGetMonthGiftNum", "InitBuyMonthDay", "InitBuyMonthYear", "beHasGetFristReward", "CurGetMonthDays",
+          "saveGetLoginRewardNum", "saveGetLoginRewardDay", "saveLastPayDayOfYear", "DayPayRmbNum", "AllPayRmbNum",
+          "beGiftYSQPayment", "saveGiftYSQPassChapter", "saveGetGiftYSQFree", "<tutorial>", "beLogin360",
+          "beLoginAniZhi", "<story>", "beBuyMonthGift", "CurGetMonthGiftNum", "InitBuyMonthDay", "InitBuyMonthYear",
+          "beHasGetFristReward", "CurGetMonthDays",
           // The month card's saver flushes by itself, then the whole state is flushed.
           "<flush>", "<flush>"})
         want.push_back(k);
