@@ -13,7 +13,7 @@
 #include "game/modes/FlyShoot.h"
 #include "game/modes/FlyShootModel.h"
 #include "game/player/FollowC.h"
-#include "tests/game/player/LevelFixture.h"
+#include "tests/game/modes/FlyFixture.h"
 #include <algorithm>
 
 using namespace eng;
@@ -56,40 +56,6 @@ TEST_F(FlySectionTest, TheSectionTemplateLoadsSwitchedOffWithItsPieces) {
 } // namespace
 
 namespace {
-
-// The fly test level entered with plane 0 and play started; the section waits behind its trigger.
-class FlyLevelTest : public LevelFixture {
-protected:
-    void SetUp() override {
-        beforeLevel = [] {
-            Data* d = Data::self;
-            Data::SavePlayer& rec = d->_saveFollowC[0];
-            rec.level = 2;
-            if (const Data::PlayerProperty* p = d->GetPlayerProperty(RoleType::T_Plane, 0))
-                rec.MaxHp = rec.Hp = p->BaseHp + p->HpAddWithLevel * rec.level;
-            d->curFollowCI = 0;
-        };
-        Enter(0, 5, "TestFly");
-        ASSERT_FALSE(HasFatalFailure());
-        StartPlay();
-        ASSERT_NE(FollowC::self, nullptr);
-        for (GameObject* g : Engine::Current()->AllObjects())
-            if (g->name() == "FlyShootModel" && g->GetComponent<FlyShootModel>())
-                fly = g->GetComponent<FlyShootModel>();
-        ASSERT_NE(fly, nullptr);
-        seq = fly->flyEnemyWave->GetComponent<FlyEnemyWave>();
-    }
-    // Puts the tank into the section's trigger and runs until the plane is handed to the player.
-    void StartSection() {
-        tank()->transform().SetPosition(Vector3(0.f, 0.5f, 10.f));
-        ASSERT_TRUE(w.RunUntil([&] { return fly->gameObject().activeSelf(); }, 120)) << w.log().Dump();
-        ASSERT_TRUE(w.RunUntil([&] { return fly->curFlyModelState == FlyModelState::Fly_Run; }, 900)) << w.log().Dump();
-    }
-    FlyEnemyWaveCreat* Wave(size_t i) const { return seq->enemyCreatWaves[i].get(); }
-
-    FlyShootModel* fly = nullptr;
-    FlyEnemyWave* seq = nullptr;
-};
 
 // The trigger starts the section: the tank stays behind, the plane flies up, the section camera takes over, the
 // waves come in order and the level is won once the last is over.
@@ -142,11 +108,7 @@ protected:
     void SetUp() override {
         FlyLevelTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        StartSection();
-        ASSERT_FALSE(HasFatalFailure());
-        fly->flyEnemyWave->SetActive(false);
-        for (const auto& wave : seq->enemyCreatWaves)
-            if (wave) wave->gameObject().SetActive(false);
+        StartQuietSection();
     }
     static EnemyInitial Entry(float next, bool awaitDeath, const char* path = "Paths/FlyPath_Hover") {
         EnemyInitial e;
@@ -168,8 +130,6 @@ protected:
         go->SetActive(true);
         return wave;
     }
-    // The plane's gun put away, so only the test decides who dies.
-    static void HoldFire() { FollowC::self->flyShoot->SetActive(false); }
     std::vector<ObjectBase*> Live() const {
         std::vector<ObjectBase*> out;
         for (const auto& r : FlyEnemyWaveCreat::enemyList)
