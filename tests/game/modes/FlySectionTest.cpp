@@ -10,6 +10,7 @@
 #include "game/level/PanelStoryDialog.h"
 #include "game/modes/FlyEnemyWave.h"
 #include "game/modes/FlyEnemyWaveCreat.h"
+#include "game/modes/FlyRunPanel.h"
 #include "game/modes/FlyShoot.h"
 #include "game/modes/FlyShootModel.h"
 #include "game/player/FollowC.h"
@@ -263,6 +264,30 @@ TEST_F(FlyLevelTest, AMissingSectionIsReportedAndTheEscapeStoryIsAskedOncePerSta
     ASSERT_TRUE(w.RunUntil([&] { return fly->BeInFlyShootModelOver; }, 600));
     w.RunFor(1.f);
     EXPECT_EQ(escapes(), 2);
+}
+
+// The fly HUD's prompts: the start banner shows as the shooting starts and the boss warning when asked for; each
+// goes once its clip has played through.
+TEST_F(FlyLevelTest, TheFlyPromptsShowWhenAskedAndGoOnceTheirClipHasPlayed) {
+    FlyRunPanel* panel = hud()->flyShootPanel->GetComponent<FlyRunPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->flyStart.get(), nullptr);
+    ASSERT_NE(panel->flyBossComeWarn.get(), nullptr);
+    StartSection();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(panel->flyStartCalls, 1);
+    EXPECT_TRUE(panel->flyStart->activeSelf() ||
+                panel->flyStartAni->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.f);
+    ASSERT_TRUE(w.RunUntil([&] { return !panel->flyStart->activeSelf(); }, 200)) << "the banner goes after its clip";
+    hud()->SetFlyBossComeWarn();
+    EXPECT_TRUE(panel->flyBossComeWarn->activeSelf());
+    w.RunFor(1.f);
+    EXPECT_TRUE(panel->flyBossComeWarn->activeSelf());
+    ASSERT_TRUE(w.RunUntil([&] { return !panel->flyBossComeWarn->activeSelf(); }, 60));
+    // Shown again, the prompt plays its clip again from the start.
+    hud()->SetFlyBossComeWarn();
+    w.RunFor(0.5f);
+    EXPECT_TRUE(panel->flyBossComeWarn->activeSelf());
 }
 
 } // namespace
