@@ -1,3 +1,4 @@
+#include "app/ScriptedPlayer.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,8 @@
 #include "game/player/FollowC.h"
 #include "tests/game/modes/FlyFixture.h"
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace eng;
 
@@ -288,6 +291,41 @@ TEST_F(FlyLevelTest, TheFlyPromptsShowWhenAskedAndGoOnceTheirClipHasPlayed) {
     hud()->SetFlyBossComeWarn();
     w.RunFor(0.5f);
     EXPECT_TRUE(panel->flyBossComeWarn->activeSelf());
+}
+
+// The scripted player, by a finger drag only, lines the plane up with the enemies coming in: the gun hits most of
+// them and the section is won.
+TEST_F(FlyLevelTest, TheScriptedPlayerSteersThePlaneOntoTheWavesByTouch) {
+    StartSection();
+    ASSERT_FALSE(HasFatalFailure());
+    ScriptedPlayer player;
+    const float y0 = FollowC::self->transform().position().y;
+    float furthest = 0.f;
+    // An enemy that leaves the live list has either been shot down (no HP left) or flown out.
+    int killed = 0, escaped = 0;
+    std::vector<Ref<ObjectBase>> last;
+    ASSERT_TRUE(w.RunUntil(
+        [&] {
+            player.Tick();
+            furthest = std::max(furthest, std::fabs(FollowC::self->transform().position().y - y0));
+            std::vector<Ref<ObjectBase>> now;
+            for (const auto& r : FlyEnemyWaveCreat::enemyList)
+                if (ObjectBase* o = r ? r->GetComponent<ObjectBase>() : nullptr) now.emplace_back(o);
+            for (const auto& r : last) {
+                ObjectBase* o = r.get();
+                if (!o || std::find(now.begin(), now.end(), r) != now.end()) continue;
+                (o->curHp <= 0 ? killed : escaped) += 1;
+            }
+            last = now;
+            return data->isGameWin;
+        },
+        60 * 60))
+        << w.log().Dump();
+    player.Release();
+    EXPECT_GT(furthest, 2.f) << "the plane was steered";
+    EXPECT_FALSE(FollowC::self->isDead);
+    EXPECT_GE(killed, 3 * escaped) << killed << " shot down, " << escaped << " flown out";
+    EXPECT_GE(killed + escaped, 8);
 }
 
 } // namespace
