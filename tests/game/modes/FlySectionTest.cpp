@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/Pool.h"
+#include "game/enemies/BossFly.h"
 #include "game/enemies/MovePathControl.h"
 #include "game/enemies/ObjectBase.h"
 #include "game/level/CameraMgr.h"
@@ -55,6 +56,27 @@ TEST_F(FlySectionTest, TheSectionTemplateLoadsSwitchedOffWithItsPieces) {
         for (const EnemyInitial& e : wave->enemyCreats)
             EXPECT_FALSE(e.movePaths.empty()) << wave->gameObject().name();
     }
+}
+
+// The chapter template ends on the flying boss, which the last wave waits to see killed; its other waves bring
+// the fly enemies.
+TEST_F(FlySectionTest, TheChapterTemplateEndsOnTheFlyingBoss) {
+    Enter(0, 5, "TestFly");
+    GameObject* go = GameObject::Instantiate(*PrefabRef("Level/FlyShootModel").get());
+    ASSERT_NE(go, nullptr) << w.log().Dump();
+    EXPECT_EQ(go->name().rfind("FlyShootModel", 0), 0u);
+    EXPECT_FALSE(go->activeSelf());
+    const FlyShootModel* fly = go->GetComponent<FlyShootModel>();
+    ASSERT_NE(fly, nullptr);
+    const FlyEnemyWave* seq = fly->flyEnemyWave->GetComponent<FlyEnemyWave>();
+    ASSERT_GE(seq->enemyCreatWaves.size(), 2u);
+    const auto& last = seq->enemyCreatWaves.back()->enemyCreats;
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back().enemyObj.path(), "Enemys/Bosses/BossFly");
+    EXPECT_TRUE(last.back().beDeadCreat);
+    for (size_t i = 0; i + 1 < seq->enemyCreatWaves.size(); ++i)
+        for (const EnemyInitial& e : seq->enemyCreatWaves[i]->enemyCreats)
+            EXPECT_EQ(e.enemyObj.path().rfind("Enemys/Fly/", 0), 0u) << e.enemyObj.path();
 }
 
 } // namespace
@@ -172,6 +194,24 @@ TEST_F(FlyWaveTest, AnAwaitedDeathHoldsTheNextSpawnAndTheWaveEndsWhenAllAreGone)
     EXPECT_TRUE(wave->BeCreatWaveOver());
     EXPECT_EQ(FlyEnemyWaveCreat::CurFlyEnemyNum, 0);
     EXPECT_TRUE(FlyEnemyWaveCreat::enemyList.empty());
+}
+
+// The flying boss made by a wave enters the sky fight at once, and its wave lasts as long as the boss does.
+TEST_F(FlyWaveTest, AWavesFlyingBossEntersTheSkyAndHoldsItsWave) {
+    HoldFire();
+    EnemyInitial e = Entry(0.f, true, "Paths/BossFlyPath_Sky");
+    e.enemyObj = PrefabRef("Enemys/Bosses/BossFly");
+    FlyEnemyWaveCreat* wave = MakeWave({e});
+    w.Step();
+    ASSERT_EQ(Live().size(), 1u) << w.log().Dump();
+    BossFly* boss = dynamic_cast<BossFly*>(Live()[0]);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->BeFlyInSky);
+    w.RunFor(3.f);
+    EXPECT_FALSE(wave->BeCreatWaveOver());
+    boss->gameObject().SetActive(false);
+    w.Step(2);
+    EXPECT_TRUE(wave->BeCreatWaveOver());
 }
 
 // The sequencer holds back the next wave and the win while the plane is down, and a wait of 0 starts the next
