@@ -82,6 +82,54 @@ protected:
     }
 };
 
+// The gun's rhythm: after its first delay a volley every CurFireCD; in burst mode SecondShootNum volleys, then a
+// pause of SecondShootIntervalTm before the next burst.
+struct RhythmCase {
+    const char* name;
+    bool burst;
+    int perBurst;
+    float pause;
+};
+
+class FlyGunRhythmTest : public FlyLevelTest, public ::testing::WithParamInterface<RhythmCase> {};
+
+TEST_P(FlyGunRhythmTest, VolleysComeAtTheirCooldownAndBurstsPauseBetween) {
+    const RhythmCase& c = GetParam();
+    GameObject* go = w.Create("TestGun");
+    go->SetActive(false);
+    FlyShoot* gun = go->AddComponent<FlyShoot>();
+    gun->delayTm = 0.3f;
+    gun->CurFireCD = 0.1f;
+    gun->IsSecondShootType = c.burst;
+    gun->SecondShootNum = c.perBurst;
+    gun->SecondShootIntervalTm = c.pause;
+    go->SetActive(true);
+    std::vector<float> at;
+    float t = 0.f;
+    int last = 0;
+    for (int i = 0; i < 180; ++i) {
+        w.Step();
+        t += 1.f / 60.f;
+        if (gun->volleys > last) at.push_back(t);
+        last = gun->volleys;
+    }
+    ASSERT_GE(at.size(), 4u);
+    EXPECT_NEAR(at[0], 0.3f, 0.05f) << "the first volley waits its delay";
+    for (size_t i = 1; i < at.size(); ++i) {
+        const float gap = at[i] - at[i - 1];
+        const bool burstStart = c.burst && i % static_cast<size_t>(c.perBurst) == 0;
+        if (burstStart)
+            EXPECT_NEAR(gap, c.pause, 0.04f) << c.name << " volley " << i << ": the volley clock runs on in the pause";
+        else
+            EXPECT_NEAR(gap, 0.1f, 0.04f) << c.name << " volley " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rhythms, FlyGunRhythmTest,
+                         ::testing::Values(RhythmCase{"steady", false, 0, 0.f}, RhythmCase{"bursts", true, 3, 0.5f},
+                                           RhythmCase{"pairs", true, 2, 0.25f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A spread band wider than the spread tilts every tiltable shot outwards, up for those above the point and down
 // for those below; a shot that may not tilt stays level.
 TEST_F(FlyWeaponTest, AWideBandTiltsEveryTiltableShotOutwardsAndOthersStayLevel) {
