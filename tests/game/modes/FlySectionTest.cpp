@@ -2,6 +2,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/core/Pool.h"
 #include "game/enemies/BossFly.h"
@@ -366,6 +367,46 @@ TEST_F(FlyLevelTest, TheScriptedPlayerSteersThePlaneOntoTheWavesByTouch) {
     EXPECT_FALSE(FollowC::self->isDead);
     EXPECT_GE(killed, 3 * escaped) << killed << " shot down, " << escaped << " flown out";
     EXPECT_GE(killed + escaped, 8);
+}
+
+// The play area is what the section camera sees at the plane's depth: its corners sit on the screen's edges, and the
+// plane's place lies inside it.
+TEST_F(FlyLevelTest, ThePlayAreaIsTheSectionCamerasViewAtThePlanesDepth) {
+    StartSection();
+    ASSERT_FALSE(HasFatalFailure());
+    const Camera* cam = fly->thisCamera.get();
+    const float x = fly->targetPos->position().x;
+    const Vector3 lo = cam->WorldToScreenPoint(Vector3(x, fly->cameraLimitY, fly->cameraLimitZ));
+    const Vector3 hi =
+        cam->WorldToScreenPoint(Vector3(x, fly->cameraLimitY + fly->cameraYArea, fly->cameraLimitZ + fly->cameraZArea));
+    EXPECT_NEAR(lo.x, 0.f, 2.f);
+    EXPECT_NEAR(lo.y, 0.f, 2.f);
+    EXPECT_NEAR(hi.x, static_cast<float>(Screen::width()), 2.f);
+    EXPECT_NEAR(hi.y, static_cast<float>(Screen::height()), 2.f);
+    EXPECT_NEAR(fly->cameraDeepth, cam->transform().position().x - x, 1e-3f);
+    const Vector3 p = FollowC::self->transform().position();
+    EXPECT_GT(p.y, fly->cameraLimitY);
+    EXPECT_LT(p.y, fly->cameraLimitY + fly->cameraYArea);
+    EXPECT_GT(p.z, fly->cameraLimitZ);
+    EXPECT_LT(p.z, fly->cameraLimitZ + fly->cameraZArea);
+}
+
+// A plane revived in the section flies back in and is handed over again; the waves go on where they were.
+TEST_F(FlyLevelTest, ARevivedPlaneIsHandedOverAgainAndTheWavesGoOn) {
+    StartSection();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(w.RunUntil([&] { return seq->curEnemyWaveIndex >= 2; }, 60 * 30));
+    const int index = seq->curEnemyWaveIndex;
+    FlyEnemyWaveCreat* running = seq->curEnemyCreatWave.get();
+    FollowC::self->SetFlyControl(false);
+    fly->curFlyModelState = FlyModelState::Fly_Idle;
+    FollowC::self->SetFlyModelComeIn();
+    ASSERT_TRUE(w.RunUntil([&] { return fly->curFlyModelState == FlyModelState::Fly_Run; }, 600)) << w.log().Dump();
+    EXPECT_TRUE(FollowC::self->BeControlMove);
+    EXPECT_EQ(seq->curEnemyWaveIndex, index);
+    EXPECT_EQ(seq->curEnemyCreatWave.get(), running);
+    EXPECT_TRUE(running->gameObject().activeSelf());
+    ASSERT_TRUE(w.RunUntil([&] { return data->isGameWin; }, 60 * 60));
 }
 
 } // namespace
