@@ -4,6 +4,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiPointer.h"
@@ -11,16 +13,22 @@
 #include "game/core/Data.h"
 #include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelTryUseRole.h"
+#include "game/level/CameraMgr.h"
 #include "game/level/PanelGameFail.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
+#include "game/modes/FlyShootModel.h"
+#include "game/player/FollowC.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelVip_ZhiZun.h"
 #include "game/ui/GamePanel.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace eng;
 
@@ -29,6 +37,9 @@ namespace {
 constexpr int kStickFinger = 0;
 constexpr int kAttackFinger = 1;
 constexpr int kTapFinger = 2;
+constexpr int kFlyFinger = 3;
+// The most the steering finger moves in one frame, in screen pixels.
+constexpr float kFlyStep = 6.f;
 // How far the thumb pushes the stick, in screen pixels.
 constexpr float kStickPush = 60.f;
 // Enemies further behind the tank than this turn it round.
@@ -139,7 +150,12 @@ bool ScriptedPlayer::AnswerPanels() {
 void ScriptedPlayer::Drive() {
     const Data* d = Data::self;
     const Player* tank = Player::self;
-    if (options_.standStill || !GamePanel::bePanelActive() || !tank || tank->isDead || (d && d->isGameWin)) {
+    if (options_.standStill || !GamePanel::bePanelActive() || !tank || (d && d->isGameWin)) {
+        Release();
+        return;
+    }
+    if (SteerPlane()) return;
+    if (tank->isDead) {
         Release();
         return;
     }
@@ -231,7 +247,59 @@ void ScriptedPlayer::UseSkills() {
     }
 }
 
+bool ScriptedPlayer::SteerPlane() {
+    const Data* d = Data::self;
+    if (!d || !d->beFlyModel) {
+        LiftFlyFinger();
+        return false;
+    }
+    LiftStick();
+    LiftAttack();
+    const FlyShootModel* fly = FlyShootModel::self;
+    FollowC* plane = FollowC::self;
+    Camera* cam = CameraMgr::self ? CameraMgr::self->thisCamera.get() : nullptr;
+    if (!fly || fly->curFlyModelState != FlyModelState::Fly_Run || !plane || plane->isDead || !cam) {
+        LiftFlyFinger();
+        return true;
+    }
+    UseSkills();
+    // The nearest living enemy ahead of the plane; its body's height is where the gun should be.
+    const Vector3 p = plane->transform().position();
+    Biont* best = nullptr;
+    for (const Ref<Biont>& r : d->curSkyEnemyBionts) {
+        Biont* b = r.get();
+        if (!b || b->isDead || !b->gameObject().activeInHierarchy() || b->transform().position().z < p.z) continue;
+        if (!best || b->transform().position().z < best->transform().position().z) best = b;
+    }
+    const float goal = best ? best->getbodyCenterV3().y : fly->cameraLimitY + fly->cameraYArea * 0.5f;
+    // The finger's pixels per unit of height at the plane's depth, as the plane reads the drag.
+    const float perUnit = cam->WorldToScreenPoint(p + Vector3(0.f, 1.f, 0.f)).y - cam->WorldToScreenPoint(p).y;
+    const float error = goal - p.y;
+    if (std::fabs(perUnit) < 1e-3f) return true;
+    const float h = static_cast<float>(Screen::height());
+    if (!flyDown_ || flyAt_.y < kFlyStep * 2.f || flyAt_.y > h - kFlyStep * 2.f) {
+        LiftFlyFinger();
+        flyAt_ = Vector2(static_cast<float>(Screen::width()) * 0.5f, h * 0.5f);
+        Input::Feed().TouchDown(kFlyFinger, flyAt_);
+        flyDown_ = true;
+        return true;
+    }
+    // Close enough: the finger rests, and the plane stays.
+    if (std::fabs(error) < 0.2f) return true;
+    const float step = std::clamp(error * perUnit, -kFlyStep, kFlyStep);
+    flyAt_ = flyAt_ + Vector2(0.f, step);
+    Input::Feed().TouchMove(kFlyFinger, flyAt_);
+    return true;
+}
+
+void ScriptedPlayer::LiftFlyFinger() {
+    if (!flyDown_) return;
+    Input::Feed().TouchUp(kFlyFinger, flyAt_);
+    flyDown_ = false;
+}
+
 void ScriptedPlayer::Release() {
     LiftStick();
     LiftAttack();
+    LiftFlyFinger();
 }

@@ -44,6 +44,9 @@ private:
     void HoldAttack();
     void LiftAttack();
     void UseSkills();
+    // In the fly section: drags a finger so the plane lines up with the nearest enemy ahead. False outside it.
+    bool SteerPlane();
+    void LiftFlyFinger();
     // Direction to drive: +1 right, -1 left.
     float ChooseDirection() const;
     // The win screen's route has been taken since the player began.
@@ -62,6 +65,8 @@ private:
     // The phone's back key was pressed in the last tick and is let go in this one.
     bool backKeyDown_ = false;
     int skillTaps_ = 0;
+    bool flyDown_ = false;
+    eng::Vector2 flyAt_;
     // The win route's counters when the player began.
     int successOpens_ = 0;
     int giftOpens_ = 0;
