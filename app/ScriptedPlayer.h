@@ -44,8 +44,10 @@ private:
     void HoldAttack();
     void LiftAttack();
     void UseSkills();
-    // Direction to drive: +1 right, -1 left.
+    // Direction to drive: +1 right, -1 left, 0 to hold still.
     float ChooseDirection() const;
+    // True while the tank gives ground because the fight has stalled.
+    bool WatchStall();
     // The win screen's route has been taken since the player began.
     bool WinRouteTaken() const;
 
@@ -62,6 +64,10 @@ private:
     // The phone's back key was pressed in the last tick and is let go in this one.
     bool backKeyDown_ = false;
     int skillTaps_ = 0;
+    // Enemies' summed health at the last look, frames it has not moved, frames left of giving ground.
+    long long lastEnemyHealth_ = 0;
+    int stallFrames_ = 0;
+    int backOffFrames_ = 0;
     // The win route's counters when the player began.
     int successOpens_ = 0;
     int giftOpens_ = 0;

@@ -35,7 +35,7 @@ def templates():
         # A room whose camera follows the tank; its waves come from ahead.
         "Room": room_template("Room", "Freedom", 1.5, -10, 26),
         # The last room of a chapter won by clearing it.
-        "EndRoom": room_template("EndRoom", "Freedom", 1.5, -12, 16, end=True),
+        "EndRoom": room_template("EndRoom", "Freedom", 1.5, -10, 26, end=True),
         # A room that fixes the camera between its doors; waves come from both edges of the view.
         "LockRoom": room_template("LockRoom", "Lock", 1.2, -6, 30),
         # The boss's arena: locked, the boss placed at BossPoint, won when the boss falls.
@@ -113,17 +113,17 @@ SKY = {"Monster1_qiqiu", "Monster7", "Monster8", "Monster9", "SkyEnemy0", "Monst
 
 # chapter: (theme, ground rooms before the goal's own part, enemies per wave, airship drop before room 2)
 LAYOUT = {
-    4: ("forest", 0, 3, False), 5: ("forest", 2, 3, False), 6: ("rain", 3, 3, False), 7: ("rain", 3, 4, False),
-    8: ("snow", 0, 3, False), 9: ("snow", 2, 3, True), 10: ("desert", 2, 3, False), 11: ("desert", 3, 4, True),
-    12: ("dusk", 4, 4, True), 13: ("dusk", 2, 4, False), 14: ("snow", 0, 4, False), 15: ("junk", 2, 4, False),
-    16: ("forest", 3, 4, True), 17: ("rain", 0, 4, False), 18: ("desert", 4, 4, True), 19: ("snow", 2, 4, False),
-    20: ("dusk", 2, 4, True), 21: ("forest", 4, 4, True), 22: ("rain", 3, 4, False), 23: ("snow", 0, 4, False),
-    24: ("dusk", 5, 4, True), 25: ("junk", 3, 4, False),
+    4: ("forest", 0, 3, False), 5: ("forest", 2, 3, False), 6: ("rain", 3, 3, False), 7: ("rain", 3, 3, False),
+    8: ("snow", 0, 3, False), 9: ("snow", 2, 3, True), 10: ("desert", 2, 3, False), 11: ("desert", 3, 3, True),
+    12: ("dusk", 4, 3, True), 13: ("dusk", 2, 3, False), 14: ("snow", 0, 3, False), 15: ("junk", 2, 3, False),
+    16: ("forest", 3, 3, True), 17: ("rain", 0, 3, False), 18: ("desert", 4, 3, True), 19: ("snow", 2, 3, False),
+    20: ("dusk", 2, 3, True), 21: ("forest", 3, 3, True), 22: ("rain", 3, 3, False), 23: ("snow", 0, 3, False),
+    24: ("dusk", 4, 3, True), 25: ("junk", 3, 3, False),
 }
 
 BOSS = {"Boss_VST": "Enemys/Bosses/Boss0_0", "Boss_Pig": "Enemys/Bosses/Boss1", "Boss_Fly": "Enemys/Bosses/BossFly"}
 
-ROOM_GAP = 48.0
+ROOM_GAP = 52.0
 
 
 class Chapter:
@@ -147,7 +147,7 @@ class Chapter:
     def entry(self, kind, lock):
         e = {"Obj": "Enemys/" + kind, "NextTime": round(self.rng.uniform(0.8, 1.3), 1)}
         if kind in SKY:
-            e["CreatPositionOfView"] = 0.5 if not lock else 0.3
+            e["CreatPositionOfView"] = 0.15 if not lock else 0.2
         elif lock:
             e["CreatPositionOfView"] = 0.2
             if self.rng.random() < 0.3:
@@ -216,10 +216,10 @@ class Chapter:
             waves[-1]["Enemys"][-1]["isSpecialEnemy"] = True
             self.place_room("EndRoom", waves)
         elif kind == "Resuce_Animal_Mode":
+            # The wave counter is the closing room's own: it holds every wave of the goal.
             need = self.row["resuceAnimalModeNums"]
             self.ground_rooms(self.pre, flag_at=0)
-            left = max(need - self.waves, 2)
-            self.place_room("EndRoom", [self.wave(False) for _ in range(left)])
+            self.place_room("EndRoom", [self.wave(False, size=3) for _ in range(need)])
         elif kind == "Limit_Time":
             # A stand against waves that keep coming for longer than the clock runs.
             seconds = self.row["limitTime"]
@@ -252,6 +252,8 @@ class Chapter:
                      "MeshRenderer": {"size": [12, 1, length + 14],
                                       "materials": [{"name": "Ground", "color": t["ground"]}]}}},
             {"template": "Level/Rooms/BackWall", "name": "BackWall", "pos": [0, 4, -12]},
+            # Nothing knocked back in the last room falls off the end of the world.
+            {"template": "Level/Rooms/BackWall", "name": "EndWall", "pos": [0, 4, length + 6]},
             {"name": "StartPoint", "pos": [0, 0.5, 0]},
         ]
         tail = [
