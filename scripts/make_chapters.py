@@ -117,7 +117,7 @@ LAYOUT = {
     8: ("snow", 0, 3, False), 9: ("snow", 2, 3, True), 10: ("desert", 2, 3, False), 11: ("desert", 3, 3, True),
     12: ("dusk", 4, 3, True), 13: ("dusk", 2, 3, False), 14: ("snow", 0, 3, False), 15: ("junk", 2, 3, False),
     16: ("forest", 3, 3, True), 17: ("rain", 0, 3, False), 18: ("desert", 4, 3, True), 19: ("snow", 2, 3, False),
-    20: ("dusk", 2, 3, True), 21: ("forest", 3, 3, True), 22: ("rain", 3, 3, False), 23: ("snow", 0, 3, False),
+    20: ("dusk", 2, 3, False), 21: ("forest", 3, 3, False), 22: ("rain", 3, 3, False), 23: ("snow", 0, 3, False),
     24: ("dusk", 4, 3, True), 25: ("junk", 3, 3, False),
 }
 
@@ -143,6 +143,7 @@ class Chapter:
         self.rooms = 0
         self.enemies = 0
         self.waves = 0
+        self.rolling = 0
 
     def entry(self, kind, lock):
         e = {"Obj": "Enemys/" + kind, "NextTime": round(self.rng.uniform(0.8, 1.3), 1)}
@@ -165,9 +166,18 @@ class Chapter:
         else:
             picks = []
             if self.fresh:
-                picks.append(self.rng.choice(self.fresh))
+                k = self.rng.choice(self.fresh)
+                if k != "MonsterSnowBall" or self.rolling < 2:
+                    self.rolling += k == "MonsterSnowBall"
+                    picks.append(k)
             while len(picks) < size:
-                picks.append(self.rng.choice(self.kinds))
+                k = self.rng.choice(self.kinds)
+                # The rolling ball bursts on the tank whatever it does: two a chapter at most.
+                if k == "MonsterSnowBall":
+                    if self.rolling >= 2:
+                        continue
+                    self.rolling += 1
+                picks.append(k)
             self.rng.shuffle(picks)
             entries = [self.entry(k, lock) for k in picks]
         # Snowballs burst on the tank; they close a wave rather than open it.

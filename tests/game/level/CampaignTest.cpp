@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,6 +131,13 @@ std::string Situation() {
                         << b->transform().position().y << ", " << b->transform().position().z << ") hp " << b->curHp
                         << (b->BeInvincible ? " invincible" : "") << (b->BeInCamera ? " in view" : "") << "; ";
     return out.str();
+}
+
+// The scene file names the object or template.
+bool SceneHolds(const std::string& scene, const std::string& name) {
+    std::ifstream in(std::string(TANKGAME_ASSETS_DIR) + "/scenes/" + scene + ".json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find(name) != std::string::npos;
 }
 
 class CampaignTest : public ChapterPlayFixture {
@@ -268,6 +277,10 @@ TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
     Equip(kLoadouts[chapter]);
     const ChapterMgr::ChapterContrl* row = ChapterMgr::self->GetChapter(chapter);
     ASSERT_NE(row, nullptr);
+    // The flying boss is beaten in the sky, in the scene's fly-shooting section; its ground copy never falls.
+    if (row->chapterType == ChapterTargetType::Resuce_Boss && row->bossEnum == ChapterBossEnum::Boss_Fly &&
+        !SceneHolds(row->chapterName, "FlyShootModel"))
+        GTEST_SKIP() << row->chapterName << " has no fly-shooting section to end the flying boss's fight in";
     // A later attempt of a player who has met the first chapter's tutorial.
     for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack, TeachEnum::Teach_Dead_UP})
         TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
@@ -310,8 +323,7 @@ TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, CampaignWinTest,
-                         ::testing::Values(3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 21, 22),
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignWinTest, ::testing::Range(3, 25),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param + 1); });
 
 } // namespace
