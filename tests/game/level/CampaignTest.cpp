@@ -266,6 +266,31 @@ TEST_F(CampaignTest, TheCoinsOfEarlierChaptersPayForEachLoadout) {
     }
 }
 
+// In a locked room nothing but the player holds the tank: the scripted player closes on the enemies and fights
+// between the room's doors rather than driving on past them and off the world while the room's fight lasts.
+TEST_F(CampaignTest, InALockedRoomTheScriptedPlayerFightsBetweenItsDoors) {
+    Boot();
+    const int chapter = 4; // the logger's arena
+    Equip(kLoadouts[chapter]);
+    ScriptedPlayer player;
+    float worst = 0.f;
+    int lockedFrames = 0;
+    ASSERT_TRUE(Play(chapter, player, 400.f, [&] {
+        const Player* tank = Player::self;
+        if (!tank || !data->isAttackMode || ChapterMgr::self->CurEnemyCreatType != EnemyCreatType::Lock) return;
+        for (EnemyCreat* room : Rooms()) {
+            if (!room->isModeStart || room->isModeOver || room->enemyCreateType != EnemyCreatType::Lock) continue;
+            ++lockedFrames;
+            const float z = tank->transform().position().z;
+            worst = std::max({worst, room->DoorTFs[0]->position().z - z, z - room->DoorTFs[1]->position().z});
+        }
+    })) << Situation();
+    EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Won) << Situation();
+    EXPECT_GT(lockedFrames, 600) << "the locked fight was played";
+    // The camera's bounds reach a few units past each door; the tank stays within them.
+    EXPECT_LE(worst, 5.f) << "the tank left its locked room by " << worst;
+}
+
 class CampaignWinTest : public CampaignTest, public ::testing::WithParamInterface<int> {};
 
 // The scripted player, with the loadout of that point of the campaign, wins each chapter from its goal panel,
