@@ -17,6 +17,7 @@
 #include "game/player/CompanionTypes.h"
 #include "game/player/PlaneTypes.h"
 #include "game/modes/EndlessTypes.h"
+#include "game/modes/FlyTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     RegisterUiGameTypes();
     RegisterChapterTypes();
     RegisterEndlessTypes();
+    RegisterFlyTypes();
     RegisterMonsterTypes();
     RegisterBossTypes();
     RegisterBossFlyTypes();

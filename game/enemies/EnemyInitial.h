@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/content/AssetRef.h"
+#include "game/enemies/AddMovePath.h"
+
+#include <vector>
 
 // One entry of a fly-section wave.
 struct EnemyInitial {
@@ -11,4 +14,6 @@ struct EnemyInitial {
     // Creation point: the fly camera's z and y limits plus their extents times these.
     float CreatPositionOfViewX = 1.f;
     float CreatPositionOfViewY = 1.f;
+    // The paths the created enemy runs along, in order.
+    std::vector<AddMovePath> movePaths;
 };

@@ -114,7 +114,7 @@ void ObjectBase::OnDisable() {
     if (BiontHp* hp = myShowHpBar.MyHpTF.get()) hp->gameObject().SetActive(false);
     myShowHpBar.MyHpTF = nullptr;
     OnDispose();
-    if (FlyEnemyWaveCreat::self) FlyEnemyWaveCreat::self->RemoveFlyEnemy(&gameObject());
+    FlyEnemyWaveCreat::RemoveFlyEnemy(&gameObject());
 }
 
 void ObjectBase::Register(TypeBuilder<ObjectBase>& t) {

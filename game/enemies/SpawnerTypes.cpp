@@ -32,7 +32,8 @@ void RegisterRooms() {
             .field("NextTime", &EnemyInitial::NextTime)
             .field("beDeadCreat", &EnemyInitial::beDeadCreat)
             .field("CreatPositionOfViewX", &EnemyInitial::CreatPositionOfViewX)
-            .field("CreatPositionOfViewY", &EnemyInitial::CreatPositionOfViewY);
+            .field("CreatPositionOfViewY", &EnemyInitial::CreatPositionOfViewY)
+            .field("movePaths", &EnemyInitial::movePaths);
     });
     TypeRegistry::Register<EnemyCreat::BossClass>("EnemyCreat.BossClass", [](TypeBuilder<EnemyCreat::BossClass>& t) {
         t.field("Obj", &EnemyCreat::BossClass::Obj)

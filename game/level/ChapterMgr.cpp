@@ -1,5 +1,6 @@
 #include "game/level/ChapterMgr.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -316,6 +317,11 @@ Routine ChapterMgr::DialogueEnds(float seconds) {
 void ChapterMgr::ShowFlyShootModel() {
     GameObject* obj = GameObject::Find("FlyShootModel");
     FlyShootModel* fly = obj ? obj->GetComponent<FlyShootModel>() : nullptr;
+    // The section waits switched off until it starts, where the name search cannot see it.
+    if (!fly)
+        if (Engine* e = Engine::Current())
+            for (GameObject* g : e->AllObjects())
+                if (g->name() == "FlyShootModel" && (fly = g->GetComponent<FlyShootModel>())) break;
     if (!fly) {
         Log::Error("当前场景中么有飞行模式，请检查");
         return;

@@ -180,15 +180,4 @@ void RegisterChapterTypes() {
     RegisterTask();
     TypeRegistry::Register<ChapterBoot>(
         "ChapterBoot", [](TypeBuilder<ChapterBoot>& t) { t.field("chapterI", &ChapterBoot::chapterI); });
-    TypeRegistry::Register<FlyShootModel>("FlyShootModel", [](TypeBuilder<FlyShootModel>& t) {
-        t.field("targetPos", &FlyShootModel::targetPos)
-            .field("cameraDeepth", &FlyShootModel::cameraDeepth)
-            .field("thisCamera", &FlyShootModel::thisCamera)
-            .field("BrackGroundCamera", &FlyShootModel::BrackGroundCamera)
-            .field("TeachCamera", &FlyShootModel::TeachCamera)
-            .field("cameraLimitY", &FlyShootModel::cameraLimitY)
-            .field("cameraYArea", &FlyShootModel::cameraYArea)
-            .field("cameraLimitZ", &FlyShootModel::cameraLimitZ)
-            .field("cameraZArea", &FlyShootModel::cameraZArea);
-    });
 }

@@ -3,7 +3,6 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/modes/FlySkillObj.h"
 #include "game/player/Esetstate.h"
 #include "game/player/FollowC.h"
 #include "game/player/FollowC1.h"
@@ -172,12 +171,6 @@ void RegisterWeapons() {
         });
     TypeRegistry::Register<FollowCFlySkill>("FollowCFlySkill", [](TypeBuilder<FollowCFlySkill>& t) {
         t.field("flySkillObj", &FollowCFlySkill::flySkillObj).field("addFlySkills", &FollowCFlySkill::addFlySkills);
-    });
-    TypeRegistry::Register<FlySkillObj>("FlySkillObj", [](TypeBuilder<FlySkillObj>& t) {
-        t.field("shootTime", &FlySkillObj::shootTime)
-            .field("trackSpeed", &FlySkillObj::trackSpeed)
-            .field("damage", &FlySkillObj::damage)
-            .field("lifeTime", &FlySkillObj::lifeTime);
     });
     TypeRegistry::Register<Gun>("Gun", [](TypeBuilder<Gun>& t) { t.method("setgun", &Gun::setgun); });
     TypeRegistry::Register<Esetstate>("Esetstate",

@@ -162,9 +162,17 @@ TEST_F(BossFlyGround, AHitPastTheThresholdStartsTheRiseNotDeathAndTheSectionStar
     EXPECT_NEAR(p.y, fly->cameraLimitY + fly->cameraYArea * 0.5f - boss->GetCapsuleCollider()->height * 0.5f, 1e-3f);
     EXPECT_FALSE(FollowC::self->isstandby);
     EXPECT_FALSE(hud()->bossHp->gameObject().activeSelf()) << "the gauge is hidden for the section";
-    // It waits in the sky until the plane's entry is over.
-    w.RunFor(2.f);
-    EXPECT_EQ(boss->curEnemyState, BossFlyState::T_SkyIdle);
+    // It waits in the sky until the plane's entry is over, which the section then marks.
+    int idleFrames = 0;
+    ASSERT_TRUE(w.RunUntil(
+        [&] {
+            if (!fly->BeInFlyShootModelOver && boss->curEnemyState == BossFlyState::T_SkyIdle) ++idleFrames;
+            return fly->BeInFlyShootModelOver;
+        },
+        600));
+    EXPECT_GT(idleFrames, 10);
+    EXPECT_TRUE(FollowC::self->beChangeFlyAniOver && FollowC::self->BeInFlyModelAni);
+    ASSERT_TRUE(RunUntilState(boss, BossFlyState::T_SkyGas, 1.f));
 }
 
 TEST_F(BossFlyGround, EscapesOnceThePlaneIsReadyAndHandsTheFlyLayoutToTheHud) {
