@@ -115,7 +115,7 @@ SKY = {"Monster1_qiqiu", "Monster7", "Monster8", "Monster9", "SkyEnemy0", "Monst
 LAYOUT = {
     4: ("forest", 0, 3, False), 5: ("forest", 2, 3, False), 6: ("rain", 3, 3, False), 7: ("rain", 3, 3, False),
     8: ("snow", 0, 3, False), 9: ("snow", 2, 3, True), 10: ("desert", 2, 3, False), 11: ("desert", 3, 3, True),
-    12: ("dusk", 4, 3, True), 13: ("dusk", 2, 3, False), 14: ("snow", 0, 3, False), 15: ("junk", 2, 3, False),
+    12: ("dusk", 4, 3, True), 13: ("dusk", 2, 3, False), 14: ("snow", 0, 3, False), 15: ("junk", 1, 3, False),
     16: ("forest", 3, 3, True), 17: ("rain", 0, 3, False), 18: ("desert", 4, 3, True), 19: ("snow", 2, 3, False),
     20: ("dusk", 2, 3, False), 21: ("forest", 3, 3, False), 22: ("rain", 3, 3, False), 23: ("snow", 0, 3, False),
     24: ("dusk", 4, 3, True), 25: ("junk", 3, 3, False),
@@ -157,7 +157,7 @@ class Chapter:
             e["CreatPositionOfView"] = 0.6
         return e
 
-    def wave(self, lock, size=None, flag=False):
+    def wave(self, lock, size=None, flag=False, ground=False):
         size = size or self.per_wave
         if flag:
             entries = [{"Obj": "Enemys/MonsterFlag", "NextTime": 0.5, "CreatPositionOfView": 0.3},
@@ -170,8 +170,13 @@ class Chapter:
                 if k != "MonsterSnowBall" or self.rolling < 2:
                     self.rolling += k == "MonsterSnowBall"
                     picks.append(k)
+            if ground:
+                picks = [k for k in picks if k not in SKY]
             while len(picks) < size:
                 k = self.rng.choice(self.kinds)
+                # A boss's escort keeps to the ground: the plane is held back while the boss comes in.
+                if ground and k in SKY:
+                    continue
                 # The rolling ball bursts on the tank whatever it does: two a chapter at most.
                 if k == "MonsterSnowBall":
                     if self.rolling >= 2:
@@ -239,12 +244,16 @@ class Chapter:
         elif kind == "Resuce_Boss":
             self.ground_rooms(self.pre, flag_at=1)
             boss = BOSS[self.row["bossEnum"]]
-            escort = self.wave(True, size=2)
+            escort = self.wave(True, size=2, ground=True)
             escort["BossEnemys"] = [{"Obj": boss, "enemyCreatPosition": {"ref": "Room%d/BossPoint" % (self.rooms + 1)}}]
             self.objects.append({"template": "Level/ViewZone", "name": "ViewZoneBoss", "pos": [0, 0, self.z - 6],
                                  "set": {"SetCameraView": {"CameraSetDeepth": 24, "CameraSetHeigh": 4.5,
                                                            "CameraSetWide": 6, "ViewTm": 0.6}}})
             self.place_room("BossRoom", [escort])
+            if self.row["bossEnum"] == "Boss_Fly":
+                # The flying boss rises into the sky section; it stands apart, high above the level, until then.
+                self.objects.append({"template": "Level/FlyShootModel", "name": "FlyShootModel",
+                                     "pos": [0, 1000, self.z - ROOM_GAP]})
         else:
             raise SystemExit("Chapter%d: unknown goal %s" % (self.n, kind))
 

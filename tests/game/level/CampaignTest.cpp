@@ -107,6 +107,13 @@ std::vector<EnemyCreat*> Rooms() {
     return rooms;
 }
 
+// The scene file names the object or template.
+bool SceneHolds(const std::string& scene, const std::string& name) {
+    std::ifstream in(std::string(TANKGAME_ASSETS_DIR) + "/scenes/" + scene + ".json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find(name) != std::string::npos;
+}
+
 // Where play stands, for the message of a chapter that was not won.
 std::string Situation() {
     std::ostringstream out;
@@ -131,13 +138,6 @@ std::string Situation() {
                         << b->transform().position().y << ", " << b->transform().position().z << ") hp " << b->curHp
                         << (b->BeInvincible ? " invincible" : "") << (b->BeInCamera ? " in view" : "") << "; ";
     return out.str();
-}
-
-// The scene file names the object or template.
-bool SceneHolds(const std::string& scene, const std::string& name) {
-    std::ifstream in(std::string(TANKGAME_ASSETS_DIR) + "/scenes/" + scene + ".json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.find(name) != std::string::npos;
 }
 
 class CampaignTest : public ChapterPlayFixture {
@@ -222,6 +222,10 @@ TEST_F(CampaignTest, EveryChapterSceneHoldsItsStartRoomsAndGoal) {
             EXPECT_TRUE(rooms.back()->isEndAttackRoom);
             ASSERT_NE(boss, nullptr) << "a boss room";
             EXPECT_EQ(boss->Obj.path(), BossTemplate(row.bossEnum));
+            // The flying boss is beaten in the sky: the scene holds the fly-shooting section it rises into.
+            if (row.bossEnum == ChapterBossEnum::Boss_Fly) {
+                EXPECT_TRUE(SceneHolds(row.chapterName, "\"Level/FlyShootModel\""));
+            }
             break;
         }
     }
@@ -302,10 +306,6 @@ TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
     Equip(kLoadouts[chapter]);
     const ChapterMgr::ChapterContrl* row = ChapterMgr::self->GetChapter(chapter);
     ASSERT_NE(row, nullptr);
-    // The flying boss is beaten in the sky, in the scene's fly-shooting section; its ground copy never falls.
-    if (row->chapterType == ChapterTargetType::Resuce_Boss && row->bossEnum == ChapterBossEnum::Boss_Fly &&
-        !SceneHolds(row->chapterName, "FlyShootModel"))
-        GTEST_SKIP() << row->chapterName << " has no fly-shooting section to end the flying boss's fight in";
     // A later attempt of a player who has met the first chapter's tutorial.
     for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack, TeachEnum::Teach_Dead_UP})
         TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
