@@ -351,4 +351,23 @@ TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignWinTest, ::testing::Range(3, 25),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param + 1); });
 
+class CampaignStartTankTest : public CampaignTest, public ::testing::WithParamInterface<int> {};
+
+// The late chapters ask for the upgrades: the first tank and plane at their first level fall in them (and are
+// revived, or lose) where the loadout of that point wins without a fall.
+TEST_P(CampaignStartTankTest, TheStartingVehiclesFallInALateChapter) {
+    const int chapter = GetParam();
+    Boot();
+    Equip(kLoadouts[0]);
+    for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack, TeachEnum::Teach_Dead_UP})
+        TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
+    ScriptedPlayer player;
+    Play(chapter, player, 400.f);
+    const bool fell = std::count(player.answered().begin(), player.answered().end(), "PanelGameRelive") > 0;
+    EXPECT_TRUE(fell || player.outcome() != ScriptedPlayer::Outcome::Won) << Situation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignStartTankTest, ::testing::Values(19, 20, 23),
+                         [](const auto& info) { return "Chapter" + std::to_string(info.param + 1); });
+
 } // namespace
