@@ -340,6 +340,13 @@ TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
     }
     ASSERT_GE(row->levelStarsCondition.size(), 3u);
     EXPECT_LT(played, static_cast<float>(row->levelStarsCondition[2].conditionNum));
+    // The fly section's steering tutorial, when the table gives it to this chapter, was met and answered on the
+    // way (its skill step needs a plane with a fly skill, which the first plane has not).
+    for (const TeachControl& t : TeachMgr::self->teachControl)
+        if (t.teachChaperI == chapter + 1 && t.teachEnum == TeachEnum::Teach_FlyModelMove) {
+            EXPECT_NE(TeachMgr::getTeachTimes(t.teachEnum), 0);
+            EXPECT_GT(std::count(player.answered().begin(), player.answered().end(), "PanelTeach"), 0);
+        }
     // A story the table gives this chapter's start was shown and tapped through.
     for (const StroyDialog& d : StoryDialogMgr::self->storyDialog)
         if (d.chapterI == chapter + 1 && d.dialogPath == DialogPath::Path_ChapterStart) {
