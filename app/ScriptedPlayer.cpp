@@ -14,6 +14,7 @@
 #include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelTryUseRole.h"
 #include "game/level/CameraMgr.h"
+#include "game/level/ChapterMgr.h"
 #include "game/level/PanelGameFail.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/level/PanelLevelGoal.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace eng;
 
@@ -44,6 +46,11 @@ constexpr float kFlyStep = 6.f;
 constexpr float kStickPush = 60.f;
 // Enemies further behind the tank than this turn it round.
 constexpr float kTurnBackDistance = 4.f;
+// In a locked room, close enough to the nearest enemy to hold the ground and fire.
+constexpr float kLockRange = 7.f;
+// Frames of a fight without any enemy losing health before the tank gives ground, and how long it does.
+constexpr int kStallFrames = 360;
+constexpr int kBackOffFrames = 90;
 // Frames between two taps: a tap is a finger down and up over two frames, and buttons debounce.
 constexpr int kTapGap = 40;
 
@@ -159,7 +166,14 @@ void ScriptedPlayer::Drive() {
         Release();
         return;
     }
-    HoldStick(ChooseDirection());
+    float direction = ChooseDirection();
+    // A fight that makes no progress (an enemy hovering where no shot reaches it) is drawn back into reach by
+    // giving ground for a moment.
+    if (WatchStall()) direction = -1.f;
+    if (direction == 0.f)
+        LiftStick();
+    else
+        HoldStick(direction);
     HoldAttack();
     UseSkills();
 }
@@ -167,6 +181,23 @@ void ScriptedPlayer::Drive() {
 float ScriptedPlayer::ChooseDirection() const {
     const Data* d = Data::self;
     const float z = Player::self->transform().position().z;
+    // In a locked room the tank is not held by the doors: it closes on the nearest enemy, faces it and holds its
+    // ground there, as a person keeps the fight on the screen.
+    const ChapterMgr* chapters = ChapterMgr::self;
+    if (d && d->isAttackMode && chapters && chapters->CurEnemyCreatType == EnemyCreatType::Lock) {
+        float best = std::numeric_limits<float>::max(), gap = 0.f;
+        for (const auto* list : {&d->curGroundEnemyBionts, &d->curSkyEnemyBionts})
+            for (const Ref<Biont>& r : *list) {
+                const Biont* b = r.get();
+                if (!b || b->isDead || !b->gameObject().activeInHierarchy()) continue;
+                const float dz = b->transform().position().z - z;
+                if (std::fabs(dz) < best) best = std::fabs(dz), gap = dz;
+            }
+        if (best == std::numeric_limits<float>::max()) return 0.f;
+        const float toward = gap >= 0.f ? 1.f : -1.f;
+        if (best > kLockRange || (toward > 0.f) != Player::self->isLookRight) return toward;
+        return 0.f;
+    }
     // Drive right unless every enemy in play is behind.
     bool ahead = false, behind = false;
     auto look = [&](const std::vector<Ref<Biont>>& list) {
@@ -181,6 +212,35 @@ float ScriptedPlayer::ChooseDirection() const {
         look(d->curSkyEnemyBionts);
     }
     return behind && !ahead ? -1.f : 1.f;
+}
+
+bool ScriptedPlayer::WatchStall() {
+    const Data* d = Data::self;
+    long long health = 0;
+    int live = 0;
+    if (d)
+        for (const auto* list : {&d->curGroundEnemyBionts, &d->curSkyEnemyBionts})
+            for (const Ref<Biont>& r : *list)
+                if (const Biont* b = r.get(); b && !b->isDead && b->gameObject().activeInHierarchy()) {
+                    health += b->curHp;
+                    ++live;
+                }
+    if (backOffFrames_ > 0) {
+        --backOffFrames_;
+        stallFrames_ = 0;
+        lastEnemyHealth_ = health;
+        return true;
+    }
+    if (live == 0 || health != lastEnemyHealth_) {
+        stallFrames_ = 0;
+        lastEnemyHealth_ = health;
+        return false;
+    }
+    if (++stallFrames_ >= kStallFrames) {
+        backOffFrames_ = kBackOffFrames;
+        stallFrames_ = 0;
+    }
+    return false;
 }
 
 void ScriptedPlayer::HoldStick(float direction) {

@@ -47,8 +47,10 @@ private:
     // In the fly section: drags a finger so the plane lines up with the nearest enemy ahead. False outside it.
     bool SteerPlane();
     void LiftFlyFinger();
-    // Direction to drive: +1 right, -1 left.
+    // Direction to drive: +1 right, -1 left, 0 to hold still.
     float ChooseDirection() const;
+    // True while the tank gives ground because the fight has stalled.
+    bool WatchStall();
     // The win screen's route has been taken since the player began.
     bool WinRouteTaken() const;
 
@@ -67,6 +69,10 @@ private:
     int skillTaps_ = 0;
     bool flyDown_ = false;
     eng::Vector2 flyAt_;
+    // Enemies' summed health at the last look, frames it has not moved, frames left of giving ground.
+    long long lastEnemyHealth_ = 0;
+    int stallFrames_ = 0;
+    int backOffFrames_ = 0;
     // The win route's counters when the player began.
     int successOpens_ = 0;
     int giftOpens_ = 0;

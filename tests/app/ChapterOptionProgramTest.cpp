@@ -56,14 +56,24 @@ TEST(ChapterOptionProgramTest, TheScriptedPlayerPlaysAChapterToItsEnd) {
 
 TEST(ChapterOptionProgramTest, AChapterOutsideTheTableOrWithoutItsSceneOrABadNumberExitsWithUsage) {
     TempDir dir;
+    // The shipped content with one chapter's scene missing: every entry linked, the scenes one by one.
+    const fs::path assets = dir.path() / "assets";
+    const fs::path shipped = TANKGAME_ASSETS_DIR;
+    fs::create_directories(assets / "scenes");
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
+        if (e.path().filename() != "scenes") fs::create_symlink(e.path(), assets / e.path().filename());
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped / "scenes"))
+        if (e.path().filename() != "Chapter4.json")
+            fs::create_symlink(e.path(), assets / "scenes" / e.path().filename());
     struct Case {
         std::string chapter, says;
     };
     for (const Case& c :
          {Case{"26", "no chapter 26 (the table has 25)"}, Case{"4", "chapter 4's scene Chapter4 does not exist"},
           Case{"0", "bad chapter 0"}, Case{"x1", "bad chapter x1"}}) {
-        const ProgramRun r = ProgramRun::Start("--data-dir " + ProgramRun::Quote(dir.path() / "data") +
-                                               " --frames 5 --chapter " + c.chapter);
+        const ProgramRun r =
+            ProgramRun::Start("--assets " + ProgramRun::Quote(assets) + " --data-dir " +
+                              ProgramRun::Quote(dir.path() / "data") + " --frames 5 --chapter " + c.chapter);
         EXPECT_EQ(r.code, 2) << c.chapter << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     }

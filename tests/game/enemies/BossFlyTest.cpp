@@ -13,6 +13,7 @@
 #include "game/garage/PanelTryUseRole.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/PanelStoryDialog.h"
+#include "game/level/TeachMgr.h"
 #include "game/modes/FlyRunPanel.h"
 #include "game/player/FollowC.h"
 #include "game/player/FollowT.h"
@@ -221,7 +222,10 @@ TEST_F(BossFlyGround, EscapesOnceThePlaneIsReadyAndHandsTheFlyLayoutToTheHud) {
 // instead of handing the fly layout over; the tutorial's own end does that later.
 TEST_F(BossFlyGround, WhereTheFlyTutorialIsDueTheEscapeEndsInItsCamera) {
     if (InitSet::self) InitSet::self->beCancleTeach = false;
-    data->selectChapterI = 4;
+    // The chapter the tutorial table gives the fly steering step to.
+    ASSERT_NE(TeachMgr::self, nullptr);
+    for (const TeachControl& t : TeachMgr::self->teachControl)
+        if (t.teachEnum == TeachEnum::Teach_FlyModelMove) data->selectChapterI = t.teachChaperI - 1;
     GameObject* teachCam = w.Create("TeachCamera", &fly->transform());
     teachCam->SetActive(false);
     fly->TeachCamera = teachCam;

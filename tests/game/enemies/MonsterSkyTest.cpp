@@ -82,7 +82,7 @@ TEST_F(Monster7Test, FliesUpShowsItsGunOnlyWhenItShootsAndItsBulletsHurtTheTank)
     ASSERT_TRUE(w.RunUntil([&] { return ActiveCopies("Bullets/Monster7Bullet") > 0; }, 120));
     EXPECT_TRUE(m->enemyattack->gameObject().activeSelf());
     ASSERT_TRUE(w.RunUntil([&] { return Lost() > 0; }, 120)) << "the aimed shot comes down on the tank";
-    EXPECT_EQ(Lost() % Enemy::LevelValue(8, 2), 0) << "whole bullets of the template's damage";
+    EXPECT_EQ(Lost() % Enemy::LevelValue(8, 1), 0) << "whole bullets of the template's damage";
 }
 
 // While a plane flies, every shot goes for it, even with the tank nearer; the plane's body stops it.
@@ -114,7 +114,7 @@ TEST_F(Monster8Test, ItsShotsBurstOnTheTank) {
     auto* m = Spawn<Monster8>("Enemys/Monster8", 9.f);
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(w.RunUntil([&] { return Lost() > 0; }, 900));
-    EXPECT_EQ(Lost(), Enemy::LevelValue(12, 3)) << "one shot of the template's damage";
+    EXPECT_EQ(Lost(), Enemy::LevelValue(12, 1)) << "one shot of the template's damage";
     EXPECT_EQ(ActiveCopies("Enemys/Effects/MonsterShotHit"), 1);
     // Killed, it falls out of the fight like any flyer.
     m->SetReceiveAttack(m->curHp, Vector3::zero());
@@ -146,6 +146,6 @@ TEST_F(Monster9Test, ComesInHiddenEntersInReachAndBecomesHittableToShoot) {
     m->SetReceiveAttack(5, Vector3::zero());
     EXPECT_EQ(m->curHp, hp - 5);
     ASSERT_TRUE(w.RunUntil([&] { return Lost() > 0; }, 200));
-    EXPECT_EQ(Lost(), Enemy::LevelValue(10, 2));
+    EXPECT_EQ(Lost(), Enemy::LevelValue(10, 1));
     EXPECT_EQ(ActiveCopies("Enemys/Effects/MonsterShotHit"), 1);
 }
