@@ -135,6 +135,15 @@ void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& play
         };
     };
     script.AddCommand("expect-win", expect(ScriptedPlayer::Outcome::Won, "expect-win"));
+    // `show-saved KEY...` writes the stored whole numbers to the trace, "saved   Coin=120" (or "Coin=none").
+    script.AddCommand("show-saved", [](const ScriptRunner::Args& a, ScriptRunner&) -> std::string {
+        if (a.empty()) return "show-saved takes one or more keys";
+        for (const std::string& key : a)
+            Trace::Line("saved", key + "=" +
+                                     (eng::PlayerPrefs::HasKey(key) ? std::to_string(eng::PlayerPrefs::GetInt(key))
+                                                                    : std::string("none")));
+        return {};
+    });
     script.AddCommand("expect-fail", expect(ScriptedPlayer::Outcome::Lost, "expect-fail"));
 }
 

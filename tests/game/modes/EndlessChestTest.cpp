@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -201,6 +203,39 @@ TEST_F(EndlessChestTest, RewardRoleWavesGiveTheirRoleInsteadOfSlots) {
         EXPECT_GT(data->saveCoin, coins0);
         ASSERT_TRUE(w.RunUntil([&] { return !panel->gameObject().activeSelf(); }, 200));
     }
+}
+
+// With the shipped chest animator the chest plays its opening through before anything is paid: the opened-chest
+// effect comes after its delay, the slots only once "OpenBox" has ended.
+TEST_F(EndlessChestTest, TheChestPaysOnlyOnceItsOpeningHasPlayedThrough) {
+    GameObject* box = w.Create("Box", &panel->transform());
+    Animator* ani = box->AddComponent<Animator>();
+    ani->controller = AssetRef<AnimatorController>("UI/Animators/EndLessChest");
+    panel->showTreasureAni = ani;
+    panel->treasureOpen = w.Create("Open", &panel->transform());
+    panel->delayTreasureOpen = 0.3f;
+    const int coins0 = data->saveCoin;
+    OpenAt(2);
+    EXPECT_TRUE(ani->GetCurrentAnimatorStateInfo(0).IsName("ShowBox"));
+    EXPECT_FALSE(panel->treasureOpen->activeSelf());
+    ASSERT_TRUE(w.RunUntil([&] { return panel->openTreasureIndex == 1; }, 120));
+    EXPECT_TRUE(ani->GetCurrentAnimatorStateInfo(0).IsName("OpenBox"));
+    w.RunFor(0.15f);
+    EXPECT_FALSE(panel->treasureOpen->activeSelf()) << "the effect waits for its delay";
+    w.RunFor(0.3f);
+    EXPECT_TRUE(panel->treasureOpen->activeSelf());
+    EXPECT_EQ(panel->openTreasureIndex, 1) << "still opening";
+    EXPECT_EQ(data->saveCoin, coins0);
+    ASSERT_TRUE(w.RunUntil([&] { return panel->openTreasureIndex == 3; }, 120));
+    EXPECT_GE(ani->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.f);
+    EXPECT_GT(data->saveCoin, coins0);
+
+    // Shown again, the chest starts closed.
+    ASSERT_TRUE(w.RunUntil([&] { return !panel->gameObject().activeSelf(); }, 200));
+    OpenAt(3);
+    EXPECT_EQ(panel->openTreasureIndex, 0);
+    EXPECT_TRUE(ani->GetCurrentAnimatorStateInfo(0).IsName("ShowBox"));
+    EXPECT_FALSE(panel->treasureOpen->activeSelf());
 }
 
 } // namespace
