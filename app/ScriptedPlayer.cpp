@@ -181,7 +181,7 @@ bool ScriptedPlayer::AnswerEndless() {
 
 bool ScriptedPlayer::AnswerPanels() {
     if (AnswerEndless()) return true;
-    if (WinRouteTaken()) {
+    if (options_.untilClearScreen ? PanelGameSuccess::bePanelActive() : WinRouteTaken()) {
         Release();
         outcome_ = Outcome::Won;
         return true;

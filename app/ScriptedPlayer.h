@@ -23,6 +23,8 @@ public:
         int endlessWaves = 0;
         // Where the results send the player: the garage, or the endless goal again.
         bool endlessAgain = false;
+        // A win counts once the level-clear screen is up: the closing dialogue before it is tapped through.
+        bool untilClearScreen = false;
     };
 
     ScriptedPlayer();
