@@ -6,12 +6,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/device/Application.h"
 #include "engine/device/peers/SimulatedDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Data.h"
+#include "game/level/CameraMgr.h"
 #include "game/level/ChapterBoot.h"
 #include "game/level/ChapterMgr.h"
+#include "game/player/Player.h"
 #include "game/ui/GamePanel.h"
 
 #include <benchmark/benchmark.h>
@@ -105,8 +108,28 @@ ChapterResult PlayChapter(int chapterI, int& rows) {
             out.won = player.outcome() == ScriptedPlayer::Outcome::Won;
             out.gameSeconds = frames * kStep;
             out.wallSeconds = std::chrono::duration<double>(end - start).count();
-            std::fprintf(stderr, "CampaignBench: chapter %d %s after %.0f game s in %.2f wall s\n", chapterI + 1,
-                         out.won ? "won" : "not won", out.gameSeconds, out.wallSeconds);
+            std::string shown;
+            if (!out.won)
+                if (eng::GameObject* canvas = eng::GameObject::Find("GameUI/UICanvas"))
+                    for (eng::Transform* t : canvas->transform().children())
+                        if (t->gameObject().activeSelf()) shown += " " + t->gameObject().name();
+            if (!out.won && Player::self) {
+                shown += "; tank z " + std::to_string(Player::self->transform().position().z) + " hp " +
+                         std::to_string(Player::self->curHp);
+                if (Data* d = Data::self)
+                    for (const auto* list : {&d->curGroundEnemyBionts, &d->curSkyEnemyBionts})
+                        for (const eng::Ref<Biont>& r : *list)
+                            if (const Biont* b = r.get())
+                                shown += "; " + b->gameObject().name() + " z " +
+                                         std::to_string(b->transform().position().z) + " y " +
+                                         std::to_string(b->transform().position().y) + (b->isDead ? " dead" : "");
+                if (CameraMgr* cam = CameraMgr::self)
+                    shown +=
+                        "; doors " + std::to_string(cam->CurDoorSPos.z) + ".." + std::to_string(cam->CurDoorEPos.z);
+            }
+            std::fprintf(stderr, "CampaignBench: chapter %d %s after %.0f game s in %.2f wall s%s%s\n", chapterI + 1,
+                         out.won ? "won" : "not won", out.gameSeconds, out.wallSeconds,
+                         shown.empty() ? "" : "; shown:", shown.c_str());
         }
     }
     eng::Application::Quit();
