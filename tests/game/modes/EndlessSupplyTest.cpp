@@ -271,6 +271,19 @@ TEST_F(EndlessSupplyTest, TheFreeRepairIsPointedAtAndPlaysItsAnimationBeforeClos
     EXPECT_FALSE(aniGo->activeSelf());
     EXPECT_FALSE(panel->beRepairRoleAni);
     EXPECT_FALSE(TimeScale::GetCurIsPause());
+
+    // An animation taken away midway does not hold the panel open for good.
+    PlayerPrefs::SetInt("BeHasRepairFree", 1);
+    data->saveCoin = 10000;
+    Damage(0.6f);
+    Open(2);
+    ASSERT_TRUE(PanelSupply::bePanelActive());
+    panel->BtnRepair();
+    ASSERT_TRUE(panel->beRepairRoleAni);
+    aniGo->SetActive(false);
+    w.Step(2);
+    EXPECT_FALSE(PanelSupply::bePanelActive());
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
 }
 
 // The texts name the price: the paid repair its coins, a role offer its name and real-money price.
