@@ -4,6 +4,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/Data.h"
+#include "game/garage/ShowPlanes.h"
+#include "game/garage/ShowTanks.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/PanelEndLessGetTreasure.h"
 #include "tests/game/player/LevelFixture.h"
@@ -181,6 +183,14 @@ TEST_F(EndlessChestTest, RewardRoleWavesGiveTheirRoleInsteadOfSlots) {
         RoleType type;
         int roleI;
     };
+    ShowTanks* tanks = w.Create("Tanks", &panel->transform())->AddComponent<ShowTanks>();
+    ShowPlanes* planes = w.Create("Planes", &panel->transform())->AddComponent<ShowPlanes>();
+    for (int i = 0; i < 7; ++i) {
+        w.Create("Tank" + std::to_string(i), &tanks->transform());
+        w.Create("Plane" + std::to_string(i), &planes->transform());
+    }
+    panel->showTanks = tanks;
+    panel->showPlane = planes;
     for (const Case& c : {Case{10, RoleType::T_Plane, 1}, Case{20, RoleType::T_Tank, 4}}) {
         Data::SavePlayer* rec = data->GetSavePlayer(c.type, c.roleI);
         ASSERT_NE(rec, nullptr);
@@ -190,6 +200,13 @@ TEST_F(EndlessChestTest, RewardRoleWavesGiveTheirRoleInsteadOfSlots) {
         ASSERT_TRUE(w.RunUntil([&] { return panel->openTreasureIndex == 4; }, 120)) << c.wave;
         EXPECT_EQ(panel->mRole.roleType, c.type);
         EXPECT_EQ(panel->mRole.roleI, c.roleI);
+        // Only the role's own showcase shows, with the role in it.
+        const bool plane = c.type == RoleType::T_Plane;
+        EXPECT_EQ(planes->gameObject().activeSelf(), plane) << c.wave;
+        EXPECT_EQ(tanks->gameObject().activeSelf(), !plane) << c.wave;
+        Transform& shown = plane ? planes->transform() : tanks->transform();
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(shown.children()[static_cast<size_t>(i)]->gameObject().activeSelf(), i == c.roleI) << c.wave;
         w.RunFor(3.f);
         EXPECT_TRUE(panel->gameObject().activeSelf()) << "the role view waits for its claim";
         EXPECT_EQ(data->saveCoin, coins0);

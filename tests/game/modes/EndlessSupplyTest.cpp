@@ -366,4 +366,43 @@ TEST_F(EndlessSupplyTest, ABoughtTankReplacesTheOneInPlayOnTheSpot) {
     EXPECT_EQ(CameraMgr::self->lookTarget.get(), &Player::self->transform());
 }
 
+// A bought plane replaces the one in play where it flies, and becomes the plane in use.
+TEST_F(EndlessSupplyTest, ABoughtPlaneReplacesTheOneInPlayWhereItFlies) {
+    ASSERT_NE(GamePlayers::self, nullptr);
+    const int before = data->curFollowCI;
+    ASSERT_LT(before, static_cast<int>(GamePlayers::self->followCs.size()));
+    const Vector3 at = tank()->transform().position() + Vector3(0.f, 3.f, -1.5f);
+    GameObject* made = GameObject::Instantiate(*GamePlayers::self->followCs[static_cast<size_t>(before)].get(), at,
+                                               Quaternion::identity());
+    ASSERT_NE(made, nullptr);
+    w.Step(2);
+    Ref<FollowC> old(made->GetComponent<FollowC>());
+    ASSERT_EQ(FollowC::self, old.get());
+    ASSERT_NE(TarvicManager::self, nullptr);
+    TarvicManager::self->beStationBuy = true;
+    panel->BeChangeBuyRole = true;
+    // Plane 2 (item 18) from wave 4 every fourth wave.
+    panel->supplyRoleList = {{18, 4, 0}};
+    Data::SavePlayer* offered = data->GetSavePlayer(RoleType::T_Plane, 2);
+    ASSERT_NE(offered, nullptr);
+    offered->level = 0;
+    ASSERT_NE(before, 2);
+    data->saveCoin = RoleCostData::self->buyPlaneCost[2].buyRoleCost.costNum;
+    Open(4);
+    ASSERT_TRUE(PanelSupply::bePanelActive());
+    ASSERT_EQ(panel->buyRoleType, RoleType::T_Plane);
+    EXPECT_EQ(panel->supplyItemIndex, Data::MaxPlayer + 2);
+    const Vector3 flying = old->transform().position();
+    panel->BtnBuy();
+    w.Step(3);
+    EXPECT_FALSE(PanelSupply::bePanelActive());
+    EXPECT_GT(offered->level, 0);
+    EXPECT_EQ(data->curFollowCI, 2);
+    EXPECT_EQ(data->saveCoin, 0);
+    EXPECT_EQ(old.get(), nullptr) << "the old plane is gone";
+    ASSERT_NE(FollowC::self, nullptr);
+    EXPECT_NEAR(FollowC::self->transform().position().z, flying.z, 0.5f);
+    EXPECT_EQ(Player::self, tank());
+}
+
 } // namespace
