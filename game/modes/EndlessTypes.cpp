@@ -164,6 +164,7 @@ void RegisterPanels() {
                                                             .field("delayTreasureOpen", &P::delayTreasureOpen)
                                                             .field("getRewardAni", &P::getRewardAni)
                                                             .field("rewardNumTX", &P::rewardNumTX)
+                                                            .field("rewardIMG", &P::rewardIMG)
                                                             .field("showTanks", &P::showTanks)
                                                             .field("showPlane", &P::showPlane)
                                                             .field("RewardRoleIMG", &P::RewardRoleIMG)
@@ -196,7 +197,8 @@ void RegisterPanels() {
             .field("btnUpLV", &P::btnUpLV)
             .field("btnRepair", &P::btnRepair)
             .field("btnNext", &P::btnNext)
-            .field("btnBack", &P::btnBack);
+            .field("btnBack", &P::btnBack)
+            .method("BtnVip", &P::BtnVip);
     });
 }
 

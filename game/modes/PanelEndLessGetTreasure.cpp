@@ -9,6 +9,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Constant.h"
 #include "game/core/Data.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/core/Tool.h"
@@ -235,6 +236,10 @@ void PanelEndLessGetTreasure::OpenGetReward() {
         if (i < paid.size()) paid[i] = item;
         if (i < rewardNumTX.size())
             if (Text* t = rewardNumTX[i].get()) t->text = "X" + std::to_string(item.itemNum);
+        if (i < rewardIMG.size() && item.itemEnum != LogmentItemEnum::Item_Prop_Flower && Constant::self)
+            if (Image* img = rewardIMG[i].get())
+                if (const std::string icon = Constant::self->GetItemIcon(item.itemEnum); !icon.empty())
+                    img->sprite = AssetRef<Sprite>(icon);
         if (d) {
             d->upateGameSaveData(item.itemEnum, item.itemNum);
             if (i < d->endLessRewardItemData.size()) d->endLessRewardItemData[i] += item.itemNum;

@@ -50,6 +50,8 @@ public:
     float delayTreasureOpen = 0.3f;
     std::vector<eng::Ref<eng::GameObject>> getRewardAni;
     std::vector<eng::Ref<eng::Text>> rewardNumTX;
+    // Slot icons; the flower slot keeps the one it is laid out with.
+    std::vector<eng::Ref<eng::Image>> rewardIMG;
     // The reward role view: its showcases and caption (entry 0 for a tank, 1 for a plane).
     eng::Ref<ShowTanks> showTanks;
     eng::Ref<ShowPlanes> showPlane;

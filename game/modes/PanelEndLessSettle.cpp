@@ -29,6 +29,7 @@
 #include "game/services/WatchVideoType.h"
 #include "game/shop/GiftBoxPathEnum.h"
 #include "game/shop/PanelGiftVSTLW.h"
+#include "game/shop/PanelVip.h"
 #include "game/shop/ShowGiftBox.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/PanelLoading.h"
@@ -206,6 +207,11 @@ void PanelEndLessSettle::BtnBack() {
     if (Logment::self)
         Logment::self->setPageGoto(PageLog(PageEnum::Page_Btn, "返回", LogmentPathEnum::Path_SelectTank));
     BackToMenu(false);
+}
+
+void PanelEndLessSettle::BtnVip() {
+    if (!canClick) return;
+    PanelVip::OpenPanel(false);
 }
 
 void PanelEndLessSettle::BackToMenu(bool again) {

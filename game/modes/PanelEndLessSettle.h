@@ -51,6 +51,8 @@ public:
     void showSettlePushPay();
     void BtnNext();
     void BtnBack() override;
+    // The VIP button: the VIP tiers' panel.
+    void BtnVip();
 
     void Awake() override;
     void OnEnable() override;

@@ -2,7 +2,9 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Constant.h"
 #include "game/core/Data.h"
 #include "game/garage/ShowPlanes.h"
 #include "game/garage/ShowTanks.h"
@@ -133,8 +135,17 @@ TEST_F(EndlessChestTest, AChestBeforeAFragmentRowsBasePaysNoFragments) {
 // The fragment row of a wave pays into the held fragments and the run's totals; slots appear one stagger apart.
 TEST_F(EndlessChestTest, PaidSlotsAppearOneAfterAnother) {
     const int held = data->planeDebris[2];
+    for (int i = 0; i < PanelEndLessGetTreasure::kSlots; ++i)
+        panel->rewardIMG.emplace_back(
+            w.Create("Icon", &panel->getRewardAni[static_cast<size_t>(i)]->transform())->AddComponent<Image>());
     OpenAt(5);
     ASSERT_TRUE(w.RunUntil([&] { return panel->openTreasureIndex == 3; }, 120));
+    // A paid slot shows its item's icon; an empty one keeps none.
+    ASSERT_NE(Constant::self, nullptr);
+    EXPECT_EQ(panel->rewardIMG[0]->sprite.path(), Constant::self->GetItemIcon(LogmentItemEnum::Item_Coins));
+    EXPECT_EQ(panel->rewardIMG[1]->sprite.path(), Constant::self->GetItemIcon(kPlaneFrag));
+    EXPECT_FALSE(panel->rewardIMG[1]->sprite.path().empty());
+    EXPECT_TRUE(panel->rewardIMG[2]->sprite.path().empty()) << "no diamonds after a wave without a boss";
     EXPECT_EQ(panel->paid[1].itemEnum, kPlaneFrag);
     EXPECT_EQ(panel->paid[1].itemNum, 3);
     EXPECT_EQ(data->planeDebris[2], held + 3);

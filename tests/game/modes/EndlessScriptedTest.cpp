@@ -162,4 +162,25 @@ TEST_F(EndlessScriptedTest, TheScriptedPlayerPlaysARunToItsResultsAndBackToTheGa
     EXPECT_EQ(PlayerPrefs::GetInt("Coin"), data->saveCoin);
 }
 
+// The results' again button: after one wave the player leaves for the endless goal, which the next run starts from;
+// the second run counts as the second entry.
+TEST_F(EndlessScriptedTest, AgainLeadsBackToTheEndlessGoalForTheNextRun) {
+    const int entries = data->EnterEndLessModelNum;
+    ScriptedPlayer first(ScriptedPlayer::Options{.endlessWaves = 1, .endlessAgain = true});
+    ASSERT_TRUE(Play(first, 300.f)) << Describe(first);
+    EXPECT_EQ(first.outcome(), ScriptedPlayer::Outcome::Ended);
+    EXPECT_TRUE(PanelSelectChapter::bePanelActive());
+    EXPECT_FALSE(PanelSelectTank::bePanelActive());
+    EXPECT_EQ(data->EnterEndLessModelNum, entries + 1);
+    const int firstRun = data->endLessRewardItemData[0];
+    EXPECT_GT(firstRun, 0);
+
+    ScriptedPlayer second(ScriptedPlayer::Options{.endlessWaves = 1});
+    ASSERT_TRUE(Play(second, 300.f)) << Describe(second);
+    EXPECT_EQ(second.outcome(), ScriptedPlayer::Outcome::Ended);
+    EXPECT_EQ(data->EnterEndLessModelNum, entries + 2);
+    EXPECT_TRUE(PanelSelectTank::bePanelActive());
+    EXPECT_GE(second.chestsOpened(), 1);
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/services/ADControl.h"
 #include "game/services/WatchVideoSite.h"
 #include "game/services/WatchVideoType.h"
+#include "game/shop/PanelVip.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/SpriteNumber.h"
 #include "game/ui/UiPanelEvents.h"
@@ -169,7 +170,13 @@ TEST_F(EndlessSettleTest, TheResultsSuggestARoleOnceTheCountUpIsDone) {
     EXPECT_FALSE(btns->gameObject().activeSelf());
     w.RunFor(1.5f);
     EXPECT_FALSE(sort->gameObject().activeSelf()) << "the role comes after the buttons";
+    const size_t vips = PanelVip::openCalls.size();
+    panel->BtnVip();
+    EXPECT_EQ(PanelVip::openCalls.size(), vips) << "no clicks before the presentation ends";
     ASSERT_TRUE(w.RunUntil([&] { return panel->canClick; }, 300));
+    panel->BtnVip();
+    ASSERT_EQ(PanelVip::openCalls.size(), vips + 1);
+    EXPECT_FALSE(PanelVip::openCalls.back());
     EXPECT_TRUE(sort->gameObject().activeSelf());
     EXPECT_TRUE(btns->gameObject().activeSelf());
     EXPECT_TRUE(panel->roleShowTF->activeSelf());
