@@ -132,6 +132,7 @@ void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& play
         return [last, want, name](const ScriptRunner::Args& a, ScriptRunner&) -> std::string {
             if (!a.empty()) return std::string(name) + " takes no words";
             if (*last == want) return {};
+            if (*last == ScriptedPlayer::Outcome::Ended) return "the endless run ended at its results";
             return *last == ScriptedPlayer::Outcome::Playing ? "no level was played to its end"
                    : want == ScriptedPlayer::Outcome::Won    ? "the level was lost"
                                                              : "the level was won";
