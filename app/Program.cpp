@@ -96,12 +96,13 @@ bool EnterChapter(int chapterI) {
 }
 
 // `play-level [SECONDS]` lets the scripted player play the level until it is won or lost (up to SECONDS of game
-// time, 600 by default); `expect-win` and `expect-fail` check how the last play ended. With `stand-still` the
-// player touches nothing in play and declines the revive.
+// time, 600 by default); `play-to-clear` plays on through the closing dialogue to the level-clear screen; `expect-win`
+// and `expect-fail` check how the last play ended. With `stand-still` the player touches nothing in play and declines
+// the revive.
 void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& player,
                      std::shared_ptr<ScriptedPlayer::Outcome> last) {
-    auto play = [&player, last](bool still) {
-        return [&player, last, still](const ScriptRunner::Args& a, ScriptRunner& r) -> std::string {
+    auto play = [&player, last](bool still, bool toClear) {
+        return [&player, last, still, toClear](const ScriptRunner::Args& a, ScriptRunner& r) -> std::string {
             double seconds = 600;
             if (a.size() > 1) return "play-level takes at most a number of seconds";
             if (a.size() == 1) {
@@ -112,7 +113,8 @@ void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& play
                     return "play-level takes a number of seconds above 0 and up to " +
                            std::to_string(static_cast<int>(ScriptRunner::kMaxWaitSeconds));
             }
-            player = std::make_shared<ScriptedPlayer>(ScriptedPlayer::Options{.standStill = still});
+            player = std::make_shared<ScriptedPlayer>(
+                ScriptedPlayer::Options{.standStill = still, .untilClearScreen = toClear});
             *last = ScriptedPlayer::Outcome::Playing;
             r.WaitUntil(
                 [&player, last] {
@@ -126,18 +128,29 @@ void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& play
             return {};
         };
     };
-    script.AddCommand("play-level", play(false));
-    script.AddCommand("stand-still", play(true));
+    script.AddCommand("play-level", play(false, false));
+    script.AddCommand("stand-still", play(true, false));
+    script.AddCommand("play-to-clear", play(false, true));
     auto expect = [last](ScriptedPlayer::Outcome want, const char* name) {
         return [last, want, name](const ScriptRunner::Args& a, ScriptRunner&) -> std::string {
             if (!a.empty()) return std::string(name) + " takes no words";
             if (*last == want) return {};
+            if (*last == ScriptedPlayer::Outcome::Ended) return "the endless run ended at its results";
             return *last == ScriptedPlayer::Outcome::Playing ? "no level was played to its end"
                    : want == ScriptedPlayer::Outcome::Won    ? "the level was lost"
                                                              : "the level was won";
         };
     };
     script.AddCommand("expect-win", expect(ScriptedPlayer::Outcome::Won, "expect-win"));
+    // `show-saved KEY...` writes the stored whole numbers to the trace, "saved   Coin=120" (or "Coin=none").
+    script.AddCommand("show-saved", [](const ScriptRunner::Args& a, ScriptRunner&) -> std::string {
+        if (a.empty()) return "show-saved takes one or more keys";
+        for (const std::string& key : a)
+            Trace::Line("saved", key + "=" +
+                                     (eng::PlayerPrefs::HasKey(key) ? std::to_string(eng::PlayerPrefs::GetInt(key))
+                                                                    : std::string("none")));
+        return {};
+    });
     script.AddCommand("expect-fail", expect(ScriptedPlayer::Outcome::Lost, "expect-fail"));
 }
 

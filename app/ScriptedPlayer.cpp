@@ -11,20 +11,33 @@
 #include "engine/ui/UiPointer.h"
 #include "game/core/Biont.h"
 #include "game/core/Data.h"
+#include "game/core/GameMode.h"
 #include "game/garage/PanelGameSuccess.h"
+#include "game/garage/PanelSelectChapter.h"
+#include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelTryUseRole.h"
+#include "game/garage/PanelVideoGet.h"
+#include "game/level/BackMainMenuTip.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/PanelGameFail.h"
+#include "game/level/PanelGamePause.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/level/PanelLevelGoal.h"
+#include "game/level/PanelLevelGoalEndLess.h"
 #include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
+#include "game/modes/EndLessModeMgr.h"
 #include "game/modes/FlyShootModel.h"
+#include "game/modes/PanelEndLessGetTreasure.h"
+#include "game/modes/PanelEndLessSettle.h"
+#include "game/modes/PanelSupply.h"
 #include "game/player/FollowC.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
 #include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelGiftRole2WD.h"
+#include "game/shop/PanelGiftVSTLW.h"
 #include "game/shop/PanelVip_ZhiZun.h"
 #include "game/ui/GamePanel.h"
 
@@ -102,12 +115,112 @@ bool ScriptedPlayer::Answer(const char* panel, GameObject* button) {
     return true;
 }
 
+void ScriptedPlayer::TapBackKey(const char* panel) {
+    Release();
+    if (tapCooldown_ > 0) return;
+    Input::Feed().KeyDown(KeyCode::Escape);
+    backKeyDown_ = true;
+    answered_.push_back(panel);
+    tapCooldown_ = kTapGap;
+}
+
+bool ScriptedPlayer::AnswerEndless() {
+    // The chest opens by itself; a reward role waits for its claim.
+    const bool chest = PanelEndLessGetTreasure::bePanelActive();
+    if (chestShown_ && !chest) ++chests_;
+    chestShown_ = chest;
+    const bool supply = PanelSupply::bePanelActive();
+    if (supplyShown_ && !supply) ++supplies_;
+    supplyShown_ = supply;
+    if (leftResults_) {
+        // The results are left: the run is over once the garage or the endless goal shows.
+        if (PanelSelectTank::bePanelActive() || PanelSelectChapter::bePanelActive() ||
+            PanelLevelGoalEndLess::bePanelActive()) {
+            Release();
+            outcome_ = Outcome::Ended;
+            return true;
+        }
+        if (PanelVideoGet::bePanelActive()) return Answer("PanelVideoGet", PanelVideoGet::self->btnClose.get());
+        if (DeclineOffers()) return true;
+        Release();
+        return true;
+    }
+    if (PanelEndLessSettle::bePanelActive()) {
+        PanelEndLessSettle* p = PanelEndLessSettle::self;
+        if (PanelVideoGet::bePanelActive()) return Answer("PanelVideoGet", PanelVideoGet::self->btnClose.get());
+        // An offer over the results takes the taps meant for them: it is closed first.
+        if (DeclineOffers()) return true;
+        if (!p->canClick) {
+            Release();
+            return true;
+        }
+        const size_t before = answered_.size();
+        Answer(PanelEndLessSettle::panelName, options_.endlessAgain ? p->btnNext.get() : p->btnBack.get());
+        if (answered_.size() > before) leftResults_ = true;
+        return true;
+    }
+    if (chest) {
+        PanelEndLessGetTreasure* p = PanelEndLessGetTreasure::self;
+        if (p->openTreasureIndex == 4) return Answer(PanelEndLessGetTreasure::panelName, p->btnGetRole.get());
+        Release();
+        return true;
+    }
+    if (supply) {
+        PanelSupply* p = PanelSupply::self;
+        GameObject* repair = p->btnRepair.get();
+        const Data* d = Data::self;
+        // A repair is taken when it is free or the coins cover it; anything else is declined.
+        const bool affordable = p->beRepairFree || (d && d->saveCoin >= p->repairCostNum);
+        if (p->beSupplyRepair && affordable && Shown(repair) && Shown(p->btnBack.get()))
+            return Answer(PanelSupply::panelName, repair);
+        return Answer(PanelSupply::panelName, p->btnBack.get());
+    }
+    if (PanelLevelGoalEndLess::bePanelActive()) {
+        PanelLevelGoalEndLess* p = PanelLevelGoalEndLess::self;
+        if (!p->canClick) {
+            Release();
+            return true;
+        }
+        return Answer("PanelEndLessGoal", p->btnEndless.get());
+    }
+    const Data* d = Data::self;
+    if (!d || d->curGameMode != GameMode::无尽模式 || !EndLessModeMgr::Instance()) return false;
+    if (BackMainMenuTip::bePanelActive())
+        return Answer(BackMainMenuTip::panelName,
+                      leaving_ ? BackMainMenuTip::self->btnOK.get() : BackMainMenuTip::self->btnBack.get());
+    if (PanelGamePause::bePanelActive())
+        return Answer("PanelGamePause",
+                      leaving_ ? PanelGamePause::self->btnBack.get() : PanelGamePause::self->btnContinue.get());
+    // Enough waves: pause and leave, as a player calls it a day.
+    if (options_.endlessWaves > 0 && chests_ >= options_.endlessWaves && GamePanel::bePanelActive()) {
+        GamePanel* hud = GamePanel::self;
+        GameObject* pause = hud->pauseObj.get();
+        if (!Shown(pause)) return false;
+        leaving_ = true;
+        return Answer("GamePanel", pause);
+    }
+    return false;
+}
+
+bool ScriptedPlayer::DeclineOffers() {
+    if (PanelGiftVSTLW::bePanelActive()) return Answer(PanelGiftVSTLW::panelName, PanelGiftVSTLW::self->btnBack.get());
+    if (PanelGiftRole1CJ::bePanelActive())
+        return Answer(PanelGiftRole1CJ::panelName, PanelGiftRole1CJ::self->btnBack.get());
+    if (PanelGiftRole2WD::bePanelActive())
+        return Answer(PanelGiftRole2WD::panelName, PanelGiftRole2WD::self->btnBack.get());
+    if (PanelVip_ZhiZun::bePanelActive())
+        return Answer(PanelVip_ZhiZun::panelName, PanelVip_ZhiZun::self->btnBack.get());
+    return false;
+}
+
 bool ScriptedPlayer::AnswerPanels() {
-    if (WinRouteTaken()) {
+    if (AnswerEndless()) return true;
+    if (options_.untilClearScreen ? PanelGameSuccess::bePanelActive() : WinRouteTaken()) {
         Release();
         outcome_ = Outcome::Won;
         return true;
     }
+    if (DeclineOffers()) return true;
     // A story dialogue is tapped through: the first tap completes a typing line, the next one moves on.
     if (PanelStoryDialog::bePanelActive())
         return Answer(PanelStoryDialog::panelName, PanelStoryDialog::self->btnTouch.get());
@@ -143,12 +256,7 @@ bool ScriptedPlayer::AnswerPanels() {
     if (PanelTryUseRole::bePanelActive()) {
         GameObject* back = PanelTryUseRole::self->btnBack.get();
         if (back && back->activeInHierarchy()) return Answer(PanelTryUseRole::panelName, back);
-        Release();
-        if (tapCooldown_ > 0) return true;
-        Input::Feed().KeyDown(KeyCode::Escape);
-        backKeyDown_ = true;
-        answered_.push_back(PanelTryUseRole::panelName);
-        tapCooldown_ = kTapGap;
+        TapBackKey(PanelTryUseRole::panelName);
         return true;
     }
     return false;

@@ -12,11 +12,19 @@ class GameObject;
 // shows. It reads the scene to decide where to drive and which button to press, and never calls the game to win.
 class ScriptedPlayer {
 public:
-    enum class Outcome { Playing, Won, Lost };
+    // Ended: an endless run reached its results and the player left them.
+    enum class Outcome { Playing, Won, Lost, Ended };
 
     struct Options {
         // Touch nothing during play, decline the revive and leave from the fail panel.
         bool standStill = false;
+        // In an endless run: leave through the pause screen once this many chests were opened (0: play on until
+        // the tank falls for good).
+        int endlessWaves = 0;
+        // Where the results send the player: the garage, or the endless goal again.
+        bool endlessAgain = false;
+        // A win counts once the level-clear screen is up: the closing dialogue before it is tapped through.
+        bool untilClearScreen = false;
     };
 
     ScriptedPlayer();
@@ -33,9 +41,17 @@ public:
     const std::vector<std::string>& answered() const { return answered_; }
     // Skill buttons it pressed.
     int skillTaps() const { return skillTaps_; }
+    // Endless chests seen to their end, and supply panels answered.
+    int chestsOpened() const { return chests_; }
+    int suppliesAnswered() const { return supplies_; }
 
 private:
     bool AnswerPanels();
+    // The endless run's own panels and the way out of it; true when it took this look.
+    bool AnswerEndless();
+    // A gift or VIP offer is closed, as a player who does not buy closes it.
+    bool DeclineOffers();
+    void TapBackKey(const char* panel);
     // Taps a panel's button once per look; true when the panel was shown.
     bool Answer(const char* panel, eng::GameObject* button);
     void Drive();
@@ -77,4 +93,11 @@ private:
     int successOpens_ = 0;
     int giftOpens_ = 0;
     int vipOpens_ = 0;
+    // Endless run: the chest shown at the last look, chests and supply panels seen, the way out taken.
+    bool chestShown_ = false;
+    bool supplyShown_ = false;
+    int chests_ = 0;
+    int supplies_ = 0;
+    bool leaving_ = false;
+    bool leftResults_ = false;
 };

@@ -5,13 +5,21 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/garage/SettleBtnContrl.h"
+#include "game/garage/SettleReward.h"
+#include "game/garage/SettleTarget.h"
+#include "game/garage/ShowPlanes.h"
+#include "game/garage/ShowTanks.h"
+#include "game/garage/SortCompent.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/PanelEndLessGetTreasure.h"
 #include "game/modes/PanelEndLessSettle.h"
 #include "game/modes/PanelSupply.h"
 #include "game/modes/Station.h"
 #include "game/modes/StationAni.h"
+#include "game/ui/ShowCostBtn.h"
 #include "game/ui/SpriteNumber.h"
 
 using namespace eng;
@@ -131,6 +139,14 @@ void RegisterPanels() {
             .field("btnGet", &P::btnGet)
             .field("btnBack", &P::btnBack)
             .field("btnFreeVideo", &P::btnFreeVideo)
+            .field("ShowSupplyItem", &P::ShowSupplyItem)
+            .field("SupplyItemIMGs", &P::SupplyItemIMGs)
+            .field("roleLightAni", &P::roleLightAni)
+            .field("RewardTipWords", &P::RewardTipWords)
+            .field("RepairTX", &P::RepairTX)
+            .field("BuyTX", &P::BuyTX)
+            .field("repairRoleAni", &P::repairRoleAni)
+            .field("btnBuyCost", &P::btnBuyCost)
             .field("supplyRoleList", &P::supplyRoleList)
             .method("OnClickToFreeVideoToRepair", &P::OnClickToFreeVideoToRepair);
     });
@@ -148,6 +164,11 @@ void RegisterPanels() {
                                                             .field("delayTreasureOpen", &P::delayTreasureOpen)
                                                             .field("getRewardAni", &P::getRewardAni)
                                                             .field("rewardNumTX", &P::rewardNumTX)
+                                                            .field("rewardIMG", &P::rewardIMG)
+                                                            .field("showTanks", &P::showTanks)
+                                                            .field("showPlane", &P::showPlane)
+                                                            .field("RewardRoleIMG", &P::RewardRoleIMG)
+                                                            .field("RewardRoleSPRs", &P::RewardRoleSPRs)
                                                             .field("getRewardDelay", &P::getRewardDelay)
                                                             .field("showRewardTM", &P::showRewardTM)
                                                             .field("rewardSuiPians", &P::rewardSuiPians)
@@ -164,13 +185,20 @@ void RegisterPanels() {
             .field("partilceTF", &P::partilceTF)
             .field("roleShowTF", &P::roleShowTF)
             .field("endLessDistance", &P::endLessDistance)
+            .field("settleTarget", &P::settleTarget)
+            .field("settleReward", &P::settleReward)
+            .field("sortCompent", &P::sortCompent)
+            .field("settleBtnContrl", &P::settleBtnContrl)
+            .field("showTanks", &P::showTanks)
+            .field("showPlanes", &P::showPlanes)
             .field("distanceAniTM", &P::distanceAniTM)
             .field("distanceAniDelay", &P::distanceAniDelay)
             .field("btnUnLock", &P::btnUnLock)
             .field("btnUpLV", &P::btnUpLV)
             .field("btnRepair", &P::btnRepair)
             .field("btnNext", &P::btnNext)
-            .field("btnBack", &P::btnBack);
+            .field("btnBack", &P::btnBack)
+            .method("BtnVip", &P::BtnVip);
     });
 }
 

@@ -7,10 +7,14 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Waits.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Constant.h"
 #include "game/core/Data.h"
 #include "game/core/SoundEffectMgr.h"
 #include "game/core/Tool.h"
+#include "game/garage/ShowPlanes.h"
+#include "game/garage/ShowTanks.h"
 #include "game/level/ChapterMgr.h"
 #include "game/level/TaskShow.h"
 #include "game/modes/EndLessModeMgr.h"
@@ -167,6 +171,20 @@ bool PanelEndLessGetTreasure::OpenRewardRole() {
     openTreasureIndex = 4;
     Show(GetTreasureTF, false);
     Show(GetRoleTF, true);
+    const bool plane = mRole.roleType == RoleType::T_Plane;
+    ShowTanks* tanks = showTanks.get();
+    ShowPlanes* planes = showPlane.get();
+    if (tanks) tanks->gameObject().SetActive(false);
+    if (planes) planes->gameObject().SetActive(false);
+    if (plane && planes) {
+        planes->gameObject().SetActive(true);
+        planes->showPlanes(mRole.roleI);
+    } else if (!plane && tanks) {
+        tanks->gameObject().SetActive(true);
+        tanks->showTanks(mRole.roleI);
+    }
+    const size_t caption = plane ? 1 : 0;
+    if (Image* img = RewardRoleIMG.get(); img && caption < RewardRoleSPRs.size()) img->sprite = RewardRoleSPRs[caption];
     PlaySound(&SoundEffectMgr::E_LotteryGet);
     return true;
 }
@@ -218,6 +236,10 @@ void PanelEndLessGetTreasure::OpenGetReward() {
         if (i < paid.size()) paid[i] = item;
         if (i < rewardNumTX.size())
             if (Text* t = rewardNumTX[i].get()) t->text = "X" + std::to_string(item.itemNum);
+        if (i < rewardIMG.size() && item.itemEnum != LogmentItemEnum::Item_Prop_Flower && Constant::self)
+            if (Image* img = rewardIMG[i].get())
+                if (const std::string icon = Constant::self->GetItemIcon(item.itemEnum); !icon.empty())
+                    img->sprite = AssetRef<Sprite>(icon);
         if (d) {
             d->upateGameSaveData(item.itemEnum, item.itemNum);
             if (i < d->endLessRewardItemData.size()) d->endLessRewardItemData[i] += item.itemNum;

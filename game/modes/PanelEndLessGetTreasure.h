@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/content/AssetRef.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 #include "game/garage/GameItemData.h"
 #include "game/garage/Role.h"
 #include "game/ui/PanelBase.h"
@@ -9,8 +11,11 @@
 
 namespace eng {
 class Animator;
+class Image;
 class Text;
 } // namespace eng
+class ShowPlanes;
+class ShowTanks;
 
 // The chest after every cleared endless wave: shows the chest, opens it by itself, then presents a reward role
 // (waves 10 and 20 while it is not owned) or pays four slots: coins, fragments, diamonds and flowers.
@@ -45,6 +50,13 @@ public:
     float delayTreasureOpen = 0.3f;
     std::vector<eng::Ref<eng::GameObject>> getRewardAni;
     std::vector<eng::Ref<eng::Text>> rewardNumTX;
+    // Slot icons; the flower slot keeps the one it is laid out with.
+    std::vector<eng::Ref<eng::Image>> rewardIMG;
+    // The reward role view: its showcases and caption (entry 0 for a tank, 1 for a plane).
+    eng::Ref<ShowTanks> showTanks;
+    eng::Ref<ShowPlanes> showPlane;
+    eng::Ref<eng::Image> RewardRoleIMG;
+    std::vector<eng::AssetRef<eng::Sprite>> RewardRoleSPRs;
     float getRewardDelay = 0.3f;
     float showRewardTM = 2.f;
     std::vector<EndLessRewardSuiPian> rewardSuiPians;

@@ -11,6 +11,14 @@
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelVideoGet.h"
+#include "game/garage/RoleCostData.h"
+#include "game/garage/SettleBtnContrl.h"
+#include "game/garage/SettleReward.h"
+#include "game/garage/SettleTarget.h"
+#include "game/garage/ShowPlanes.h"
+#include "game/garage/ShowTanks.h"
+#include "game/garage/SortCompent.h"
+#include "game/level/PanelTeach.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/services/ADControl.h"
 #include "game/services/DeathLog.h"
@@ -19,6 +27,10 @@
 #include "game/services/PageLog.h"
 #include "game/services/WatchVideoSite.h"
 #include "game/services/WatchVideoType.h"
+#include "game/shop/GiftBoxPathEnum.h"
+#include "game/shop/PanelGiftVSTLW.h"
+#include "game/shop/PanelVip.h"
+#include "game/shop/ShowGiftBox.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/PanelLoading.h"
 #include "game/ui/SpriteNumber.h"
@@ -36,6 +48,10 @@ namespace {
 
 void Show(const Ref<GameObject>& g, bool on) {
     if (GameObject* o = g.get()) o->SetActive(on);
+}
+
+template <class T> void Show(const Ref<T>& c, bool on) {
+    if (T* b = c.get()) b->gameObject().SetActive(on);
 }
 
 } // namespace
@@ -79,6 +95,10 @@ void PanelEndLessSettle::openPanel() {
     if (d) d->UpdateGamePlayRoleHp();
     for (const Ref<GameObject>* g : {&LabelDistanceTF, &panel_bgTF, &roleShowTF, &btnNextTF, &partilceTF})
         Show(*g, false);
+    Show(settleTarget, false);
+    Show(settleReward, false);
+    Show(sortCompent, false);
+    Show(settleBtnContrl, false);
     distance = 0.f;
     if (SpriteNumber* n = endLessDistance.get()) n->nums = 0;
     canClick = false;
@@ -92,34 +112,87 @@ void PanelEndLessSettle::openPanel() {
 Routine PanelEndLessSettle::Present() {
     // The panel pauses the game, so the presentation runs on real time.
     Show(panel_bgTF, true);
-    co_await WaitRealSeconds{0.2f};
+    co_await WaitRealSeconds{0.4f};
+    Show(settleTarget, true);
+    if (SettleTarget* target = settleTarget.get()) target->showSettleTarget(true, true);
+    co_await WaitRealSeconds{0.3f};
     Show(LabelDistanceTF, true);
-    const EndLessModeMgr* m = EndLessModeMgr::Instance();
-    const float run = m ? m->moveDistance() : 0.f;
     distance = 0.f;
-    if (run > 0.f) {
-        const float step = CountStep(run, distanceAniTM);
-        for (;;) {
-            co_await WaitRealSeconds{distanceAniDelay};
-            distance += step;
-            if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayEffectAC(s->E_Score);
-            if (distance >= run) break;
-        }
-        distance = run;
-    }
+    StartRoutine(CountDistance());
+    co_await WaitRealSeconds{1.f};
     Show(btnNextTF, true);
+    co_await WaitRealSeconds{0.3f};
+    Show(sortCompent, true);
+    Show(settleBtnContrl, true);
     Show(roleShowTF, true);
+    if (const Data* d = Data::self) {
+        const Role push = d->getSettlePushRole(d->EnterEndLessModelNum);
+        roleType = push.roleType;
+        roleI = push.roleI;
+    }
+    showSettlePushPay();
     Show(partilceTF, true);
     canClick = true;
+    ShowPushGift();
+}
+
+Routine PanelEndLessSettle::CountDistance() {
+    const EndLessModeMgr* m = EndLessModeMgr::Instance();
+    const float run = m ? m->moveDistance() : 0.f;
+    if (!(run > 0.f) || !std::isfinite(run)) co_return;
+    const float step = CountStep(run, distanceAniTM);
+    for (;;) {
+        co_await WaitRealSeconds{distanceAniDelay};
+        distance += step;
+        if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayEffectAC(s->E_Score);
+        if (distance >= run) break;
+    }
+    distance = run;
+}
+
+void PanelEndLessSettle::showSettlePushPay() {
+    Data* d = Data::self;
+    const bool plane = roleType == RoleType::T_Plane;
+    if (d) {
+        const Data::SavePlayer* rec = d->GetSavePlayer(roleType, roleI);
+        const int maxLevel = RoleCostData::self ? RoleCostData::self->MaxLevel : 10;
+        if (!rec || rec->level >= maxLevel) roleI = plane ? d->curFollowCI : d->curPlayerI;
+    }
+    if (ShowTanks* t = showTanks.get()) {
+        t->gameObject().SetActive(!plane);
+        if (!plane) t->showTanks(roleI);
+    }
+    if (ShowPlanes* p = showPlanes.get()) {
+        p->gameObject().SetActive(plane);
+        if (plane) p->showPlanes(roleI);
+    }
+    if (SortCompent* s = sortCompent.get()) s->showSort(roleType, roleI);
+    if (SettleBtnContrl* b = settleBtnContrl.get()) b->showSettleBtn(roleType, roleI, true);
+}
+
+void PanelEndLessSettle::ShowPushGift() {
+    if (ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_Settle)) return;
+    ADControl* ad = ADControl::instance;
+    if (ad && ad->HasAd(WatchVideoSite::Vostrel的生日礼物) &&
+        !ad->CheckWatchVideoShowTimeOver(WatchVideoType::Vostrel礼物_结算))
+        PanelGiftVSTLW::OpenPanel(WatchVideoType::Vostrel礼物_结算);
 }
 
 void PanelEndLessSettle::OnButtonClick(GameObject* go) {
     if (!canClick || !go) return;
     PlayBtnBackSound();
+    SettleBtnContrl* btns = settleBtnContrl.get();
     if (go == btnNext.get())
         BtnNext();
     else if (go == btnBack.get())
         BtnBack();
+    else if (go == btnUnLock.get()) {
+        if (btns) btns->BtnUnLock();
+    } else if (go == btnUpLV.get()) {
+        if (btns) btns->BtnUpdateLv();
+    } else if (go == btnRepair.get()) {
+        if (btns) btns->BtnRepair();
+    }
 }
 
 void PanelEndLessSettle::BtnNext() {
@@ -136,10 +209,17 @@ void PanelEndLessSettle::BtnBack() {
     BackToMenu(false);
 }
 
+void PanelEndLessSettle::BtnVip() {
+    if (!canClick) return;
+    PanelVip::OpenPanel(false);
+}
+
 void PanelEndLessSettle::BackToMenu(bool again) {
     if (leaving) return;
     leaving = true;
     canClick = false;
+    if (PanelTeach::self)
+        PanelTeach::self->SetFreeTeach(nullptr, Vector3(0.f, 0.f, 0.f), false, TeachFingerDic::F_LeftDown);
     ADControl* ad = ADControl::instance;
     if (!ad || !ad->HasAd(WatchVideoSite::结算强弹广告) || ad->CheckWatchVideoShowTimeOver(WatchVideoType::无尽结算)) {
         StartReturn(again);

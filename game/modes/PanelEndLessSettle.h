@@ -5,6 +5,12 @@
 #include "game/core/RoleType.h"
 #include "game/ui/PanelBase.h"
 
+class SettleBtnContrl;
+class SettleReward;
+class SettleTarget;
+class ShowPlanes;
+class ShowTanks;
+class SortCompent;
 class SpriteNumber;
 
 // The results of an endless run: sends the level-result record, counts the driven distance up, and leaves for
@@ -18,6 +24,13 @@ public:
 
     eng::Ref<eng::GameObject> LabelDistanceTF, panel_bgTF, btnNextTF, partilceTF, roleShowTF;
     eng::Ref<SpriteNumber> endLessDistance;
+    eng::Ref<SettleTarget> settleTarget;
+    // Kept hidden: an endless run pays in its chests, not here.
+    eng::Ref<SettleReward> settleReward;
+    eng::Ref<SortCompent> sortCompent;
+    eng::Ref<SettleBtnContrl> settleBtnContrl;
+    eng::Ref<ShowTanks> showTanks;
+    eng::Ref<ShowPlanes> showPlanes;
     float distanceAniTM = 10.f;
     float distanceAniDelay = 0.05f;
     eng::Ref<eng::GameObject> btnUnLock, btnUpLV, btnRepair, btnNext, btnBack;
@@ -34,8 +47,12 @@ public:
     static float CountStep(float runDistance, float aniTM);
 
     void openPanel();
+    // Redraws the suggested role; a role at its top level gives way to the one in use.
+    void showSettlePushPay();
     void BtnNext();
     void BtnBack() override;
+    // The VIP button: the VIP tiers' panel.
+    void BtnVip();
 
     void Awake() override;
     void OnEnable() override;
@@ -48,6 +65,8 @@ protected:
 
 private:
     eng::Routine Present();
+    eng::Routine CountDistance();
+    void ShowPushGift();
     void BackToMenu(bool again);
     void StartReturn(bool again);
     eng::Routine StartGoBackCapter(bool again);

@@ -109,8 +109,8 @@ TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {
     std::vector<std::string> answered = player.answered();
     const auto story = std::erase(answered, std::string("PanelStoryDialog"));
     EXPECT_GT(story, 0u);
-    const std::vector<std::string> want = {"Panellevelgoal", "PanelGameRelive", "PanelFail"};
-    EXPECT_EQ(answered, want) << "declines the revive, then leaves from the fail panel";
+    const std::vector<std::string> want = {"Panellevelgoal", "PanelGameRelive", "PanelGiftVSTLW_0.1", "PanelFail"};
+    EXPECT_EQ(answered, want) << "declines the revive and the pack offer over the fail panel, then leaves from it";
     EXPECT_FALSE(data->isGameWin);
     EXPECT_EQ(player.skillTaps(), 0);
 }

@@ -1,7 +1,13 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Constant.h"
 #include "game/core/Data.h"
+#include "game/garage/ShowPlanes.h"
+#include "game/garage/ShowTanks.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/PanelEndLessGetTreasure.h"
 #include "tests/game/player/LevelFixture.h"
@@ -129,8 +135,17 @@ TEST_F(EndlessChestTest, AChestBeforeAFragmentRowsBasePaysNoFragments) {
 // The fragment row of a wave pays into the held fragments and the run's totals; slots appear one stagger apart.
 TEST_F(EndlessChestTest, PaidSlotsAppearOneAfterAnother) {
     const int held = data->planeDebris[2];
+    for (int i = 0; i < PanelEndLessGetTreasure::kSlots; ++i)
+        panel->rewardIMG.emplace_back(
+            w.Create("Icon", &panel->getRewardAni[static_cast<size_t>(i)]->transform())->AddComponent<Image>());
     OpenAt(5);
     ASSERT_TRUE(w.RunUntil([&] { return panel->openTreasureIndex == 3; }, 120));
+    // A paid slot shows its item's icon; an empty one keeps none.
+    ASSERT_NE(Constant::self, nullptr);
+    EXPECT_EQ(panel->rewardIMG[0]->sprite.path(), Constant::self->GetItemIcon(LogmentItemEnum::Item_Coins));
+    EXPECT_EQ(panel->rewardIMG[1]->sprite.path(), Constant::self->GetItemIcon(kPlaneFrag));
+    EXPECT_FALSE(panel->rewardIMG[1]->sprite.path().empty());
+    EXPECT_TRUE(panel->rewardIMG[2]->sprite.path().empty()) << "no diamonds after a wave without a boss";
     EXPECT_EQ(panel->paid[1].itemEnum, kPlaneFrag);
     EXPECT_EQ(panel->paid[1].itemNum, 3);
     EXPECT_EQ(data->planeDebris[2], held + 3);
@@ -179,6 +194,14 @@ TEST_F(EndlessChestTest, RewardRoleWavesGiveTheirRoleInsteadOfSlots) {
         RoleType type;
         int roleI;
     };
+    ShowTanks* tanks = w.Create("Tanks", &panel->transform())->AddComponent<ShowTanks>();
+    ShowPlanes* planes = w.Create("Planes", &panel->transform())->AddComponent<ShowPlanes>();
+    for (int i = 0; i < 7; ++i) {
+        w.Create("Tank" + std::to_string(i), &tanks->transform());
+        w.Create("Plane" + std::to_string(i), &planes->transform());
+    }
+    panel->showTanks = tanks;
+    panel->showPlane = planes;
     for (const Case& c : {Case{10, RoleType::T_Plane, 1}, Case{20, RoleType::T_Tank, 4}}) {
         Data::SavePlayer* rec = data->GetSavePlayer(c.type, c.roleI);
         ASSERT_NE(rec, nullptr);
@@ -188,6 +211,13 @@ TEST_F(EndlessChestTest, RewardRoleWavesGiveTheirRoleInsteadOfSlots) {
         ASSERT_TRUE(w.RunUntil([&] { return panel->openTreasureIndex == 4; }, 120)) << c.wave;
         EXPECT_EQ(panel->mRole.roleType, c.type);
         EXPECT_EQ(panel->mRole.roleI, c.roleI);
+        // Only the role's own showcase shows, with the role in it.
+        const bool plane = c.type == RoleType::T_Plane;
+        EXPECT_EQ(planes->gameObject().activeSelf(), plane) << c.wave;
+        EXPECT_EQ(tanks->gameObject().activeSelf(), !plane) << c.wave;
+        Transform& shown = plane ? planes->transform() : tanks->transform();
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(shown.children()[static_cast<size_t>(i)]->gameObject().activeSelf(), i == c.roleI) << c.wave;
         w.RunFor(3.f);
         EXPECT_TRUE(panel->gameObject().activeSelf()) << "the role view waits for its claim";
         EXPECT_EQ(data->saveCoin, coins0);
@@ -201,6 +231,39 @@ TEST_F(EndlessChestTest, RewardRoleWavesGiveTheirRoleInsteadOfSlots) {
         EXPECT_GT(data->saveCoin, coins0);
         ASSERT_TRUE(w.RunUntil([&] { return !panel->gameObject().activeSelf(); }, 200));
     }
+}
+
+// With the shipped chest animator the chest plays its opening through before anything is paid: the opened-chest
+// effect comes after its delay, the slots only once "OpenBox" has ended.
+TEST_F(EndlessChestTest, TheChestPaysOnlyOnceItsOpeningHasPlayedThrough) {
+    GameObject* box = w.Create("Box", &panel->transform());
+    Animator* ani = box->AddComponent<Animator>();
+    ani->controller = AssetRef<AnimatorController>("UI/Animators/EndLessChest");
+    panel->showTreasureAni = ani;
+    panel->treasureOpen = w.Create("Open", &panel->transform());
+    panel->delayTreasureOpen = 0.3f;
+    const int coins0 = data->saveCoin;
+    OpenAt(2);
+    EXPECT_TRUE(ani->GetCurrentAnimatorStateInfo(0).IsName("ShowBox"));
+    EXPECT_FALSE(panel->treasureOpen->activeSelf());
+    ASSERT_TRUE(w.RunUntil([&] { return panel->openTreasureIndex == 1; }, 120));
+    EXPECT_TRUE(ani->GetCurrentAnimatorStateInfo(0).IsName("OpenBox"));
+    w.RunFor(0.15f);
+    EXPECT_FALSE(panel->treasureOpen->activeSelf()) << "the effect waits for its delay";
+    w.RunFor(0.3f);
+    EXPECT_TRUE(panel->treasureOpen->activeSelf());
+    EXPECT_EQ(panel->openTreasureIndex, 1) << "still opening";
+    EXPECT_EQ(data->saveCoin, coins0);
+    ASSERT_TRUE(w.RunUntil([&] { return panel->openTreasureIndex == 3; }, 120));
+    EXPECT_GE(ani->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.f);
+    EXPECT_GT(data->saveCoin, coins0);
+
+    // Shown again, the chest starts closed.
+    ASSERT_TRUE(w.RunUntil([&] { return !panel->gameObject().activeSelf(); }, 200));
+    OpenAt(3);
+    EXPECT_EQ(panel->openTreasureIndex, 0);
+    EXPECT_TRUE(ani->GetCurrentAnimatorStateInfo(0).IsName("ShowBox"));
+    EXPECT_FALSE(panel->treasureOpen->activeSelf());
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiPointer.h"
 #include "game/core/Data.h"
 #include "game/core/Pool.h"
 #include "game/core/TimeScale.h"
 #include "game/enemies/EnemyCreat.h"
 #include "game/garage/PanelSelectTank.h"
+#include "game/garage/PanelVideoGet.h"
 #include "game/level/BtnEndless.h"
+#include "game/level/CameraMgr.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/StoryDialogMgr.h"
 #include "game/modes/EndLessModeMgr.h"
@@ -139,6 +144,53 @@ TEST_F(EndlessJourneyTest, ARunFromTheStartButtonToTheGarage) {
     settle->BtnBack();
     ASSERT_TRUE(w.RunUntil([] { return PanelSelectTank::bePanelActive(); }, 900)) << w.log().Dump();
     EXPECT_EQ(data->curGameMode, GameMode::普通模式);
+}
+
+// Every wave's room reaches past where its enemies are placed (a camera's width ahead of the tank), so a balloon
+// or flyer that holds its place ahead can still be reached and the wave ended.
+TEST_F(EndlessJourneyTest, EveryWaveRoomSpansWhereItsEnemiesArePlaced) {
+    ASSERT_NE(CameraMgr::self, nullptr);
+    const float area = CameraMgr::self->TheCameraZArea;
+    ASSERT_GT(area, 0.f);
+    int rooms = 0;
+    for (const Ref<GameObject>& r : mgr->prefabList) {
+        const GameObject* wave = r.get();
+        if (!wave || wave->name().rfind("Wave", 0) != 0) continue;
+        for (const EnemyCreat* room : wave->GetComponentsInChildren<EnemyCreat>(true)) {
+            ++rooms;
+            ASSERT_GE(room->DoorTFs.size(), 2u) << wave->name();
+            const Transform* start = room->DoorTFs[0].get();
+            const Transform* end = room->DoorTFs[1].get();
+            ASSERT_TRUE(start && end) << wave->name();
+            const float z = room->transform().position().z;
+            EXPECT_LT(start->position().z, z) << wave->name();
+            EXPECT_GT(end->position().z - z, area) << wave->name() << ": enemies come a camera's width ahead";
+        }
+    }
+    EXPECT_GE(rooms, 6);
+}
+
+// The video's reward panel opens over the results it comes from: a tap on its close button reaches it.
+TEST_F(EndlessJourneyTest, TheVideoRewardPanelLiesOverTheResults) {
+    PanelEndLessSettle::OpenPanel();
+    ASSERT_TRUE(PanelEndLessSettle::bePanelActive());
+    PanelVideoGet::OpenPanel("恭喜您观看视频成功，获得大量奖励", {}, true, [] {});
+    w.Step(2);
+    ASSERT_TRUE(PanelVideoGet::bePanelActive());
+    GameObject* close = PanelVideoGet::self->btnClose.get();
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(w.RunUntil([&] { return close->activeInHierarchy(); }, 300));
+    const auto* rect = dynamic_cast<const RectTransform*>(&close->transform());
+    ASSERT_NE(rect, nullptr);
+    ASSERT_NE(EventSystem::current(), nullptr);
+    const std::vector<RaycastResult> hits = EventSystem::current()->RaycastAll(UiPointer::ScreenCenterOf(*rect));
+    ASSERT_FALSE(hits.empty());
+    const GameObject* top = hits.front().gameObject.get();
+    ASSERT_NE(top, nullptr);
+    bool underClose = false;
+    for (const Transform* t = &top->transform(); t; t = t->parent())
+        underClose = underClose || t == &close->transform();
+    EXPECT_TRUE(underClose) << "the tap lands on " << top->name();
 }
 
 } // namespace

@@ -7,11 +7,15 @@
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelVideoGet.h"
+#include "game/garage/RoleCostData.h"
+#include "game/garage/SettleBtnContrl.h"
+#include "game/garage/SortCompent.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/PanelEndLessSettle.h"
 #include "game/services/ADControl.h"
 #include "game/services/WatchVideoSite.h"
 #include "game/services/WatchVideoType.h"
+#include "game/shop/PanelVip.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/SpriteNumber.h"
 #include "game/ui/UiPanelEvents.h"
@@ -143,6 +147,52 @@ TEST_F(EndlessSettleTest, LeavingReturnsToTheGarageOrTheEndlessGoal) {
             EXPECT_TRUE(PanelSelectTank::bePanelActive());
         }
     }
+}
+
+// Once the count-up is done the results show the role suggested for the run's entry count; a role already at
+// its top level gives way to the one in use.
+TEST_F(EndlessSettleTest, TheResultsSuggestARoleOnceTheCountUpIsDone) {
+    SortCompent* sort = w.Create("Sort", &panel->transform())->AddComponent<SortCompent>();
+    SettleBtnContrl* btns = w.Create("Buttons", &panel->transform())->AddComponent<SettleBtnContrl>();
+    panel->sortCompent = sort;
+    panel->settleBtnContrl = btns;
+    panel->roleShowTF = w.Create("RoleShow", &panel->transform());
+    ASSERT_NE(RoleCostData::self, nullptr);
+    UseUpVideos();
+    data->EnterEndLessModelNum = 1;
+    const Role push = data->getSettlePushRole(1);
+    Data::SavePlayer* rec = data->GetSavePlayer(push.roleType, push.roleI);
+    ASSERT_NE(rec, nullptr);
+    rec->level = 1;
+    Drive(60.f);
+    PanelEndLessSettle::OpenPanel();
+    EXPECT_FALSE(sort->gameObject().activeSelf());
+    EXPECT_FALSE(btns->gameObject().activeSelf());
+    w.RunFor(1.5f);
+    EXPECT_FALSE(sort->gameObject().activeSelf()) << "the role comes after the buttons";
+    panel->BtnVip();
+    EXPECT_FALSE(PanelVip::bePanelActive()) << "no clicks before the presentation ends";
+    ASSERT_TRUE(w.RunUntil([&] { return panel->canClick; }, 300));
+    panel->BtnVip();
+    ASSERT_TRUE(PanelVip::bePanelActive());
+    PanelVip::self->gameObject().SetActive(false);
+    EXPECT_TRUE(sort->gameObject().activeSelf());
+    EXPECT_TRUE(btns->gameObject().activeSelf());
+    EXPECT_TRUE(panel->roleShowTF->activeSelf());
+    ASSERT_EQ(btns->showSettleBtnCalls.size(), 1u);
+    EXPECT_EQ(btns->showSettleBtnCalls[0].roleType, push.roleType);
+    EXPECT_EQ(btns->showSettleBtnCalls[0].roleI, push.roleI);
+    ASSERT_EQ(sort->showSortCalls.size(), 1u);
+    EXPECT_EQ(sort->showSortCalls[0].roleI, push.roleI);
+
+    panel->gameObject().SetActive(false);
+    rec->level = RoleCostData::self->MaxLevel;
+    PanelEndLessSettle::OpenPanel();
+    ASSERT_TRUE(w.RunUntil([&] { return panel->canClick; }, 300));
+    ASSERT_EQ(btns->showSettleBtnCalls.size(), 2u);
+    const int inUse = push.roleType == RoleType::T_Plane ? data->curFollowCI : data->curPlayerI;
+    EXPECT_EQ(btns->showSettleBtnCalls[1].roleI, inUse);
+    EXPECT_EQ(btns->showSettleBtnCalls[1].roleType, push.roleType);
 }
 
 // On a device with a video ready, leaving plays it first: a completed video grants its rewards and counts the
