@@ -14,9 +14,10 @@
 #include "game/level/GoalPanelTypes.h"
 #include "game/level/LifeTypes.h"
 #include "game/level/ReviveTypes.h"
+#include "game/modes/EndlessTypes.h"
+#include "game/modes/PkTypes.h"
 #include "game/player/CompanionTypes.h"
 #include "game/player/PlaneTypes.h"
-#include "game/modes/EndlessTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     RegisterUiGameTypes();
     RegisterChapterTypes();
     RegisterEndlessTypes();
+    RegisterPkTypes();
     RegisterMonsterTypes();
     RegisterBossTypes();
     RegisterBossFlyTypes();
