@@ -1,21 +1,23 @@
 #pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/core/Constant.h"
-#include "game/ui/PanelBase.h"
 
 // The short reward pop-up of one reward icon and count. Only what the PK rank reward calls is here so far.
-class PanelLotteryGet : public PanelBase {
+class PanelLotteryGet : public eng::Behaviour {
 public:
     static constexpr const char* panelName = "PanelLotteryGet";
     static PanelLotteryGet* self;
 
-    Constant::T_IitemType rewardType = Constant::T_IitemType::Coins;
-    int rewardNum = 0;
+    eng::Ref<eng::Text> rewardNumTX;
 
     static void OpenPanel();
-    static bool bePanelActive() { return IsShown(self); }
-    void SetRewardItem(Constant::T_IitemType type, int num) {
-        rewardType = type;
-        rewardNum = num;
+    static bool bePanelActive() { return self && self->gameObject().activeInHierarchy(); }
+    void SetRewardItem(Constant::T_IitemType rewardI, int rewardN) {
+        (void)rewardI;
+        if (eng::Text* text = rewardNumTX.get()) text->text = "X" + std::to_string(rewardN);
     }
 
     void Awake() override { self = this; }

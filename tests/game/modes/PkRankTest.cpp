@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/core/GamePrefs.h"
 #include "game/shop/PanelLotteryGet.h"
 #include "tests/game/modes/PkFixture.h"
@@ -241,6 +242,8 @@ TEST_F(PkRankTest, YesterdaysPlaceChoosesTheRewardRowAndAClaimPaysItOnce) {
     }
 
     auto* lottery = Open<PanelLotteryGet>("PanelLotteryGet");
+    auto* count = w.Create("Count", &lottery->transform())->AddComponent<Text>();
+    lottery->rewardNumTX = count;
     struct Claim {
         int index, coins, diamonds;
         bool shown;
@@ -249,13 +252,13 @@ TEST_F(PkRankTest, YesterdaysPlaceChoosesTheRewardRowAndAClaimPaysItOnce) {
          {Claim{-1, 0, 0, false}, Claim{0, 0, 100, true}, Claim{2, 500, 0, true}, Claim{7, 0, 0, false}}) {
         data->saveCoin = data->saveDiamond = 0;
         lottery->gameObject().SetActive(false);
-        lottery->rewardNum = 0;
+        count->text.clear();
         mgr->playerBattleRankRewardIndex = c.index;
         mgr->GetRankRewardData();
         EXPECT_EQ(data->saveCoin, c.coins) << c.index;
         EXPECT_EQ(data->saveDiamond, c.diamonds) << c.index;
         EXPECT_EQ(lottery->gameObject().activeSelf(), c.shown) << c.index;
-        EXPECT_EQ(lottery->rewardNum, c.coins + c.diamonds) << c.index;
+        EXPECT_EQ(count->text, c.shown ? "X" + std::to_string(c.coins + c.diamonds) : "") << c.index;
         EXPECT_EQ(mgr->playerBattleRankRewardIndex, -1) << c.index;
         EXPECT_EQ(PlayerPrefs::GetInt("playerBattleRankRewardIndex", 5), -1) << c.index;
     }
