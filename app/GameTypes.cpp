@@ -22,7 +22,10 @@
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/shop/GiftTypes.h"
+#include "game/shop/RewardTypes.h"
 #include "game/shop/ShopTypes.h"
+#include "game/shop/ShopVipTypes.h"
 #include "game/ui/UiGameTypes.h"
 
 // Registers every game type with the engine's type registry.
@@ -51,6 +54,9 @@ void RegisterGameTypes() {
     RegisterReviveTypes();
     RegisterGarageTypes();
     RegisterShopTypes();
+    RegisterShopVipTypes();
+    RegisterGiftTypes();
+    RegisterRewardTypes();
     RegisterCarportTypes();
     RegisterLifeTypes();
 }

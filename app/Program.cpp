@@ -31,13 +31,16 @@ void RegisterGameTypes();
 
 namespace {
 
-// A player's first minute, played as a person would through the panels' buttons: the start notice, then the
-// title screen's Start, which refuses a new player until the agreement is ticked. A player who ticked it on an
-// earlier run just taps Start.
+// A player's first minute, played as a person would through the panels' buttons: the start notice, the seven-day
+// login (closed unclaimed), then the title screen's Start, which refuses a new player until the agreement is ticked. A
+// player who ticked it on an earlier run just taps Start.
 const char* const kFirstMinute = R"(
 expect-panel PanelBanHao
 expect-object GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart
 tap GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart
+expect-panel PanelSevenLogin
+wait 0.5
+tap GameUI/UICanvas/PanelSevenLogin(Clone)/Frame/BtnBack
 expect-panel PanelMainMenu
 expect-object GameUI/UICanvas/PanelMainMenu(Clone)/BtnStart
 wait 1

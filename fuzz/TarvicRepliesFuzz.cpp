@@ -1,5 +1,6 @@
 // The game-centre bridge's callbacks: the first byte picks the callback, the rest is the reply it gets, in a
-// world with the game state, the build switches, the purchase entry, analytics and a toast layer.
+// world with the game state, the build switches, the purchase entry, analytics and a toast layer; then every gift
+// push moment runs on the rules the reply left.
 #include "engine/device/Application.h"
 #include "fuzz/FuzzInput.h"
 #include "game/core/Data.h"
@@ -7,6 +8,7 @@
 #include "game/services/Logment.h"
 #include "game/services/Payment.h"
 #include "game/services/TarvicManager.h"
+#include "game/shop/ShowGiftBox.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/UiMgr.h"
 #include "game/ui/UiPanelEvents.h"
@@ -48,7 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (bridge->*kCallbacks[pick % kCallbacks.size()])(reply);
     else
         (void)TarvicManager::addData(FuzzInput(data + 1, size - 1).Split('_'));
+    // Whatever rules came, every push moment and the red-packet gate answer.
+    for (int path = 1; path <= 5; ++path)
+        (void)ShowGiftBox::beShowGiftBox(static_cast<GiftBoxPathEnum>(path));
+    (void)ShowGiftBox::beShowGiftYSQBtn();
     w.Step(2);
+    ShowGiftBox::Reset();
     UiPanelEvents::Reset();
     return 0;
 }

@@ -47,6 +47,7 @@
 #include "game/shop/PanelGiftRole2ZY_001.h"
 #include "game/shop/PanelGiftSpecialGold.h"
 #include "game/shop/PanelGiftVSTLW.h"
+#include "game/shop/PanelGiftYSQ.h"
 #include "game/shop/PanelOnlineReward.h"
 #include "game/shop/PanelRMBTips.h"
 #include "game/shop/PanelSevenLogin.h"
@@ -815,6 +816,9 @@ std::string Data::GrantReward(int id, int count) {
     case 141:
         PanelGiftSpecialGold::BuyBack();
         return "黄金荣耀降临礼包";
+    case 25:
+        PanelGiftYSQ::BuyBack();
+        return "红包礼包";
     case 11:
     case 12:
     case 13:

@@ -1,5 +1,7 @@
 #include "game/core/ItemManager.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
@@ -20,6 +22,8 @@ ItemManager* ItemManager::GetInstance = nullptr;
 
 void ItemManager::Awake() {
     GetInstance = this;
+    // Cards, flowers and tickets are held and spent in every scene after the boot.
+    Object::DontDestroyOnLoad(&gameObject());
 }
 
 void ItemManager::Start() {

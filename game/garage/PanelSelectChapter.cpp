@@ -19,7 +19,11 @@
 #include "game/services/Logment.h"
 #include "game/services/PageLog.h"
 #include "game/services/TarvicManager.h"
+#include "game/shop/BtnGiftLine.h"
+#include "game/shop/BtnYSQ.h"
+#include "game/shop/PanelFlowerExchange.h"
 #include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelLucky.h"
 #include "game/shop/PanelVip.h"
 #include "game/shop/PanelVip_ZhiZun.h"
 #include "game/shop/ShowGiftBox.h"
@@ -86,6 +90,20 @@ bool PanelSelectChapter::bePanelActive() {
     return IsShown(self);
 }
 
+void PanelSelectChapter::ShowRedPacketButton() {
+    Transform* ysq = btnYSQTF.get();
+    if (!ysq) return;
+    const BtnYSQ* btn = ysq->gameObject().GetComponent<BtnYSQ>();
+    // The button may not have woken yet: ask the rules themselves.
+    const bool qualifies = btn && ShowGiftBox::beShowGiftYSQBtn() && BtnYSQ::CanOffer();
+    const bool teachOver = TeachMgr::CheckTeachOver(TeachEnum::Teach_YSQ);
+    ysq->gameObject().SetActive(qualifies && teachOver);
+    if (qualifies && !teachOver) {
+        const int passed = Data::self ? Data::self->savePassChapterI : -1;
+        PanelTeach::OpenPanel(TeachEnum::Teach_YSQ, ysq, passed + 1);
+    }
+}
+
 void PanelSelectChapter::openPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal) {
     gameObject().SetActive(true);
     Data* d = Data::self;
@@ -93,8 +111,7 @@ void PanelSelectChapter::openPanel(bool beShowGoal, bool beShowEndlessGoal, bool
     if (passed == -1 && PanelTeach::self && btnStartTF)
         PanelTeach::self->SetFreeTeach(btnStartTF.get(), Vector3(), true, TeachFingerDic::F_LeftDown);
 
-    // The red-packet offer and its tutorial come with the red-packet pack, which this build does not sell yet.
-    if (Transform* ysq = btnYSQTF.get()) ysq->gameObject().SetActive(false);
+    ShowRedPacketButton();
 
     ShowEndlessButton();
     ShowBattleButton();
@@ -214,8 +231,15 @@ void PanelSelectChapter::OnButtonClick(GameObject* go) {
         BtnEndLessGoal();
     else if (go == btnBattleMode.get())
         BtnBattleMode();
-    else if (go == btnFindTreasure.get() || go == btnGift.get() || go == btnFlowerExchange.get())
-        // The treasure hunt, the gift line and the flower exchange come with the shop's later screens.
+    else if (go == btnFlowerExchange.get()) {
+        SendPage("小红花兑换界面", LogmentPathEnum::小红花兑换界面);
+        PanelFlowerExchange::OpenPanel();
+    } else if (go == btnGift.get()) {
+        if (BtnGiftLine* line = gameObject().GetComponentInChildren<BtnGiftLine>(true)) line->BtnGift();
+    } else if (go == btnFindTreasure.get()) {
+        SendPage("寻宝", LogmentPathEnum::Path_Lucky);
+        PanelLucky::OpenPanel();
+    }
         Log::Warning("PanelSelectChapter: \"", go->name(), "\" has no screen in this build");
 }
 

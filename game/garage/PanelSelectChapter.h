@@ -88,6 +88,8 @@ protected:
 
 private:
     void ShowEndlessButton();
+    // The red-packet button: shown while a free red packet can be had and its tutorial step is over.
+    void ShowRedPacketButton();
     void ShowBattleButton();
     void BattleModeBack();
     void BattleModeShown();

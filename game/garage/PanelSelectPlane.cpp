@@ -1,5 +1,8 @@
 #include "game/garage/PanelSelectPlane.h"
 
+#include "game/services/TarvicManager.h"
+#include "game/shop/PanelBuyRoleTips.h"
+
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
 #include "game/garage/PanelSelectChapter.h"
@@ -46,6 +49,11 @@ void PanelSelectPlane::BtnStart(bool showTip) {
         teach->SetFreeTeach(nullptr, Vector3::zero(), false, TeachFingerDic::F_LeftDown);
     const Data::SavePlayer* rec = d->GetSavePlayer(RoleType::T_Plane, d->curFollowCI);
     if (showTip && (!rec || rec->level <= 0)) {
+        if (TarvicManager* tarvic = TarvicManager::self;
+            rec && tarvic && !tarvic->JudgeChannel() && tarvic->bePopRole) {
+            PanelBuyRoleTips::OpenPanel(RoleType::T_Plane, d->curFollowCI);
+            return;
+        }
         d->curFollowCI = 0;
         changeRoleShow(true);
         if (UiMgr::self)

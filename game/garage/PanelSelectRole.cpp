@@ -15,6 +15,7 @@
 #include "game/services/Logment.h"
 #include "game/services/PageLog.h"
 #include "game/shop/PanelBuyMonth.h"
+#include "game/shop/PanelLucky.h"
 #include "game/shop/PanelVip.h"
 
 using namespace eng;
@@ -208,6 +209,7 @@ void PanelSelectRole::OnButtonClick(GameObject* go) {
         BtnRight();
     } else if (go == btnFindTreasure.get()) {
         PageRecord("寻宝", LogmentPathEnum::Path_Lucky);
+        PanelLucky::OpenPanel();
     } else if (go == btnUnLock.get()) {
         if (strip) strip->BtnUnLock();
     } else if (go == btnRepair.get()) {
@@ -221,6 +223,7 @@ void PanelSelectRole::OnButtonClick(GameObject* go) {
         if (strip) strip->MaxLevelBuy();
     } else if (go == btnMonth.get()) {
         PageRecord("尊贵礼包", LogmentPathEnum::Path_Month);
+        PanelBuyMonth::OpenPanel(false);
     } else if (go == btnVideo.get()) {
         GetVideoAward();
     }

@@ -1,5 +1,7 @@
 #include "game/garage/PanelSelectTank.h"
 
+#include "game/shop/PanelBuyRoleTips.h"
+
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
 #include "game/garage/PanelSelectChapter.h"
@@ -57,7 +59,10 @@ void PanelSelectTank::BtnStart(bool showTip) {
         teach->SetFreeTeach(nullptr, Vector3::zero(), false, TeachFingerDic::F_LeftDown);
     const Data::SavePlayer* rec = d->GetSavePlayer(RoleType::T_Tank, d->curPlayerI);
     if (showTip && rec && rec->level <= 0 && !rec->beTryByVideo) {
-        // The role purchase prompt is the shop's; without it the refusal below applies on every channel.
+        if (TarvicManager* tarvic = TarvicManager::self; tarvic && !tarvic->JudgeChannel() && tarvic->bePopRole) {
+            PanelBuyRoleTips::OpenPanel(RoleType::T_Tank, d->curPlayerI);
+            return;
+        }
         d->curPlayerI = 0;
         changeRoleShow(true);
         if (UiMgr::self)

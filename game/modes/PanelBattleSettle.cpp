@@ -16,3 +16,4 @@ void PanelBattleSettle::OnDestroy() {
 bool PanelBattleSettle::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }
+

@@ -15,4 +15,7 @@ public:
     void OnDestroy() override;
 
     static bool bePanelActive();
+    // Shows the strengthen button (and hides the role buttons) or the reverse.
+    bool showStrong = false;
+    void SetShowStrong(bool show) { showStrong = show; }
 };

@@ -25,6 +25,8 @@ enum class LogmentItemEnum {
     Item_Lucky1 = 29,
     Item_Lucky2 = 30,
     Item_Heart = 33,
+    Item_Coins6000 = 34,
+    Item_Coins18000 = 35,
     // Revive, repair, maximum level and level-up of tanks and planes 0 to 4 start at these ids.
     Item_Relive_RoleT_1 = 37,
     Item_Relive_RoleP_1 = 42,

@@ -1,14 +1,49 @@
 #pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/ui/PanelBase.h"
 
-// The tanks pack. Only its grant is here so far; grants are counted.
-class PanelGiftRole1CJ {
+// The tanks pack: the first five tanks for one price. Bought once; the grant is public so the catalogue and
+// redeem codes end in the same state as a purchase on the panel.
+class PanelGiftRole1CJ : public PanelBase {
 public:
-    static int buyBackCalls;
+    static PanelGiftRole1CJ* self;
+    static constexpr const char* panelName = "PanelGiftRole1CJ_30";
+    // Openings and grants so far.
     static int openCalls;
+    static int buyBackCalls;
 
-    static void BuyBack();
-    // The pack is bought, or the five tanks it holds are all owned.
-    static bool CheckBuy();
-    // Shows the offer; with successpop it was opened by a level win.
+    int sdkID = 3;
+    eng::Ref<eng::GameObject> btnBack;
+    eng::Ref<eng::GameObject> btnBuy_YG;
+    eng::Ref<eng::GameObject> btnBuy_KS;
+    eng::Ref<eng::GameObject> costNum_YG;
+    eng::Ref<eng::GameObject> uiPriceTX_KS;
+    eng::Ref<eng::GameObject> uiBuyTX;
+    // Opened inside the win sequence: the game waits while it shows.
+    bool beSuccessPop = false;
+    // Opened from the PK settlement's strengthen button.
+    bool beStrong = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static bool bePanelActive();
     static void OpenPanel(bool successpop, bool beStrong);
+    // The pack is bought, or the five tanks it holds are all owned (which then marks it bought).
+    static bool CheckBuy();
+    static void BuyBack();
+
+    void BtnBuy();
+    void BtnBack() override;
+
+    static void Register(eng::TypeBuilder<PanelGiftRole1CJ>& t);
+
+protected:
+    void OnButtonClick(eng::GameObject* go) override;
+
+private:
+    bool pauseHeld_ = false;
 };

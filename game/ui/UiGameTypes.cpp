@@ -12,8 +12,6 @@
 #include "game/services/ChannelID.h"
 #include "game/services/LogmentPathEnum.h"
 #include "game/services/PanelUserPrivacy.h"
-#include "game/shop/PanelOnlineReward.h"
-#include "game/shop/PanelSevenLogin.h"
 #include "game/ui/BiontHp.h"
 #include "game/ui/ChangeUIImageTarget.h"
 #include "game/ui/DoParticle.h"
@@ -191,10 +189,8 @@ void RegisterUiGameTypes() {
 
     // Neighbours the UI content and its callers name.
     TypeRegistry::Register<PanelUserPrivacy>("PanelUserPrivacy");
-    TypeRegistry::Register<PanelOnlineReward>("PanelOnlineReward");
     TypeRegistry::Register<MainMenuInitAni>("MainMenuInitAni");
     TypeRegistry::Register<MainMenuBtnControl>("MainMenuBtnControl");
-    TypeRegistry::Register<PanelSevenLogin>("PanelSevenLogin");
 
     // Number, item, HP and hit widgets.
     EnumTable<HitAniType>::Set({{"CZ", 0}, {"GDPL", 1}, {"WRND", 2}, {"ZLH", 3}});

@@ -43,6 +43,9 @@ TEST(BootFlowProgramTest, BootsToTheTitleScreenAndRemembersTheIntroAndTheTick) {
                             "expect-panel PanelBanHao\n"
                             "expect-object GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart\n"
                             "tap GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart\n"
+                            "expect-panel PanelSevenLogin\n"
+                            "wait 0.5\n"
+                            "tap GameUI/UICanvas/PanelSevenLogin(Clone)/Frame/BtnBack\n"
                             "wait 1\n"
                             "tap "
                          << kMenu
@@ -72,6 +75,9 @@ TEST(BootFlowProgramTest, BootsToTheTitleScreenAndRemembersTheIntroAndTheTick) {
     std::ofstream(second) << "expect-panel PanelBanHao\n"
                              "expect-object GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart\n"
                              "tap GameUI/UICanvas/PanelBanHao(Clone)/BH/BtnStart\n"
+                             "expect-panel PanelSevenLogin\n"
+                             "wait 0.5\n"
+                             "tap GameUI/UICanvas/PanelSevenLogin(Clone)/Frame/BtnBack\n"
                              "wait 1\n"
                              "tap "
                           << kMenu

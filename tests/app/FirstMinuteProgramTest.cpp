@@ -16,10 +16,12 @@ namespace {
 const std::string kPromise =
     "Without a script it plays a player's first minute, tapping as a person would: the boot scene loads and its "
     "loader plays the intro (only on a store's first run), loads the UI scene and the empty scene and opens the "
-    "title screen; the start notice shows over it and is tapped away; Start is tapped and refuses with a toast "
-    "until the user agreement is ticked; the agreement is ticked and Start tapped again, which leads to the tank "
-    "selection. A later run on the same store skips the intro and finds the agreement ticked, so its first tap "
-    "on Start leads to the tank selection. The run lasts 3600 frames, a minute at the default step.";
+    "title screen; the start notice shows over it and is tapped away, then the seven-day login, which is closed "
+    "unclaimed; Start is tapped and refuses with a toast until the user agreement is ticked; the agreement is ticked "
+    "and Start tapped again, which leads to the tank "
+    "selection. A later run on the same store skips the intro and finds the agreement ticked (the login shows "
+    "again, since it was not claimed), so its first tap on Start leads to the tank selection. The run lasts 3600 "
+    "frames, a minute at the default step.";
 
 const std::string kAgreementToast = "toast   请阅读并勾选下方的游戏许可服务协议及隐私保护指引，即可进入游戏";
 
@@ -82,6 +84,10 @@ TEST(FirstMinuteProgramTest, TheRunWithoutAScriptDoesWhatTheReadmeSays) {
     const long notice = t.Find("panel-show PanelBanHao", menu);
     const long noticeGone = t.Find("panel-hide PanelBanHao", notice);
     ASSERT_TRUE(notice > menu && noticeGone > notice) << first.out;
+    // The seven-day login follows the notice and is closed unclaimed.
+    const long login = t.Find("panel-show PanelSevenLogin", noticeGone);
+    const long loginGone = t.Find("panel-hide PanelSevenLogin", login);
+    ASSERT_TRUE(login > noticeGone && loginGone > login) << first.out;
     // Start refuses with the agreement's toast while the title screen stays...
     const long refused = t.Find(kAgreementToast, noticeGone);
     ASSERT_GT(refused, noticeGone) << first.out;

@@ -42,6 +42,11 @@ TEST(GarageJourneyProgramTest, FromTheTitleScreenThroughTheGarageToTheFirstChapt
                              "tap "
                           << kUi
                           << "PanelBanHao(Clone)/BH/BtnStart\n"
+                             "expect-panel PanelSevenLogin\n"
+                             "wait 0.5\n"
+                             "tap "
+                          << kUi
+                          << "PanelSevenLogin(Clone)/Frame/BtnBack\n"
                              "wait 1\n"
                              "tap "
                           << kUi

@@ -33,12 +33,14 @@ void ForgetNeighbourCalls() {
     PanelGiftSpecialGold::buyBackCalls = 0;
     PanelGiftSpecialGold::saveGiftSpecialGold = false;
     PanelSevenLogin::loadCalls = PanelSevenLogin::saveCalls = 0;
-    PanelBuyMonth::loadCalls = PanelBuyMonth::saveCalls = 0;
+    PanelBuyMonth::beBuyMonthGift = PanelBuyMonth::beHasGetFristReward = false;
+    PanelBuyMonth::hasGetMonthGift = true;
+    PanelBuyMonth::CurGetMonthGiftNum = PanelBuyMonth::InitBuyMonthDay = PanelBuyMonth::InitBuyMonthYear = 0;
+    PanelBuyMonth::CurGetMonthDays = 1;
     TeachMgr::loadCalls = TeachMgr::saveCalls = 0;
     StoryDialogMgr::loadCalls = StoryDialogMgr::saveCalls = 0;
     PanelOnlineReward::loadCalls = 0;
-    ShowGiftBox::lastRuleData.clear();
-    ShowGiftBox::ruleDataCalls = 0;
+    ShowGiftBox::Reset();
     GamePrefs::SetWatcher({});
 }
 

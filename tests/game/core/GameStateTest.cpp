@@ -301,7 +301,7 @@ TEST_F(GameStateTest, IconsAndPushedRoles) {
 
 TEST(GameStateSwitches, GiftRulesGoInBeforeTheWipe) {
     TestWorld w;
-    ShowGiftBox::lastRuleData.clear();
+    ShowGiftBox::Reset();
     PlayerPrefs::SetInt("Coin", 9);
     auto* init = w.Create("InitSet")->AddComponent<InitSet>();
     init->showGift = true;
@@ -311,7 +311,8 @@ TEST(GameStateSwitches, GiftRulesGoInBeforeTheWipe) {
     w.Step();
     EXPECT_EQ(ShowGiftBox::lastRuleData, "1_2_50_1,2_3_20_2");
     EXPECT_FALSE(PlayerPrefs::HasKey("Coin"));
-    ShowGiftBox::lastRuleData.clear();
+    EXPECT_EQ(ShowGiftBox::showGiftBoxData, (std::vector<std::vector<int>>{{1, 2, 50, 1}, {2, 3, 20, 2}}));
+    ShowGiftBox::Reset();
 }
 
 TEST(GameStateBoot, BootSceneHoldsTheManagersAndLoadsCleanly) {

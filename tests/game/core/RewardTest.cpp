@@ -71,6 +71,7 @@ TEST_F(RewardTest, GrantsByIdAndNamesThem) {
          [](RewardTest&) { return PanelGiftSpecialGold::buyBackCalls; },
          1,
          "黄金荣耀降临礼包"},
+        {{"1", "25", "1"}, none, [](RewardTest& t) { return t.data->saveCoin; }, 20000, "红包礼包"},
         {{"1", "12", "1"}, none, [](RewardTest& t) { return t.data->_savePlayers[1].level; }, 1, "tank1"},
         {{"1", "12", "1"}, owned(1), [](RewardTest& t) { return t.data->_savePlayers[1].level; }, 2, ""},
         {{"1", "78", "1"}, none, [](RewardTest& t) { return t.data->_savePlayers[5].level; }, 1, "tank5"},

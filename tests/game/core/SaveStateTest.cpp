@@ -112,7 +112,8 @@ TEST_F(SaveStateTest, EmptyStoreLoadsTheNewPlayer) {
     EXPECT_EQ(PanelOnlineReward::loadCalls, 1);
     EXPECT_EQ(TeachMgr::loadCalls, 1);
     EXPECT_EQ(StoryDialogMgr::loadCalls, 1);
-    EXPECT_EQ(PanelBuyMonth::loadCalls, 1);
+    EXPECT_FALSE(PanelBuyMonth::beBuyMonthGift);
+    EXPECT_TRUE(PanelBuyMonth::hasGetMonthGift);
 }
 
 TEST_F(SaveStateTest, SaveThenLoadGivesBackEveryField) {
@@ -162,8 +163,7 @@ TEST_F(SaveStateTest, SaveWritesEveryKeyInOrderThenFlushesOnce) {
     };
     std::vector<Saver> savers = {{"<seven-day login>", &PanelSevenLogin::saveCalls, 0},
                                  {"<tutorial>", &TeachMgr::saveCalls, 0},
-                                 {"<story>", &StoryDialogMgr::saveCalls, 0},
-                                 {"<month card>", &PanelBuyMonth::saveCalls, 0}};
+                                 {"<story>", &StoryDialogMgr::saveCalls, 0}};
     std::vector<std::string> journal;
     auto noteSavers = [&] {
         for (auto& s : savers)
@@ -195,36 +195,16 @@ TEST_F(SaveStateTest, SaveWritesEveryKeyInOrderThenFlushesOnce) {
         want.push_back("tankDebris" + std::to_string(i));
     for (int j = 0; j < 6; ++j)
         want.push_back("planeDebris" + std::to_string(j));
-    for (const char* k : {"Coin",
-                          "Diamond",
-                          "savePassChapterI",
-                          "selectChapterI",
-                          "curPlayerI",
-                          "curFollowCI",
-                          "saveVip1",
-                          "saveVip2",
-                          "saveVip3",
-                          "saveBuyGiftVSTLW",
-                          "saveBuyGiftXYW_2",
-                          "saveBuyGiftXZY_12",
-                          "saveBuyGiftXLW_12",
-                          "saveBuyGiftWDX_30",
-                          "saveBuyGiftCJX_30",
-                          "saveBuyGiftYSQ_20",
-                          "saveBuyGift_001",
-                          "<seven-day login>",
-                          "saveLastPayDayOfYear",
-                          "DayPayRmbNum",
-                          "AllPayRmbNum",
-                          "beGiftYSQPayment",
-                          "saveGiftYSQPassChapter",
-                          "saveGetGiftYSQFree",
-                          "<tutorial>",
-                          "beLogin360",
-                          "beLoginAniZhi",
-                          "<story>",
-                          "<month card>",
-                          "<flush>"})
+    for (const char* k :
+         {"Coin", "Diamond", "savePassChapterI", "selectChapterI", "curPlayerI", "curFollowCI", "saveVip1", "saveVip2",
+          "saveVip3", "saveBuyGiftVSTLW", "saveBuyGiftXYW_2", "saveBuyGiftXZY_12", "saveBuyGiftXLW_12",
+          "saveBuyGiftWDX_30", "saveBuyGiftCJX_30", "saveBuyGiftYSQ_20", "saveBuyGift_001", "<seven-day login>",
+          "saveGetLoginRewardNum", "saveGetLoginRewardDay", "saveLastPayDayOfYear", "DayPayRmbNum", "AllPayRmbNum",
+          "beGiftYSQPayment", "saveGiftYSQPassChapter", "saveGetGiftYSQFree", "<tutorial>", "beLogin360",
+          "beLoginAniZhi", "<story>", "beBuyMonthGift", "CurGetMonthGiftNum", "InitBuyMonthDay", "InitBuyMonthYear",
+          "beHasGetFristReward", "CurGetMonthDays",
+          // The month card's saver flushes by itself, then the whole state is flushed.
+          "<flush>", "<flush>"})
         want.push_back(k);
     // The tutorial counters go where the tutorial saver runs.
     auto at = std::find(want.begin(), want.end(), "<tutorial>") + 1;

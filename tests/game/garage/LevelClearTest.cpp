@@ -11,6 +11,7 @@
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
 #include "game/services/ADControl.h"
+#include "game/shop/PanelGiftVSTLW.h"
 #include "tests/game/garage/SettleFixture.h"
 
 using namespace eng;
@@ -87,7 +88,9 @@ TEST_F(LevelClearTest, AFirstClearSavesProgressStarsRewardsAndTheRefundAtOnceThe
     EXPECT_TRUE(PanelTeach::self->beShowFreeTeach);
     EXPECT_EQ(PanelTeach::self->freeTeachParent.get(), &s->btnNextTF->transform());
 
-    // Next: back to the garage through the empty scene, with the pause let go.
+    // Next (once the birthday video offer that comes up over the screen is closed): back to the garage through
+    // the empty scene, with the pause let go.
+    if (PanelGiftVSTLW::bePanelActive()) PanelGiftVSTLW::self->BtnBack();
     Tap(s->btnNext.get());
     ASSERT_TRUE(w.RunUntil(
         [] { return PanelSelectTank::bePanelActive() && SceneManager::GetActiveScene().name == "Clear"; }, 1200))

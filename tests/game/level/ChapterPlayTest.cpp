@@ -4,10 +4,12 @@
 #include "game/level/PanelGameFail.h"
 #include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
-#include "game/player/FollowC.h"
 #include "game/level/StoryDialogMgr.h"
 #include "game/level/TeachMgr.h"
+#include "game/player/FollowC.h"
 #include "game/player/Player.h"
+#include "game/shop/PanelVip_ZhiZun.h"
+#include "game/shop/PanelGiftRole1CJ.h"
 #include "tests/game/level/ChapterPlayFixture.h"
 
 #include <algorithm>
@@ -16,9 +18,12 @@ namespace {
 
 class ChapterPlayTest : public ChapterPlayFixture {
 protected:
-    // Every win leads to the clear screen, also after a chapter's offer; a chapter's closing dialogue, while it
-    // plays, stands before it.
-    int WinRoutes() const { return PanelGameSuccess::openCalls + (PanelStoryDialog::bePanelActive() ? 1 : 0); }
+    // Every win leads to the clear screen; a chapter's closing dialogue while it plays, or the offer a chapter's
+    // win shows until it is answered, stands before it.
+    int WinRoutes() const {
+        return PanelGameSuccess::openCalls + (PanelStoryDialog::bePanelActive() ? 1 : 0) +
+               (PanelVip_ZhiZun::bePanelActive() ? 1 : 0);
+    }
 };
 
 class ChapterWinTest : public ChapterPlayTest, public ::testing::WithParamInterface<int> {};
@@ -32,6 +37,8 @@ TEST_P(ChapterWinTest, TheScriptedPlayerWinsFromTheGoalPanel) {
         ScriptedPlayer player;
         ASSERT_TRUE(Play(chapter, player)) << w.log().Dump();
         ASSERT_EQ(player.outcome(), ScriptedPlayer::Outcome::Won);
+        // A pack the win offers holds the win until it is declined.
+        if (PanelGiftRole1CJ::bePanelActive()) PanelGiftRole1CJ::self->BtnBack();
         ASSERT_FALSE(player.answered().empty());
         EXPECT_EQ(player.answered().front(), "Panellevelgoal") << "entered through the goal panel's start";
         EXPECT_EQ(std::count(player.answered().begin(), player.answered().end(), "PanelGameRelive"), 0)
@@ -64,6 +71,8 @@ TEST_F(ChapterPlayTest, TheFirstChapterIsWonThroughItsOpeningStoryAndTutorial) {
     ScriptedPlayer player;
     ASSERT_TRUE(Play(0, player)) << w.log().Dump();
     ASSERT_EQ(player.outcome(), ScriptedPlayer::Outcome::Won);
+    // The tanks pack the first win offers is declined.
+    if (PanelGiftRole1CJ::bePanelActive()) PanelGiftRole1CJ::self->BtnBack();
     const auto taps = [&](const char* panel) {
         return std::count(player.answered().begin(), player.answered().end(), std::string(panel));
     };

@@ -16,6 +16,7 @@
 #include "game/level/TeachMgr.h"
 #include "game/modes/PanelEndLessSettle.h"
 #include "game/services/ADControl.h"
+#include "game/shop/PanelGiftVSTLW.h"
 #include "tests/game/player/LevelFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/TempDir.h"
@@ -89,7 +90,9 @@ TEST_F(FailPauseTest, ALossEndsOnTheFailPanelWhichHoldsOnePauseAndReturnsToTheGa
     ASSERT_NE(fail->settleBtnContrl, nullptr);
     EXPECT_FALSE(fail->settleBtnContrl->showSettleBtnCalls.empty());
 
-    // The role buttons go to the result screen's button bar; leaving goes back to the garage.
+    // The role buttons go to the result screen's button bar (once the birthday video offer that comes up over the
+    // panel is closed); leaving goes back to the garage.
+    if (PanelGiftVSTLW::bePanelActive()) PanelGiftVSTLW::self->BtnBack();
     Tap(fail->btnRepair.get());
     EXPECT_EQ(fail->settleBtnContrl->repairCalls, 1);
     ASSERT_TRUE(PanelRepairTips::bePanelActive());

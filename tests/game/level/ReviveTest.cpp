@@ -9,6 +9,7 @@
 #include "game/modes/PanelEndLessSettle.h"
 #include "game/services/LogmentMgr.h"
 #include "game/services/TarvicManager.h"
+#include "game/shop/PanelGiftVSTLW.h"
 #include "game/shop/PanelRMBTips.h"
 #include "game/shop/PaymentData.h"
 #include "game/ui/UiMgr.h"
@@ -302,6 +303,8 @@ TEST_F(ReviveTest, DecliningGoesOnToTheDefeatOfEachMode) {
             // The defeat panel holds a pause of its own; it is hidden here to go on.
             EXPECT_TRUE(PanelGameFail::bePanelActive());
             PanelGameFail::self->gameObject().SetActive(false);
+            // So is the birthday video offer that comes up over it.
+            if (PanelGiftVSTLW::self) PanelGiftVSTLW::self->gameObject().SetActive(false);
             while (TimeScale::pauseNum > pausesBefore)
                 TimeScale::SetPause(false);
             tank()->SetRevive();

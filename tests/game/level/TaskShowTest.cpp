@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
+#include "game/core/TimeScale.h"
 #include "game/garage/PanelGameSuccess.h"
 #include "game/level/TaskStart.h"
 #include "game/level/TaskTip.h"
@@ -115,9 +116,10 @@ TEST_F(TaskShowTest, AWinLeadsToTheChaptersOfferTheClearScreenOrTheEndlessChest)
         GameMode mode;
         int pack, vip, success, chest;
     };
-    // The offers have no panel yet: they hand straight on to the clear screen, as a declined offer does.
+    // The pack and the supreme VIP offer show and hold the win until they are closed; a declined offer goes on
+    // to the clear screen.
     for (const Case c : {Case{0, false, GameMode::普通模式, 1, 0, 1, 0}, Case{0, true, GameMode::普通模式, 0, 0, 1, 0},
-                         Case{2, false, GameMode::普通模式, 0, 1, 1, 0}, Case{3, false, GameMode::普通模式, 0, 0, 1, 0},
+                         Case{2, false, GameMode::普通模式, 0, 1, 0, 0}, Case{3, false, GameMode::普通模式, 0, 0, 1, 0},
                          Case{3, false, GameMode::无尽模式, 0, 0, 0, 1}}) {
         SCOPED_TRACE(c.chapter);
         UseTestLevel(c.chapter, ChapterTargetType::Reach_End);
@@ -131,9 +133,21 @@ TEST_F(TaskShowTest, AWinLeadsToTheChaptersOfferTheClearScreenOrTheEndlessChest)
         task()->showGameWinAni();
         ASSERT_TRUE(w.RunUntil([&] { return task()->winAniEnds > ends; }, 400));
         EXPECT_EQ(PanelGiftRole1CJ::openCalls - pack, c.pack);
+        if (c.pack) {
+            // The pack holds the win until it is closed.
+            ASSERT_TRUE(PanelGiftRole1CJ::bePanelActive());
+            EXPECT_EQ(PanelGameSuccess::openCalls, success);
+            PanelGiftRole1CJ::self->BtnBack();
+        }
         EXPECT_EQ(PanelVip_ZhiZun::openCalls - vip, c.vip);
         EXPECT_EQ(PanelGameSuccess::openCalls - success, c.success);
         EXPECT_EQ(PanelEndLessGetTreasure::openCalls - chest, c.chest);
+        if (c.vip) {
+            ASSERT_TRUE(PanelVip_ZhiZun::bePanelActive());
+            EXPECT_TRUE(TimeScale::GetCurIsPause());
+            PanelVip_ZhiZun::self->BtnBack();
+            EXPECT_EQ(PanelGameSuccess::openCalls - success, 1) << "declined, the win goes on to the clear screen";
+        }
         data->curGameMode = GameMode::普通模式;
         // The clear screen holds the game's pause; it is put away before the next level.
         if (PanelGameSuccess::self) PanelGameSuccess::self->gameObject().SetActive(false);

@@ -12,8 +12,7 @@
 namespace {
 void ForgetNeighbourState() {
     UiPanelEvents::Reset();
-    ShowGiftBox::lastRuleData.clear();
-    ShowGiftBox::ruleDataCalls = 0;
+    ShowGiftBox::Reset();
     PanelBuyMonth::BeShowBuyMonthGift = false;
 }
 } // namespace

@@ -128,8 +128,11 @@ TEST_F(PaymentGrantTest, PackAndVipPayPointsGoToTheirOwnGrants) {
     PaymentData::BuyPaymentItem(26, 1);
     PaymentData::BuyPaymentItem(27, 1);
     EXPECT_EQ(PanelVip::grants, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(data->saveCoin, 100);
-    EXPECT_EQ(data->saveDiamond, 10);
+    EXPECT_TRUE(data->saveVip1 && data->saveVip2 && data->saveVip3);
+    // The packs' own grants paid their coins and diamonds: the birthday pack 5000 and 10, the red packet 20000
+    // and 300, the gold bundle 30000 and 150; each VIP tier its diamonds.
+    EXPECT_EQ(data->saveCoin, 100 + 5000 + 20000 + 30000);
+    EXPECT_EQ(data->saveDiamond, 10 + 10 + 300 + 150 + 20 + 100 + 300);
 }
 
 TEST_F(PaymentGrantTest, TheCentPackGrantsEachTimeAndKeepsItsFlag) {

@@ -247,7 +247,8 @@ TEST_F(PaymentPurchaseTest, ExitGameSavesReloadsAndAsksTheChannelsDialogOnThePho
     for (bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "editor");
         if (phone) UsePhone("success");
-        const int loadsBefore = PanelBuyMonth::loadCalls;
+        // The month card is loaded again: its open-claim state is derived anew.
+        PanelBuyMonth::hasGetMonthGift = false;
         data->saveDiamond = -3;
         data->saveCoin = 77;
         Payment::ExitGame();
@@ -255,7 +256,7 @@ TEST_F(PaymentPurchaseTest, ExitGameSavesReloadsAndAsksTheChannelsDialogOnThePho
         EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 77);
         EXPECT_FALSE(PlayerPrefs::Current()->HasUnsavedChanges());
         EXPECT_EQ(data->saveDiamond, 0);
-        EXPECT_EQ(PanelBuyMonth::loadCalls, loadsBefore + 1);
+        EXPECT_TRUE(PanelBuyMonth::hasGetMonthGift);
         if (phone) {
             const auto exits = store->CallsTo("exitGame");
             ASSERT_EQ(exits.size(), 1u);

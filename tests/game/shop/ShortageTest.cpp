@@ -211,12 +211,13 @@ TEST_F(ShortageTest, OnTheUnicomChannelBuyOpensTheShopOnTheMissingCurrencysTab) 
     eng::Application::SetPlatform(eng::RuntimePlatform::Editor);
     tarvic->channelId = "2000000";
     for (auto [sdk, tab] : std::vector<std::pair<int, int>>{{13, 1}, {11, 0}}) {
-        const int opened = PanelGameShop::openCalls;
+        if (PanelGameShop::self) PanelGameShop::self->gameObject().SetActive(false);
         Ask(sdk);
         Tap(PanelRMBTips::self, "Frame/BtnBuy");
         EXPECT_FALSE(PanelRMBTips::bePanelActive());
-        EXPECT_EQ(PanelGameShop::openCalls, opened + 1);
-        EXPECT_EQ(PanelGameShop::lastViewIndex, tab);
+        ASSERT_TRUE(PanelGameShop::bePanelActive());
+        EXPECT_EQ(PanelGameShop::self->shopIndex, tab);
+        EXPECT_TRUE(PanelGameShop::self->shopItemScrollView[tab]->activeSelf());
     }
     EXPECT_EQ(succeeded + declined, 0);
     tarvic->channelId.clear();

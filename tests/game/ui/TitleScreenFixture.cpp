@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/device/Application.h"
+#include "game/core/GamePrefs.h"
 #include "game/sdk/LCommonAPI.h"
 #include "game/services/PanelBanHao.h"
 #include "game/services/PanelUserPrivacy.h"
@@ -16,8 +17,8 @@ using namespace eng;
 
 namespace {
 void ResetStatics() {
-    ShowGiftBox::pushCalls.clear();
-    PanelSevenLogin::rewardDue = false;
+    ShowGiftBox::Reset();
+    FrontScreenStatics::sevenLoginDue = false;
     PanelUserPrivacy::BeUserServerPrivacy = false;
     LCommonAPI::Reset();
 }
@@ -34,6 +35,12 @@ FrontScreenStatics::~FrontScreenStatics() {
 }
 
 bool BootToTitleScreen(TestWorld& w, const std::function<void()>& beforeMenu) {
+    // A fresh store has today's login claim open; most tests want the title screen without it, so the store
+    // holds one claim made today.
+    if (!FrontScreenStatics::sevenLoginDue) {
+        GamePrefs::SetInt("saveGetLoginRewardNum", 1);
+        GamePrefs::SetInt("saveGetLoginRewardDay", PanelSevenLogin::Today());
+    }
     if (!w.LoadScene("Boot")) return false;
     if (beforeMenu) beforeMenu();
     if (!w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) return false;

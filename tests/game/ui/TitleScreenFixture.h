@@ -12,6 +12,9 @@
 // Resets the statics of the front screen when made and when gone, and puts the platform and network back.
 class FrontScreenStatics {
 public:
+    // Whether the boot leaves today's login claim open (off: the claim counts as taken today).
+    static inline bool sevenLoginDue = false;
+
     FrontScreenStatics();
     ~FrontScreenStatics();
     FrontScreenStatics(const FrontScreenStatics&) = delete;

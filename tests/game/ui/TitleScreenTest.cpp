@@ -166,7 +166,7 @@ TEST(TitleScreenChainTest, ChainOrderOfflineAndOnlineWithTheSevenDayLoginWhenDue
         RegisterSimulatedDevice();
         Application::SetInternetReachability(c.offline ? NetworkReachability::NotReachable
                                                        : NetworkReachability::ReachableViaLocalAreaNetwork);
-        PanelSevenLogin::rewardDue = c.due;
+        FrontScreenStatics::sevenLoginDue = c.due;
         ASSERT_TRUE(BootToTitleScreen(w));
         auto sdk = JavaPeerRegistry::Find(GameCenterPeer::kClassName);
         ASSERT_TRUE(sdk);
