@@ -15,10 +15,10 @@
 #include "game/level/LifeTypes.h"
 #include "game/level/ReviveTypes.h"
 #include "game/modes/EndlessTypes.h"
+#include "game/modes/FlyTypes.h"
+#include "game/modes/PkTypes.h"
 #include "game/player/CompanionTypes.h"
 #include "game/player/PlaneTypes.h"
-#include "game/modes/EndlessTypes.h"
-#include "game/modes/FlyTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/sdk/AdsTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -46,6 +46,7 @@ void RegisterGameTypes() {
     RegisterChapterTypes();
     RegisterEndlessTypes();
     RegisterFlyTypes();
+    RegisterPkTypes();
     RegisterMonsterTypes();
     RegisterBossTypes();
     RegisterBossFlyTypes();
