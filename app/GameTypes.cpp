@@ -15,6 +15,7 @@
 #include "game/level/LifeTypes.h"
 #include "game/level/ReviveTypes.h"
 #include "game/modes/EndlessTypes.h"
+#include "game/modes/PkBattleTypes.h"
 #include "game/modes/PkTypes.h"
 #include "game/player/CompanionTypes.h"
 #include "game/player/PlaneTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     RegisterChapterTypes();
     RegisterEndlessTypes();
     RegisterPkTypes();
+    RegisterPkBattleTypes();
     RegisterMonsterTypes();
     RegisterBossTypes();
     RegisterBossFlyTypes();

@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiPointer.h"
@@ -16,6 +17,8 @@
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
+#include "game/modes/PanelBattlePlay.h"
+#include "game/modes/PanelBattleSettle.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
 #include "game/shop/PanelGiftRole1CJ.h"
@@ -35,6 +38,8 @@ constexpr float kStickPush = 60.f;
 constexpr float kTurnBackDistance = 4.f;
 // Frames between two taps: a tap is a finger down and up over two frames, and buttons debounce.
 constexpr int kTapGap = 40;
+// Frames between two taps on the duel's screen: a quick, steady drumming.
+constexpr int kDuelTapGap = 6;
 
 bool Shown(const GameObject* go) {
     return go && go->activeInHierarchy();
@@ -57,6 +62,7 @@ ScriptedPlayer::ScriptedPlayer(Options options)
 
 void ScriptedPlayer::Tick() {
     if (tapCooldown_ > 0) --tapCooldown_;
+    if (duelCooldown_ > 0) --duelCooldown_;
     if (backKeyDown_) {
         Input::Feed().KeyUp(KeyCode::Escape);
         backKeyDown_ = false;
@@ -109,6 +115,18 @@ bool ScriptedPlayer::AnswerPanels() {
             return Answer(PanelTeach::panelName, &tap->gameObject());
         }
     }
+    // The duel's result: once its buttons answer, the match is over and Continue leads back to the PK entry.
+    if (PanelBattleSettle::bePanelActive()) {
+        PanelBattleSettle* p = PanelBattleSettle::self;
+        if (!p->canClick) {
+            Release();
+            return true;
+        }
+        const size_t before = answered_.size();
+        Answer(PanelBattleSettle::panelName, p->btnContinue.get());
+        if (answered_.size() > before) outcome_ = p->beSuccess ? Outcome::Won : Outcome::Lost;
+        return true;
+    }
     if (PanelGameFail::bePanelActive()) {
         // Lost once it has tapped the way back out.
         const size_t before = answered_.size();
@@ -136,7 +154,23 @@ bool ScriptedPlayer::AnswerPanels() {
     return false;
 }
 
+bool ScriptedPlayer::TapDuel() {
+    const GamePanel* hud = GamePanel::self;
+    const PanelBattlePlay* duel = hud ? hud->battlePanel.get() : nullptr;
+    if (!duel || !Shown(&duel->gameObject())) return false;
+    Release();
+    if (options_.standStill || duelCooldown_ > 0) return true;
+    // Anywhere on the battlefield counts; the middle of the screen, clear of the bars at the top.
+    const Vector2 at(static_cast<float>(Camera::screenWidth()) * 0.5f,
+                     static_cast<float>(Camera::screenHeight()) * 0.45f);
+    UiPointer::Tap(at, kTapFinger);
+    ++duelTaps_;
+    duelCooldown_ = kDuelTapGap;
+    return true;
+}
+
 void ScriptedPlayer::Drive() {
+    if (TapDuel()) return;
     const Data* d = Data::self;
     const Player* tank = Player::self;
     if (options_.standStill || !GamePanel::bePanelActive() || !tank || tank->isDead || (d && d->isGameWin)) {

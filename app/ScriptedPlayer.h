@@ -33,12 +33,16 @@ public:
     const std::vector<std::string>& answered() const { return answered_; }
     // Skill buttons it pressed.
     int skillTaps() const { return skillTaps_; }
+    // Taps on the PK duel's screen.
+    int duelTaps() const { return duelTaps_; }
 
 private:
     bool AnswerPanels();
     // Taps a panel's button once per look; true when the panel was shown.
     bool Answer(const char* panel, eng::GameObject* button);
     void Drive();
+    // In a PK duel: taps the battlefield at a steady pace; false outside a duel.
+    bool TapDuel();
     void HoldStick(float direction);
     void LiftStick();
     void HoldAttack();
@@ -62,6 +66,8 @@ private:
     // The phone's back key was pressed in the last tick and is let go in this one.
     bool backKeyDown_ = false;
     int skillTaps_ = 0;
+    int duelTaps_ = 0;
+    int duelCooldown_ = 0;
     // The win route's counters when the player began.
     int successOpens_ = 0;
     int giftOpens_ = 0;

@@ -6,7 +6,6 @@
 #include "game/enemies/BossHp.h"
 #include "game/level/TestLevelBoot.h"
 #include "game/modes/FlyRunPanel.h"
-#include "game/modes/PanelBattlePlay.h"
 #include "game/player/AddAnimaEffect.h"
 #include "game/player/Bullet0.h"
 #include "game/player/BulletSpeed.h"
@@ -292,7 +291,6 @@ void RegisterNeighbours() {
     TypeRegistry::Register<TestLevelBoot>(
         "TestLevelBoot", [](TypeBuilder<TestLevelBoot>& t) { t.field("levelScene", &TestLevelBoot::levelScene); });
     TypeRegistry::Register<FlyRunPanel>("FlyRunPanel");
-    TypeRegistry::Register<PanelBattlePlay>("PanelBattlePlay");
 }
 
 } // namespace
