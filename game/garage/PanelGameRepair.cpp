@@ -144,6 +144,8 @@ void PanelGameRepair::BtnBack() {
         PanelLevelGoal::self->BtnStart(false, planeCheck);
     else if (PanelLevelGoalEndLess::bePanelActive())
         PanelLevelGoalEndLess::self->BtnStart(false, planeCheck);
+    // On the PK entry screen declining only closes the prompt: its start checks the tank again and would reopen
+    // this prompt at once for a broken tank, so the player could never leave. The player presses start again.
 }
 
 void PanelGameRepair::OnClickToShowVideo() {

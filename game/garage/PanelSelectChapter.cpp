@@ -1,4 +1,5 @@
 #include "game/garage/PanelSelectChapter.h"
+#include "game/modes/PanelBattlePKGoal.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
@@ -108,8 +109,7 @@ void PanelSelectChapter::openPanel(bool beShowGoal, bool beShowEndlessGoal, bool
     } else if (beShowEndlessGoal) {
         PanelLevelGoalEndLess::OpenPanel();
     } else if (beShowPkGoal) {
-        // The PK start panel comes with the PK mode's own screens; the hub stays as it is.
-        Log::Warning("PanelSelectChapter: the PK start panel is not in this build");
+        PanelBattlePKGoal::OpenPanel();
     } else {
         ShowPushGift();
     }
@@ -273,8 +273,7 @@ void PanelSelectChapter::BtnBattleMode() {
     if (PanelTeach::self && (PanelTeach::bePanelActive() || PanelTeach::self->teachEnum == TeachEnum::教学_对战模式))
         PanelTeach::self->SetEndTeach(TeachEnum::教学_对战模式);
     SendPage("对战模式", LogmentPathEnum::对战模式准备界面);
-    // The PK start panel comes with the PK mode's own screens.
-    Log::Warning("PanelSelectChapter: the PK start panel is not in this build");
+    PanelBattlePKGoal::OpenPanel();
 }
 
 AssetRef<Sprite> PanelSelectChapter::getChapterImgType(ChapterTargetType kind, int lockState) const {

@@ -3,6 +3,10 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/modes/BattleModeManager.h"
+#include "game/modes/PanelBattlePKGoal.h"
+#include "game/modes/PanelMatchRival.h"
+#include "game/modes/PanelPKRepairTips.h"
+#include "game/modes/PanelSetNickName.h"
 
 using namespace eng;
 
@@ -118,4 +122,8 @@ void RegisterManager() {
 void RegisterPkTypes() {
     RegisterRecords();
     RegisterManager();
+    TypeRegistry::Register<PanelBattlePKGoal>("PanelBattlePKGoal");
+    TypeRegistry::Register<PanelMatchRival>("PanelMatchRival");
+    TypeRegistry::Register<PanelSetNickName>("PanelSetNickName");
+    TypeRegistry::Register<PanelPKRepairTips>("PanelPKRepairTips");
 }

@@ -4,7 +4,6 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/GameItemData.h"
-#include "game/modes/PanelSetNickName.h"
 #include "game/services/ADControl.h"
 #include "game/services/AnZhi.h"
 #include "game/services/AniShowADEvent.h"
@@ -42,7 +41,6 @@ void RegisterServicesTypes() {
     TypeRegistry::Register<ADControl>("ADControl");
     TypeRegistry::Register<AniShowADEvent>("AniShowADEvent");
     TypeRegistry::Register<AniSoundEvent>("AniSoundEvent");
-    TypeRegistry::Register<PanelSetNickName>("PanelSetNickName");
     TypeRegistry::Register<LogPageManager>("LogPageManager");
     TypeRegistry::Register<LogPage>("LogPage");
     TypeRegistry::Register<StepLoggerManager>("StepLoggerManager");

@@ -84,6 +84,9 @@ TEST_F(TarvicManagerAndroidTest, ANicknameTheServerAcceptsIsKeptAndTheShownPanel
     EXPECT_EQ(bridge->getNickName(), "雷霆");
     EXPECT_TRUE(Toasts().empty());
 
+    // The accepted name closed the panel; it is shown again for the next try.
+    EXPECT_FALSE(PanelSetNickName::bePanelActive());
+    panel->gameObject().SetActive(true);
     peer()->SetAcceptNickName(false);
     bridge->updateNickName("闪电");
     w.Step();
