@@ -129,13 +129,3 @@ void PkBattleFixture::StopAutoAttacks() {
         f->beFirstAttack = false;
     }
 }
-
-bool PkBattleFixture::ManagerKeepsRecords() {
-    BattleModeManager* m = mgr();
-    const int before = m->playerChampionshipPoint;
-    m->SetPlayerChampionshipPoint(1, -1);
-    const bool keeps = m->playerChampionshipPoint == before + 1;
-    m->SetPlayerChampionshipPoint(before, before);
-    m->playerChampionshipPoint = before;
-    return keeps;
-}

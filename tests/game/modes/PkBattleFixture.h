@@ -29,9 +29,6 @@ protected:
     // Holds both fighters' HP where the case puts it: their auto attacks and specials do nothing.
     void StopAutoAttacks();
 
-    // Whether the manager in this build keeps points and its saved list (its bodies may still be stand-ins).
-    bool ManagerKeepsRecords();
-
     BattleMode* battle() const { return BattleMode::mInstance; }
     BattleObject* me() const { return battle() ? battle()->battlePlayer.get() : nullptr; }
     BattleObject* rival() const { return battle() ? battle()->battleRival.get() : nullptr; }

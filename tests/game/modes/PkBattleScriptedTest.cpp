@@ -32,7 +32,6 @@ protected:
 // and the result is the win with its point.
 TEST_F(PkBattleScriptedTest, TappingAlongBeatsAWeakerRival) {
     Boot(2, 4);
-    if (!ManagerKeepsRecords()) GTEST_SKIP() << "the PK manager does not keep points yet";
     SetRival(0, 2);
     UseUpVideos();
     const int points = mgr()->playerChampionshipPoint;

@@ -58,7 +58,6 @@ protected:
 // Each result writes the fighter's HP back as durability (never below 0), pays the win or the loss, counts the
 // points, and pays diamonds on every third win in a row only: after W, W, L, W, W, W just on the last.
 TEST_F(PkResultTest, ResultsKeepTheDamagePayByTheStreakAndCountThePoints) {
-    if (!ManagerKeepsRecords()) GTEST_SKIP() << "the PK manager does not keep points yet";
     struct Case {
         bool won;
         int fighterHp;
@@ -226,7 +225,6 @@ protected:
 };
 
 TEST_F(PkResultRankTest, TheListShowsThePlayerAtItsPlace) {
-    if (!ManagerKeepsRecords()) GTEST_SKIP() << "the PK manager does not keep points yet";
     const std::string me = TarvicManager::GetNickName();
     struct Case {
         const char* what;
@@ -292,7 +290,6 @@ TEST_F(PkResultRankTest, TheListShowsThePlayerAtItsPlace) {
 // The reward table shows one row per reward band, a single place where the band is one place wide; the claim
 // button shows only while yesterday's reward waits and turns into the no-reward mark once claimed.
 TEST_F(PkResultRankTest, TheRewardTableAndTheClaim) {
-    if (!ManagerKeepsRecords()) GTEST_SKIP() << "the PK manager does not keep points yet";
     mgr()->rankRewardData = {{1, 1, Constant::T_IitemType::Diamonds, 100},
                              {2, 3, Constant::T_IitemType::Diamonds, 50},
                              {4, 10, Constant::T_IitemType::Coins, 2000}};
