@@ -17,6 +17,7 @@
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelStoryDialog.h"
 #include "game/level/PanelTeach.h"
+#include "game/modes/PanelBattlePKGoal.h"
 #include "game/modes/PanelBattlePlay.h"
 #include "game/modes/PanelBattleSettle.h"
 #include "game/player/Joystick.h"
@@ -114,6 +115,15 @@ bool ScriptedPlayer::AnswerPanels() {
             }
             return Answer(PanelTeach::panelName, &tap->gameObject());
         }
+    }
+    // The PK entry screen: Start, once its intro lets it take taps; the matching that follows runs by itself.
+    if (PanelBattlePKGoal::bePanelActive()) {
+        PanelBattlePKGoal* p = PanelBattlePKGoal::self;
+        if (!p->canClick) {
+            Release();
+            return true;
+        }
+        return Answer(PanelBattlePKGoal::panelName, p->btnStart.get());
     }
     // The duel's result: once its buttons answer, the match is over and Continue leads back to the PK entry.
     if (PanelBattleSettle::bePanelActive()) {

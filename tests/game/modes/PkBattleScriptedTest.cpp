@@ -1,8 +1,10 @@
 #include "app/ScriptedPlayer.h"
 #include "game/modes/PanelBattleSettle.h"
+#include "game/modes/PanelMatchRival.h"
 #include "game/services/ADControl.h"
 #include "game/services/WatchVideoType.h"
 #include "tests/game/modes/PkBattleFixture.h"
+#include "tests/game/modes/PkPanelFixture.h"
 
 using namespace eng;
 
@@ -58,6 +60,40 @@ TEST_F(PkBattleScriptedTest, StandingStillAgainstAStrongerRivalLoses) {
     EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Lost);
     EXPECT_EQ(player.duelTaps(), 0);
     EXPECT_FALSE(PanelBattleSettle::self->beSuccess);
+}
+
+// From the PK entry screen: the player presses Start, the matching finds a rival and loads the PK scene, and the
+// duel is played to its result, all by touches.
+class PkBattleScriptedEntryTest : public PkPanelFixture {};
+
+TEST_F(PkBattleScriptedEntryTest, FromTheEntryScreenThroughTheMatchingToTheResult) {
+    BootPk();
+    SetTank(data->_savePlayers[0].MaxHp, data->_savePlayers[0].MaxHp);
+    if (ADControl* ad = ADControl::instance)
+        for (WatchVideoType t : {WatchVideoType::对战结算, WatchVideoType::对战结算双倍奖励})
+            ad->SetWatchVideoSaveTimes(t, ad->GetWatchVideoShowTime(t, true));
+    const int entered = BattleModeManager::enterPKNum;
+    ASSERT_NE(OpenEntry(), nullptr);
+    ScriptedPlayer player;
+    bool matched = false, fought = false;
+    const int frames = static_cast<int>((mgr->maxBattleTime + 60.f) / w.step());
+    for (int i = 0; i < frames && !player.over(); ++i) {
+        player.Tick();
+        w.Step();
+        matched = matched || PanelMatchRival::bePanelActive();
+        fought = fought || (BattleMode::mInstance &&
+                            BattleMode::mInstance->curBattleModeEnum == BattleMode::BattleModeEnum::战斗);
+    }
+    ASSERT_TRUE(player.over()) << w.log().Dump();
+    EXPECT_TRUE(matched);
+    EXPECT_TRUE(fought);
+    EXPECT_EQ(BattleModeManager::enterPKNum, entered + 1);
+    EXPECT_GT(player.duelTaps(), 0);
+    ASSERT_NE(PanelBattleSettle::self, nullptr);
+    EXPECT_EQ(player.outcome() == ScriptedPlayer::Outcome::Won, PanelBattleSettle::self->beSuccess);
+    const std::vector<std::string>& a = player.answered();
+    EXPECT_EQ(a.front(), PanelBattlePKGoal::panelName);
+    EXPECT_EQ(a.back(), PanelBattleSettle::panelName);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
+#include "engine/device/peers/AdApiPeer.h"
+#include "engine/device/peers/SimulatedDevice.h"
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
@@ -7,6 +10,7 @@
 #include "game/modes/PanelBattleSettle.h"
 #include "game/services/ADControl.h"
 #include "game/services/TarvicManager.h"
+#include "game/services/WatchVideoSite.h"
 #include "game/services/WatchVideoType.h"
 #include "game/ui/GamePanel.h"
 #include "tests/game/modes/PkBattleFixture.h"
@@ -185,6 +189,54 @@ TEST_F(PkResultTest, LeavingReturnsToThePkEntryOrTheGarage) {
             PanelSelectTank::self->gameObject().SetActive(false);
         }
     }
+}
+
+// On a device with a video ready the result offers the double reward once: a win then counts two points in all,
+// a loss stays at none; every reward is paid a second time.
+class PkResultVideoTest : public PkResultTest {
+protected:
+    void SetUp() override {
+        platform_ = Application::platform();
+        Application::SetPlatform(RuntimePlatform::Android);
+        RegisterSimulatedDevice();
+        if (auto peer = AdApiPeer::Current()) {
+            peer->settings().fill = 1.0;
+            peer->settings().playSuccess = 1.0;
+            peer->settings().playDelay = 0.2f;
+        }
+        PkResultTest::SetUp();
+        ADControl::instance->SetWatchVideoSaveTimes(WatchVideoType::对战结算双倍奖励, 0);
+    }
+    void TearDown() override { Application::SetPlatform(platform_); }
+    void WatchDouble(bool won);
+    RuntimePlatform platform_ = RuntimePlatform::Editor;
+};
+
+// One result with the double-reward video watched to its end.
+void PkResultVideoTest::WatchDouble(bool won) {
+    ASSERT_TRUE(w.RunUntilReal(
+        [] { return ADControl::instance && ADControl::instance->HasAd(WatchVideoSite::对战结算双倍奖励); }, 20.0))
+        << w.log().Dump();
+    const int points = mgr()->playerChampionshipPoint;
+    const int before = data->saveCoin;
+    Result(won);
+    const int coins = panel()->settleReward->gameItems[0].itemNum;
+    EXPECT_EQ(data->saveCoin, before + coins);
+    ASSERT_TRUE(panel()->btnWatchVideo->activeSelf());
+    panel()->OnClickToWatchVideo();
+    ASSERT_TRUE(w.RunUntilReal([&] { return !panel()->btnWatchVideo->activeSelf(); }, 20.0)) << w.log().Dump();
+    EXPECT_EQ(panel()->rewardChampionshipPoint->text, won ? "+2分" : "+0分");
+    EXPECT_EQ(mgr()->playerChampionshipPoint, points + (won ? 2 : 0));
+    EXPECT_EQ(panel()->rewardCoins->text, std::to_string(coins * 2));
+    EXPECT_GE(data->saveCoin, before + 2 * coins);
+}
+
+TEST_F(PkResultVideoTest, AWonMatchWithTheVideoCountsTwoPoints) {
+    WatchDouble(true);
+}
+
+TEST_F(PkResultVideoTest, ALostMatchWithTheVideoStaysAtNoPointsAndDoublesTheItems) {
+    WatchDouble(false);
 }
 
 // The rank panel shows the saved list with the player slotted in before the first row with fewer points.
