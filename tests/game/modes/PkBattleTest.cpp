@@ -12,6 +12,7 @@
 #include "game/modes/BattleJudge.h"
 #include "game/modes/PanelBattleSettle.h"
 #include "game/modes/PkDownCountAni.h"
+#include "game/player/FaceAni.h"
 #include "game/player/UINumber.h"
 #include "game/services/TarvicManager.h"
 #include "game/ui/LabelHp.h"
@@ -367,4 +368,53 @@ TEST_F(PkBattleTest, TheTapTutorialHoldsTheMatchUntilItCloses) {
     PanelTeach::self->gameObject().SetActive(false);
     ASSERT_TRUE(RunUntilState(Match::战斗));
     EXPECT_TRUE(battle()->beTeach);
+}
+
+// Every emote period the fighter that lost less HP shows its attack emote and the other, a moment later, its hurt
+// emote; the rival's are mirrored.
+TEST_F(PkBattleTest, EmotesFollowWhoLostMoreSinceTheLastLook) {
+    mgr()->attackFaceAniIntervalTime = 0.5f;
+    mgr()->attackAndHurtFaceAniTime = 0.2f;
+    Fight();
+    ASSERT_NE(me()->facePointTF.get(), nullptr);
+    // The emotes shown now, by anchor: kind and whether mirrored.
+    auto emotes = [] {
+        std::vector<std::pair<const Transform*, std::pair<int, bool>>> out;
+        std::function<void(Transform&)> walk = [&](Transform& t) {
+            if (FaceAni* f = t.gameObject().GetComponent<FaceAni>(); f && t.gameObject().activeInHierarchy())
+                for (size_t k = 0; k < f->faceAnis.size(); ++k)
+                    if (f->faceAnis[k] && f->faceAnis[k]->gameObject().activeSelf())
+                        out.push_back(
+                            {f->worldBiontTF.get(), {static_cast<int>(k), f->transform().localScale().x < 0.f}});
+            for (Transform* c : t.children())
+                walk(*c);
+        };
+        walk(Data::self->uiPool->transform());
+        return out;
+    };
+    struct Case {
+        const char* what;
+        bool rivalLosesMore;
+    };
+    for (const Case c : {Case{"the rival lost more", true}, Case{"the player lost more", false}}) {
+        SCOPED_TRACE(c.what);
+        Data::self->uiPool->SetHideAll();
+        battle()->curAttackFaceTime = 0.f;
+        battle()->lastPlayerHp = static_cast<float>(me()->curHp);
+        battle()->lastRivalHp = static_cast<float>(rival()->curHp);
+        (c.rivalLosesMore ? rival() : me())->SetDamage(40, false);
+        Data::self->uiPool->SetHideAll();
+        BattleObject* attacker = c.rivalLosesMore ? me() : rival();
+        BattleObject* hurt = c.rivalLosesMore ? rival() : me();
+        ASSERT_TRUE(w.RunUntil([&] { return !emotes().empty(); }, 60));
+        auto shown = emotes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].first, attacker->facePointTF.get());
+        EXPECT_EQ(shown[0].second, std::make_pair(1, !attacker->bePlayer));
+        w.RunFor(0.25f);
+        shown = emotes();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].first, hurt->facePointTF.get());
+        EXPECT_EQ(shown[1].second, std::make_pair(2, !hurt->bePlayer));
+    }
 }

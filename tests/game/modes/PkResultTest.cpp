@@ -5,6 +5,7 @@
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
+#include "game/garage/PanelTryUseRole.h"
 #include "game/garage/SettleReward.h"
 #include "game/modes/PanelBattleRank.h"
 #include "game/modes/PanelBattleSettle.h"
@@ -12,6 +13,8 @@
 #include "game/services/TarvicManager.h"
 #include "game/services/WatchVideoSite.h"
 #include "game/services/WatchVideoType.h"
+#include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelVip_ZhiZun.h"
 #include "game/ui/GamePanel.h"
 #include "tests/game/modes/PkBattleFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
@@ -158,6 +161,39 @@ TEST_F(PkResultTest, TheStrengthenOfferFollowsWhatThePlayerOwns) {
             EXPECT_EQ(panel()->roleI, data->curPlayerI);
         }
         Hide();
+    }
+}
+
+// The strengthen button offers the first thing still missing: the five-tank pack, then the top VIP tier, then
+// tank 6; with everything owned it does nothing.
+TEST_F(PkResultTest, TheStrengthenButtonOffersTheFirstMissingThing) {
+    struct Case {
+        const char* what;
+        bool pack, vip3, tank6;
+        int packOpens, vipOpens;
+        bool tryRole;
+    };
+    const Case cases[] = {
+        {"no pack", false, true, true, 1, 0, false},
+        {"no VIP", true, false, true, 0, 1, false},
+        {"no tank 6", true, true, false, 0, 0, true},
+        {"all owned", true, true, true, 0, 0, false},
+    };
+    Result(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->saveBuyGiftCJX_30 = c.pack;
+        data->saveVip3 = c.vip3;
+        data->_savePlayers[6].level = c.tank6 ? 1 : 0;
+        const int packs = PanelGiftRole1CJ::openCalls, vips = PanelVip_ZhiZun::openCalls;
+        if (PanelTryUseRole::self) PanelTryUseRole::self->gameObject().SetActive(false);
+        panel()->BtnStrong();
+        EXPECT_EQ(PanelGiftRole1CJ::openCalls - packs, c.packOpens);
+        EXPECT_EQ(PanelVip_ZhiZun::openCalls - vips, c.vipOpens);
+        EXPECT_EQ(PanelTryUseRole::bePanelActive(), c.tryRole);
+        if (c.tryRole) {
+            EXPECT_EQ(PanelTryUseRole::self->roleI, 6);
+        }
     }
 }
 
