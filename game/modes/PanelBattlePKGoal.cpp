@@ -94,7 +94,8 @@ void PanelBattlePKGoal::showLevelGoal() {
 
 void PanelBattlePKGoal::Update() {
     if (!beInitAni) return;
-    curAppearTime += Time::deltaTime();
+    // Real time: a pause left by the screen before must not hold the intro, and with it the clicks, for ever.
+    curAppearTime += Time::unscaledDeltaTime();
     if (!beAppearRole && curAppearTime > appearRoleTM) AppearRole();
     if (!beAppearRank && curAppearTime > appearRankTM) AppearRank();
     if (!beAppearStart && curAppearTime > appearStartTM) AppearStart();
@@ -112,7 +113,7 @@ void PanelBattlePKGoal::AppearRole() {
     push->gameObject().SetActive(true);
     // Showing the widget lets it pick the chapter's kind; the PK keeps it on tanks.
     showLevelGoal();
-    Tweens::Scale(push->transform(), 1.f, kAppearSeconds);
+    Tweens::Scale(push->transform(), 1.f, kAppearSeconds).SetUpdate(true);
 }
 
 void PanelBattlePKGoal::AppearRank() {
@@ -122,7 +123,7 @@ void PanelBattlePKGoal::AppearRank() {
     if (RectTransform* rank = btnRankTF.get()) {
         const Vector2 at = rank->anchoredPosition();
         rank->SetAnchoredPosition(Vector2(at.x - kRankSlide, at.y));
-        Tweens::MoveAnchoredX(*rank, at.x, kAppearSeconds);
+        Tweens::MoveAnchoredX(*rank, at.x, kAppearSeconds).SetUpdate(true);
     }
 }
 
@@ -131,7 +132,7 @@ void PanelBattlePKGoal::AppearStart() {
     initAniIndex = 3;
     if (RectTransform* start = btnStartTF.get()) {
         start->SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
-        Tweens::Scale(*start, 1.f, kAppearSeconds);
+        Tweens::Scale(*start, 1.f, kAppearSeconds).SetUpdate(true);
     }
     Show(btnStart, true);
     Show(btnBack, true);

@@ -99,7 +99,8 @@ void PanelMatchRival::ShowDetial(bool beChange) {
 }
 
 void PanelMatchRival::Update() {
-    curTime += Time::deltaTime();
+    // Real time, like the waits below: the search must end even under a pause left by the screen before.
+    curTime += Time::unscaledDeltaTime();
     if (SpriteNumber* n = downCountNum.get()) n->setNumber(static_cast<int>(std::max(6.f - curTime, 1.f)));
     if (beMatchRival && curTime >= static_cast<float>(matchRivalTM)) {
         beMatchRival = false;
@@ -114,7 +115,7 @@ void PanelMatchRival::Update() {
 
 Routine PanelMatchRival::ShowFindRivalAC() {
     while (beShowFindRivalAC) {
-        co_await WaitSeconds{1.f};
+        co_await WaitRealSeconds{1.f};
         if (!beShowFindRivalAC) break;
         PlayEffect(&SoundEffectMgr::E_PK_Find);
     }
@@ -124,12 +125,12 @@ Routine PanelMatchRival::DelayAppear() {
     Show(rivalFindEffect, false);
     Show(rivalAppearEffect, true);
     if (BattleModeManager* mgr = BattleModeManager::Instance()) mgr->ClearRivalData();
-    co_await WaitSeconds{appearTM};
+    co_await WaitRealSeconds{appearTM};
     Show(rivalAppearEffect, false);
     // Looked up again: the manager may have gone during the wait.
     if (BattleModeManager* mgr = BattleModeManager::Instance()) mgr->GetRival();
     ShowRival();
-    co_await WaitSeconds{1.f};
+    co_await WaitRealSeconds{1.f};
     beRivalAppear = true;
 }
 

@@ -88,7 +88,8 @@ void PanelPKRepairTips::showDetials() {
     // A record without a maximum shows an empty bar rather than a division by zero.
     const float fill = rec->MaxHp > 0 ? static_cast<float>(rec->Hp) / static_cast<float>(rec->MaxHp) : 0.f;
     if (Image* img = hpFillImg.get()) img->SetFillAmount(fill);
-    if (rec->Hp == rec->MaxHp) {
+    // Above the maximum counts as full: no repair table prices more than full durability.
+    if (rec->Hp >= rec->MaxHp) {
         hasPrice_ = false;
         if (Text* t = costword.get()) t->text = "当前耐久已满";
         return;

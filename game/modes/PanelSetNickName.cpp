@@ -20,12 +20,16 @@ void Tip(const std::string& word) {
     if (UiMgr::self && UiMgr::self->panelShowTips) UiMgr::self->panelShowTips->ShowWordTips(word);
 }
 
-// Spaces, tabs and line ends around a name are no part of it.
-std::string TrimBlank(const std::string& s) {
-    const char* ws = " \t\r\n";
-    const size_t b = s.find_first_not_of(ws);
+// Control characters (a pasted line end or tab) are no part of a name, nor are spaces around it.
+std::string CleanName(const std::string& s) {
+    std::string kept;
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c != 0x7f) kept.push_back(ch);
+    }
+    const size_t b = kept.find_first_not_of(' ');
     if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(ws) - b + 1);
+    return kept.substr(b, kept.find_last_not_of(' ') - b + 1);
 }
 
 } // namespace
@@ -92,7 +96,7 @@ void PanelSetNickName::BtnOK() {
         return;
     }
     InputField* field = nickNameField.get();
-    const std::string name = CutName(TrimBlank(field ? field->text() : std::string()));
+    const std::string name = CutName(CleanName(field ? field->text() : std::string()));
     if (name.empty()) {
         Tip("名称不能为空！");
         return;

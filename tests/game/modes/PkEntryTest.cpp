@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/InitSet.h"
@@ -9,6 +10,7 @@
 #include "game/modes/PanelBattleRank.h"
 #include "game/modes/PanelMatchRival.h"
 #include "game/modes/PanelPKRepairTips.h"
+#include "game/modes/PanelSetNickName.h"
 #include "tests/game/modes/PkPanelFixture.h"
 #include "tests/support/UiDriver.h"
 
@@ -54,6 +56,38 @@ TEST_F(PkEntryTest, TheHubsPkButtonOpensTheEntryWhoseIntroShowsItsPartsInTurnBef
     // The PK result screen comes back to the hub with the entry screen on top.
     PanelSelectChapter::OpenPanel(false, false, true);
     EXPECT_TRUE(PanelBattlePKGoal::bePanelActive());
+}
+
+TEST_F(PkEntryTest, TheShippedPkTemplatesLoadWithEveryReferenceInPlace) {
+    BootPk();
+    EXPECT_EQ(w.log().Count(LogLevel::Error, "BattleModeManager"), 0) << w.log().Dump();
+    EXPECT_EQ(mgr->battleDataRankList.size(), static_cast<size_t>(mgr->battleRankNum));
+    EXPECT_EQ(mgr->matchRivalConfig.size(), static_cast<size_t>(Data::MaxPlayer));
+    EXPECT_EQ(mgr->battleAttackConfig.size(), static_cast<size_t>(Data::MaxPlayer));
+    PanelBattlePKGoal* entry = OpenEntry();
+    ASSERT_NE(entry, nullptr);
+    for (const Ref<GameObject>* b : {&entry->btnStart, &entry->btnRank, &entry->btnBack, &entry->btnUnLock,
+                                     &entry->btnUpLv, &entry->btnRepair, &entry->btnNickName})
+        EXPECT_TRUE(*b);
+    EXPECT_TRUE(entry->goalPush && entry->btnStartTF && entry->btnRankTF);
+    PanelMatchRival::OpenPanel();
+    PanelMatchRival* m = PanelMatchRival::self;
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->downCountNum && m->playerFightNum && m->rivalFightNum && m->playerNameTX && m->rivalNameTX &&
+                m->playerImg && m->rivalImg && m->rivalTF && m->rivalFindEffect && m->rivalAppearEffect);
+    EXPECT_EQ(m->playerCardImg.size(), static_cast<size_t>(Data::MaxPlayer));
+    m->exitPanel();
+    PanelPKRepairTips::OpenPanel(RoleType::T_Tank, 0);
+    PanelPKRepairTips* r = PanelPKRepairTips::self;
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->hpFillImg && r->nowHpTX && r->maxHpTX && r->costword && r->btnBack && r->btnRepair && r->bgBtn &&
+                r->btnWatchVideo);
+    PanelSetNickName::OpenPanel();
+    PanelSetNickName* n = PanelSetNickName::self;
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->btnBack && n->btnOK && n->nickNameField);
+    for (const char* name : {"PanelEndPKGotready", "PanelBattleMatchRival", "PanelPKrepair", "PanelSetNickName"})
+        EXPECT_EQ(w.log().Count(LogLevel::Error, name), 0) << name << "\n" << w.log().Dump();
 }
 
 TEST_F(PkEntryTest, TheStartChecksTheNetworkAndTheTanksDurability) {

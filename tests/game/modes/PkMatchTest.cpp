@@ -1,5 +1,7 @@
+#include "engine/core/Time.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/core/TimeScale.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/RoleCostData.h"
 #include "game/level/ChapterMgr.h"
@@ -79,6 +81,27 @@ TEST_F(PkMatchTest, TheCountdownRunsFromFiveToOneAndNeverShowsZero) {
         if (seen.empty() || seen.back() != n) seen.push_back(n);
     }
     EXPECT_EQ(seen, (std::vector<int>{5, 4, 3, 2, 1}));
+}
+
+// A pause left over by the screen before (the PK result keeps a counted pause while it shows) used to hold the
+// entry screen's intro, so its buttons never took a click, and the search, so the match never began.
+TEST_F(PkMatchTest, TheEntryAndTheSearchRunOnRealTimeUnderAPause) {
+    BootPk();
+    TimeScale::SetPause(true);
+    ASSERT_EQ(Time::timeScale(), 0.f);
+    SetTank(100, 100);
+    PanelBattlePKGoal::OpenPanel();
+    PanelBattlePKGoal* entry = PanelBattlePKGoal::self;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(w.RunUntil([entry] { return entry->canClick; }, 120));
+    w.RunFor(0.6f);
+    EXPECT_NEAR(entry->btnStartTF->localScale().x, 1.f, 0.01f);
+    Tap(entry->btnStart.get());
+    ASSERT_TRUE(PanelMatchRival::bePanelActive());
+    ASSERT_TRUE(w.RunUntil([] { return !PanelMatchRival::bePanelActive(); }, 60 * 6));
+    EXPECT_TRUE(mgr->mRivalData);
+    EXPECT_EQ(data->curGameMode, GameMode::对战模式);
+    TimeScale::SetPause(false);
 }
 
 TEST_F(PkMatchTest, WithoutARivalTheCardStaysHiddenAndTheSceneIsStillEntered) {

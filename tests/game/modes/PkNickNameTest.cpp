@@ -53,6 +53,7 @@ TEST_F(PkNickNameTest, ANameIsCutToFiveCharactersWhileTypedAndWhenSent) {
         {"four-byte characters", "🚀🚀🚀🚀🚀🚀", "🚀🚀🚀🚀🚀"},
         {"a short name", "小兵", "小兵"},
         {"spaces around", "  老兵  ", "老兵"},
+        {"a pasted line end and tab", "老\n兵\t王", "老兵王"},
         // Stray bytes count one character each and are never read past.
         {"malformed bytes", "\xff\xfe\xfd\xfc\xfb\xfa", "\xff\xfe\xfd\xfc\xfb"},
         {"a cut sequence at the end", "ab\xe5\x9d", "ab\xe5\x9d"},
@@ -84,6 +85,7 @@ TEST_F(PkNickNameTest, AnEmptyNameOrNoNetworkSendsNothingAndAFailedReplyLetsTheP
         const char* tip;
     };
     for (const Case& c : {Case{"empty", "", true, "名称不能为空！"}, Case{"blank", "   ", true, "名称不能为空！"},
+                          Case{"line ends only", "\r\n\t", true, "名称不能为空！"},
                           Case{"no network", "老兵", false, "请保持网络连接！"}}) {
         SCOPED_TRACE(c.what);
         PanelSetNickName* p = OpenNick();

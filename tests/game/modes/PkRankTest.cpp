@@ -179,6 +179,29 @@ TEST_F(PkRankTest, PointsDriftUpOncePerTimerPeriodAndNotInTheRankTestMode) {
     EXPECT_EQ(Points(*mgr), frozen);
 }
 
+// The title screen starts the manager each time it shows; a timer per start used to make the list drift twice
+// as fast after the second visit, and faster with every one after it.
+TEST_F(PkRankTest, StartingTheManagerAgainKeepsOnePointsTimer) {
+    // Nothing drifts before the start.
+    SetRows({3, 2, 1});
+    w.RunFor(40.f);
+    EXPECT_EQ(Points(*mgr), (std::vector<int>{3, 2, 1}));
+
+    mgr->battleRankRefreshConfig = {30.f, 1, 2};
+    mgr->InitManager();
+    w.RunFor(10.f);
+    mgr->InitManager();
+    w.RunFor(10.f);
+    mgr->InitManager();
+    const std::vector<int> start = Points(*mgr);
+    // Every drift adds exactly 1 to each row: one timer gives one drift per 30 s.
+    w.RunFor(95.f);
+    const std::vector<int> after = Points(*mgr);
+    ASSERT_EQ(after.size(), start.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i] - start[i], 3) << i;
+}
+
 TEST_F(PkRankTest, NamesChangeOnTheFirstFrameAndThenOncePerNamePeriod) {
     mgr->refreshBankPlayerName = {{false, true, 0, 2, 0.f}, {true, false, 3, 99, 0.f}};
     mgr->InitManager();

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
@@ -105,6 +106,15 @@ TEST_F(PkRepairTest, AtFullDurabilityThereIsNothingToRepair) {
     EXPECT_EQ(data->saveCoin + data->saveDiamond, 1000);
     Tap(p->bgBtn.get());
     EXPECT_FALSE(PanelPKRepairTips::bePanelActive());
+
+    // More than the maximum (a maximum lowered by the content) counts as full, not as a repair without a price.
+    SetTank(120, 100);
+    PanelPKRepairTips::OpenPanel(RoleType::T_Tank, 0);
+    EXPECT_EQ(p->costword->text, "当前耐久已满");
+    p->BtnRepair();
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"耐久已满，无需修复！"});
+    EXPECT_EQ(data->_savePlayers[0].Hp, 120);
+    EXPECT_EQ(w.log().Count(LogLevel::Error, "PanelPKRepairTips"), 0);
 }
 
 } // namespace
