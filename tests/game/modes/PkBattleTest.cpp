@@ -418,3 +418,13 @@ TEST_F(PkBattleTest, EmotesFollowWhoLostMoreSinceTheLastLook) {
         EXPECT_EQ(shown[1].second, std::make_pair(2, !hurt->bePlayer));
     }
 }
+
+// Without a judge to wave the flag (its template missing or gone), the countdown still ends in the fight.
+TEST_F(PkBattleTest, WithoutAJudgeTheCountdownStillStartsTheFight) {
+    EnterBattle();
+    ASSERT_NE(battle()->battleJudge.get(), nullptr);
+    battle()->battleJudge->gameObject().SetActive(false);
+    ASSERT_TRUE(RunUntilState(Match::战斗, 10.f)) << w.log().Dump();
+    EXPECT_TRUE(hud()->bePkReadyOver);
+    EXPECT_EQ(me()->GetState(), Fighter::对战);
+}
