@@ -6,6 +6,7 @@
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelTryUseRole.h"
+#include "game/garage/PanelVideoGet.h"
 #include "game/garage/SettleReward.h"
 #include "game/modes/PanelBattleRank.h"
 #include "game/modes/PanelBattleSettle.h"
@@ -273,6 +274,28 @@ TEST_F(PkResultVideoTest, AWonMatchWithTheVideoCountsTwoPoints) {
 
 TEST_F(PkResultVideoTest, ALostMatchWithTheVideoStaysAtNoPointsAndDoublesTheItems) {
     WatchDouble(false);
+}
+
+// Leaving with an interstitial ready plays it first: a completed one counts the view, grants its rewards and
+// shows them, and the way back waits for that panel to close.
+TEST_F(PkResultVideoTest, LeavingPlaysTheInterstitialAndWaitsForItsRewardPanel) {
+    ASSERT_TRUE(w.RunUntilReal(
+        [] { return ADControl::instance && ADControl::instance->HasAd(WatchVideoSite::结算强弹广告); }, 20.0))
+        << w.log().Dump();
+    ADControl* ad = ADControl::instance;
+    ad->SetWatchVideoSaveTimes(WatchVideoType::对战结算, 0);
+    PanelVideoGet::openings.clear();
+    const int views = ad->GetWatchVideoShowTime(WatchVideoType::对战结算, false);
+    Result(false);
+    panel()->BtnBack();
+    ASSERT_TRUE(w.RunUntilReal([] { return !PanelVideoGet::openings.empty(); }, 20.0)) << w.log().Dump();
+    EXPECT_EQ(ad->GetWatchVideoSaveTimes(WatchVideoType::对战结算), views + 1);
+    w.RunFor(1.f);
+    EXPECT_TRUE(PanelBattleSettle::bePanelActive()) << "the way back waits for the reward panel";
+    ASSERT_TRUE(PanelVideoGet::openings[0].callBack);
+    PanelVideoGet::openings[0].callBack();
+    ASSERT_TRUE(w.RunUntil([] { return PanelSelectTank::bePanelActive(); }, 600)) << w.log().Dump();
+    EXPECT_FALSE(PanelBattleSettle::bePanelActive());
 }
 
 // The rank panel shows the saved list with the player slotted in before the first row with fewer points.
