@@ -16,6 +16,7 @@
 #include "game/level/ReviveTypes.h"
 #include "game/modes/EndlessTypes.h"
 #include "game/modes/FlyTypes.h"
+#include "game/modes/PkBattleTypes.h"
 #include "game/modes/PkTypes.h"
 #include "game/player/CompanionTypes.h"
 #include "game/player/PlaneTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
     RegisterEndlessTypes();
     RegisterFlyTypes();
     RegisterPkTypes();
+    RegisterPkBattleTypes();
     RegisterMonsterTypes();
     RegisterBossTypes();
     RegisterBossFlyTypes();

@@ -29,6 +29,9 @@
 #include "game/level/PanelTeach.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/FlyShootModel.h"
+#include "game/modes/PanelBattlePKGoal.h"
+#include "game/modes/PanelBattlePlay.h"
+#include "game/modes/PanelBattleSettle.h"
 #include "game/modes/PanelEndLessGetTreasure.h"
 #include "game/modes/PanelEndLessSettle.h"
 #include "game/modes/PanelSupply.h"
@@ -66,6 +69,8 @@ constexpr int kStallFrames = 360;
 constexpr int kBackOffFrames = 90;
 // Frames between two taps: a tap is a finger down and up over two frames, and buttons debounce.
 constexpr int kTapGap = 40;
+// Frames between two taps on the duel's screen: a quick, steady drumming.
+constexpr int kDuelTapGap = 6;
 
 bool Shown(const GameObject* go) {
     return go && go->activeInHierarchy();
@@ -88,6 +93,7 @@ ScriptedPlayer::ScriptedPlayer(Options options)
 
 void ScriptedPlayer::Tick() {
     if (tapCooldown_ > 0) --tapCooldown_;
+    if (duelCooldown_ > 0) --duelCooldown_;
     if (backKeyDown_) {
         Input::Feed().KeyUp(KeyCode::Escape);
         backKeyDown_ = false;
@@ -240,6 +246,27 @@ bool ScriptedPlayer::AnswerPanels() {
             return Answer(PanelTeach::panelName, &tap->gameObject());
         }
     }
+    // The PK entry screen: Start, once its intro lets it take taps; the matching that follows runs by itself.
+    if (PanelBattlePKGoal::bePanelActive()) {
+        PanelBattlePKGoal* p = PanelBattlePKGoal::self;
+        if (!p->canClick) {
+            Release();
+            return true;
+        }
+        return Answer(PanelBattlePKGoal::panelName, p->btnStart.get());
+    }
+    // The duel's result: once its buttons answer, the match is over and Continue leads back to the PK entry.
+    if (PanelBattleSettle::bePanelActive()) {
+        PanelBattleSettle* p = PanelBattleSettle::self;
+        if (!p->canClick) {
+            Release();
+            return true;
+        }
+        const size_t before = answered_.size();
+        Answer(PanelBattleSettle::panelName, p->btnContinue.get());
+        if (answered_.size() > before) outcome_ = p->beSuccess ? Outcome::Won : Outcome::Lost;
+        return true;
+    }
     if (PanelGameFail::bePanelActive()) {
         // Lost once it has tapped the way back out.
         const size_t before = answered_.size();
@@ -262,7 +289,23 @@ bool ScriptedPlayer::AnswerPanels() {
     return false;
 }
 
+bool ScriptedPlayer::TapDuel() {
+    const GamePanel* hud = GamePanel::self;
+    const PanelBattlePlay* duel = hud ? hud->battlePanel.get() : nullptr;
+    if (!duel || !Shown(&duel->gameObject())) return false;
+    Release();
+    if (options_.standStill || duelCooldown_ > 0) return true;
+    // Anywhere on the battlefield counts; the middle of the screen, clear of the bars at the top.
+    const Vector2 at(static_cast<float>(Camera::screenWidth()) * 0.5f,
+                     static_cast<float>(Camera::screenHeight()) * 0.45f);
+    UiPointer::Tap(at, kTapFinger);
+    ++duelTaps_;
+    duelCooldown_ = kDuelTapGap;
+    return true;
+}
+
 void ScriptedPlayer::Drive() {
+    if (TapDuel()) return;
     const Data* d = Data::self;
     const Player* tank = Player::self;
     if (options_.standStill || !GamePanel::bePanelActive() || !tank || (d && d->isGameWin)) {

@@ -44,6 +44,8 @@ public:
     // Endless chests seen to their end, and supply panels answered.
     int chestsOpened() const { return chests_; }
     int suppliesAnswered() const { return supplies_; }
+    // Taps on the PK duel's screen.
+    int duelTaps() const { return duelTaps_; }
 
 private:
     bool AnswerPanels();
@@ -55,6 +57,8 @@ private:
     // Taps a panel's button once per look; true when the panel was shown.
     bool Answer(const char* panel, eng::GameObject* button);
     void Drive();
+    // In a PK duel: taps the battlefield at a steady pace; false outside a duel.
+    bool TapDuel();
     void HoldStick(float direction);
     void LiftStick();
     void HoldAttack();
@@ -89,6 +93,8 @@ private:
     long long lastEnemyHealth_ = 0;
     int stallFrames_ = 0;
     int backOffFrames_ = 0;
+    int duelTaps_ = 0;
+    int duelCooldown_ = 0;
     // The win route's counters when the player began.
     int successOpens_ = 0;
     int giftOpens_ = 0;

@@ -274,10 +274,11 @@ void PanelGameRelive::RoleRelive(bool charge) {
     } else {
         if (d->curGameMode == GameMode::对战模式) {
             if (BattleMode* battle = BattleMode::self) {
-                battle->SetBattleModeState(BattleMode::kStateEnter);
+                battle->SetBattleModeState(BattleMode::BattleModeEnum::进场);
                 battle->SetRestart();
                 if (BattleObject* me = battle->battlePlayer.get()) me->SetRelive();
-                if (BattleObject* rival = battle->battleRival.get()) rival->SetState(BattleMode::kStateIdle);
+                if (BattleObject* rival = battle->battleRival.get())
+                    rival->SetState(BattleObject::BattleObjState::待机);
             } else {
                 Log::Error("PanelGameRelive: no PK battle to revive the fighter in");
             }

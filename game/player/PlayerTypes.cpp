@@ -5,7 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/BossHp.h"
 #include "game/level/TestLevelBoot.h"
-#include "game/modes/PanelBattlePlay.h"
 #include "game/player/AddAnimaEffect.h"
 #include "game/player/Bullet0.h"
 #include "game/player/BulletSpeed.h"
@@ -290,7 +289,6 @@ void RegisterWidgets() {
 void RegisterNeighbours() {
     TypeRegistry::Register<TestLevelBoot>(
         "TestLevelBoot", [](TypeBuilder<TestLevelBoot>& t) { t.field("levelScene", &TestLevelBoot::levelScene); });
-    TypeRegistry::Register<PanelBattlePlay>("PanelBattlePlay");
 }
 
 } // namespace

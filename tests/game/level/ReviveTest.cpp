@@ -28,14 +28,31 @@ LogmentItemEnum ReliveItem(RoleType type, int i) {
 
 class ReviveTest : public ReviveFixture {
 protected:
-    // A PK battle with both fighters, as the PK scene holds it.
+    // A PK battle with both fighters, as the PK scene holds it, the player's fighter fallen.
     BattleMode* AddBattle() {
         GameObject* go = w.Create("BattleMode");
         auto* battle = go->AddComponent<BattleMode>();
-        battle->battlePlayer = w.Create("PlayerFighter")->AddComponent<BattleObject>();
-        battle->battleRival = w.Create("RivalFighter")->AddComponent<BattleObject>();
-        battle->battlePlayer->isDead = true;
+        EXPECT_NE(battle->battlePlayer.get(), nullptr);
+        EXPECT_NE(battle->battleRival.get(), nullptr);
+        // The fighters hold still: only the revive changes them.
+        for (BattleObject* f : {battle->battlePlayer.get(), battle->battleRival.get()})
+            if (f) {
+                f->battleAttackConfig.autoAttackIntervalTime = 1e6f;
+                f->setSpecialAttackInterTM = 1e6f;
+                f->beFirstAttack = false;
+            }
+        if (BattleObject* me = battle->battlePlayer.get()) {
+            me->curHp = 0;
+            me->SetState(BattleObject::BattleObjState::死亡);
+        }
+        battle->SetBattleModeState(BattleMode::BattleModeEnum::结算);
         return battle;
+    }
+    // The battle and the tanks it placed go.
+    static void RemoveBattle(BattleMode* battle) {
+        for (BattleObject* f : {battle->battlePlayer.get(), battle->battleRival.get()})
+            if (f) Object::DestroyImmediate(&f->gameObject());
+        Object::DestroyImmediate(&battle->gameObject());
     }
     // The defeat panel's template comes with its own work; a bare one stands in while it is not shipped.
     void EnsureFailPanel() {
@@ -219,11 +236,16 @@ TEST_F(ReviveTest, TheReviveBringsBackTheVehicleOfEachMode) {
         EXPECT_EQ(analytics.consumeLogs[0].itemID,
                   static_cast<int>(ReliveItem(c.plane ? RoleType::T_Plane : RoleType::T_Tank, 0)));
         if (battle) {
-            EXPECT_EQ(battle->battleModeState, BattleMode::kStateEnter);
-            EXPECT_EQ(battle->restartCalls, 1);
-            EXPECT_EQ(battle->battlePlayer->reliveCalls, 1);
-            EXPECT_EQ(battle->battleRival->curState, BattleMode::kStateIdle);
-            Object::DestroyImmediate(&battle->gameObject());
+            // The fighter rolls in again at full durability and the fight resumes straight away: no countdown.
+            using M = BattleMode::BattleModeEnum;
+            using F = BattleObject::BattleObjState;
+            const M state = battle->curBattleModeEnum;
+            EXPECT_TRUE(state == M::进场 || state == M::战斗) << static_cast<int>(state);
+            const F me = battle->battlePlayer->GetState();
+            EXPECT_TRUE(me == F::进场 || me == F::对战) << static_cast<int>(me);
+            EXPECT_EQ(battle->battlePlayer->curHp, data->_savePlayers[data->curPlayerI].MaxHp);
+            EXPECT_NE(battle->battleRival->GetState(), F::对战2);
+            RemoveBattle(battle);
         } else if (plane) {
             EXPECT_FALSE(plane->isDead);
             EXPECT_EQ(plane->curHp, plane->maxHp);
@@ -319,9 +341,11 @@ TEST_F(ReviveTest, DecliningGoesOnToTheDefeatOfEachMode) {
             break;
         case GameMode::对战模式:
             EXPECT_TRUE(battle->beUnRelivePlayer);
-            EXPECT_EQ(battle->battlePlayer->reliveCalls, 0);
+            // The fighter stays down: the match only waits for its result.
+            EXPECT_EQ(battle->battlePlayer->GetState(), BattleObject::BattleObjState::死亡);
+            EXPECT_EQ(battle->battlePlayer->curHp, 0);
             EXPECT_EQ(TimeScale::pauseNum, pausesBefore);
-            Object::DestroyImmediate(&battle->gameObject());
+            RemoveBattle(battle);
             break;
         }
     }

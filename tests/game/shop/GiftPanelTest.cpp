@@ -315,6 +315,8 @@ TEST_F(GiftPanelTest, TheDebrisVideoOfferOpensByItsRollAndGrantsItsDebris) {
 TEST_F(GiftPanelTest, ClosingAPackFromThePkStrengthenButtonHidesItOnlyOnceThePackIsOwned) {
     GameObject* settleObj = w.Create("PanelBattleSettle");
     auto* settle = settleObj->AddComponent<PanelBattleSettle>();
+    GameObject* strong = w.Create("BtnStrong");
+    settle->btnStrong = strong;
     w.Step();
     ASSERT_TRUE(PanelBattleSettle::bePanelActive());
     struct Case {
@@ -332,12 +334,12 @@ TEST_F(GiftPanelTest, ClosingAPackFromThePkStrengthenButtonHidesItOnlyOnceThePac
     for (const Case& c : cases) {
         for (bool owned : {false, true}) {
             SCOPED_TRACE(c.name + (owned ? " owned" : " not owned"));
-            settle->showStrong = true;
+            settle->SetShowStrong(true);
             c.own(owned);
             c.open();
             w.Step(2);
             c.close();
-            EXPECT_EQ(settle->showStrong, !owned);
+            EXPECT_EQ(strong->activeSelf(), !owned);
         }
     }
     PanelGiftSpecialGold::saveGiftSpecialGold = false;
