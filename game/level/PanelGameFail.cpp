@@ -10,6 +10,7 @@
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelVideoGet.h"
 #include "game/garage/RoleCostData.h"
+#include "game/garage/SettleRoleShow.h"
 #include "game/garage/SettleTarget.h"
 #include "game/garage/ShowPlanes.h"
 #include "game/garage/ShowTanks.h"
@@ -131,23 +132,8 @@ void PanelGameFail::showDetials() {
 }
 
 void PanelGameFail::showSettlePushPay() {
-    Data* d = Data::self;
-    if (d) {
-        const Data::SavePlayer* rec = d->GetSavePlayer(roleType, roleI);
-        const int maxLevel = RoleCostData::self ? RoleCostData::self->MaxLevel : 10;
-        if (!rec || rec->level >= maxLevel) roleI = roleType == RoleType::T_Plane ? d->curFollowCI : d->curPlayerI;
-    }
-    const bool plane = roleType == RoleType::T_Plane;
-    if (ShowPlanes* p = showPlanes.get()) {
-        p->gameObject().SetActive(plane);
-        if (plane) p->showPlanes(roleI);
-    }
-    if (ShowTanks* t = showTanks.get()) {
-        t->gameObject().SetActive(!plane);
-        if (!plane) t->showTanks(roleI);
-    }
-    if (SortCompent* s = sortCompent.get()) s->showSort(roleType, roleI);
-    if (SettleBtnContrl* b = settleBtnContrl.get()) b->showSettleBtn(roleType, roleI, false);
+    SettleRoleShow::Show(roleType, roleI, showTanks.get(), showPlanes.get(), sortCompent.get(), settleBtnContrl.get(),
+                         false);
 }
 
 void PanelGameFail::OnButtonClick(GameObject* go) {

@@ -15,6 +15,7 @@
 #include "game/garage/Role.h"
 #include "game/garage/RoleCostData.h"
 #include "game/garage/SettleReward.h"
+#include "game/garage/SettleRoleShow.h"
 #include "game/garage/ShowPlanes.h"
 #include "game/garage/ShowTanks.h"
 #include "game/garage/SortCompent.h"
@@ -279,23 +280,8 @@ void PanelBattleSettle::SetShowStrong(bool beStrong) {
 }
 
 void PanelBattleSettle::showSettlePushPay() {
-    Data* d = Data::self;
-    const bool plane = roleType == RoleType::T_Plane;
-    if (d) {
-        const Data::SavePlayer* rec = d->GetSavePlayer(roleType, roleI);
-        const int maxLevel = RoleCostData::self ? RoleCostData::self->MaxLevel : 10;
-        if (!rec || rec->level >= maxLevel) roleI = plane ? d->curFollowCI : d->curPlayerI;
-    }
-    if (ShowTanks* t = showTanks.get()) {
-        t->gameObject().SetActive(!plane);
-        if (!plane) t->showTanks(roleI);
-    }
-    if (ShowPlanes* p = showPlanes.get()) {
-        p->gameObject().SetActive(plane);
-        if (plane) p->showPlanes(roleI);
-    }
-    if (SortCompent* s = sortCompent.get()) s->showSort(roleType, roleI);
-    if (SettleBtnContrl* b = settleBtnContrl.get()) b->showSettleBtn(roleType, roleI, true);
+    SettleRoleShow::Show(roleType, roleI, showTanks.get(), showPlanes.get(), sortCompent.get(), settleBtnContrl.get(),
+                         true);
 }
 
 void PanelBattleSettle::ShowPushGift() {
@@ -447,4 +433,3 @@ void PanelBattleSettle::Register(TypeBuilder<PanelBattleSettle>& t) {
         .field("roleShowTF", &P::roleShowTF)
         .field("backGroundAni", &P::backGroundAni);
 }
-

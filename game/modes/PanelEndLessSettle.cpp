@@ -14,6 +14,7 @@
 #include "game/garage/RoleCostData.h"
 #include "game/garage/SettleBtnContrl.h"
 #include "game/garage/SettleReward.h"
+#include "game/garage/SettleRoleShow.h"
 #include "game/garage/SettleTarget.h"
 #include "game/garage/ShowPlanes.h"
 #include "game/garage/ShowTanks.h"
@@ -151,23 +152,8 @@ Routine PanelEndLessSettle::CountDistance() {
 }
 
 void PanelEndLessSettle::showSettlePushPay() {
-    Data* d = Data::self;
-    const bool plane = roleType == RoleType::T_Plane;
-    if (d) {
-        const Data::SavePlayer* rec = d->GetSavePlayer(roleType, roleI);
-        const int maxLevel = RoleCostData::self ? RoleCostData::self->MaxLevel : 10;
-        if (!rec || rec->level >= maxLevel) roleI = plane ? d->curFollowCI : d->curPlayerI;
-    }
-    if (ShowTanks* t = showTanks.get()) {
-        t->gameObject().SetActive(!plane);
-        if (!plane) t->showTanks(roleI);
-    }
-    if (ShowPlanes* p = showPlanes.get()) {
-        p->gameObject().SetActive(plane);
-        if (plane) p->showPlanes(roleI);
-    }
-    if (SortCompent* s = sortCompent.get()) s->showSort(roleType, roleI);
-    if (SettleBtnContrl* b = settleBtnContrl.get()) b->showSettleBtn(roleType, roleI, true);
+    SettleRoleShow::Show(roleType, roleI, showTanks.get(), showPlanes.get(), sortCompent.get(), settleBtnContrl.get(),
+                         true);
 }
 
 void PanelEndLessSettle::ShowPushGift() {
