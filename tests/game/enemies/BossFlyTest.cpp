@@ -406,6 +406,7 @@ TEST_F(BossFlySky, MissingAttackControlOrEscapeRigIsSkipped) {
     ASSERT_NE(boss, nullptr);
     // The plane holds its fire: a hit would turn the boss to its hurt state.
     HoldPlane();
+    if (GameObject* gun = FollowC::self->flyShoot.get()) gun->SetActive(false);
     boss->movePathControl->SetPathEnd();
     boss->AttackControl = nullptr;
     boss->SetAnimaParam(BossFlyState::T_Attack1);

@@ -121,9 +121,11 @@ std::string Situation() {
     if (Player::self)
         out << "tank z " << Player::self->transform().position().z << " hp " << Player::self->curHp << "; ";
     if (FollowC::self)
-        out << "plane at (" << FollowC::self->transform().position().y << ", "
-            << FollowC::self->transform().position().z << ") hp " << FollowC::self->curHp
-            << (FollowC::self->isDead ? " dead" : "") << "; ";
+        out << "plane at (" << FollowC::self->transform().position().x << ", "
+            << FollowC::self->transform().position().y << ", " << FollowC::self->transform().position().z << ") hp "
+            << FollowC::self->curHp << (FollowC::self->isDead ? " dead" : "") << " state "
+            << static_cast<int>(FollowC::self->curStateType)
+            << (FollowC::self->flyShoot && FollowC::self->flyShoot->activeInHierarchy() ? " gun on" : "") << "; ";
     if (d) out << "live enemies " << d->curAttakEnemyNum << " bosses " << d->curAttackBossNum << "; ";
     for (EnemyCreat* room : Rooms())
         out << room->gameObject().name() << (room->isModeStart ? " started" : "") << (room->isModeOver ? " over" : "")
@@ -135,8 +137,9 @@ std::string Situation() {
                 if (const Biont* b = r.get())
                     out << b->gameObject().name() << (b->isDead ? " dead" : "")
                         << (b->gameObject().activeInHierarchy() ? "" : " hidden") << " at ("
-                        << b->transform().position().y << ", " << b->transform().position().z << ") hp " << b->curHp
-                        << (b->BeInvincible ? " invincible" : "") << (b->BeInCamera ? " in view" : "") << "; ";
+                        << b->transform().position().x << ", " << b->transform().position().y << ", "
+                        << b->transform().position().z << ") hp " << b->curHp << (b->BeInvincible ? " invincible" : "")
+                        << (b->BeInCamera ? " in view" : "") << "; ";
     return out.str();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "game/core/Pool.h"
+#include "game/enemies/BossFly.h"
 #include "game/enemies/MovePathControl.h"
 #include "game/enemies/ObjectBase.h"
 #include "game/modes/FlyShoot.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace eng;
@@ -186,6 +188,50 @@ TEST_F(FlyWeaponTest, AGunBulletHitsOnlyInsideTheWidenedView) {
     EXPECT_LT(near->curHp, nearHp);
     EXPECT_EQ(far->curHp, farHp);
 }
+
+// Everything that can fight in the sky takes the fly gun's bullets: the waves' enemies, the flying boss's sky copy
+// and the enemies it throws. One the gun cannot hurt would hold its wave, and the level, for ever.
+class FlyGunTargetTest : public FlyLevelTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        FlyLevelTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        StartQuietSection();
+        ASSERT_FALSE(HasFatalFailure());
+        HoldFire();
+    }
+};
+
+TEST_P(FlyGunTargetTest, AGunBulletHurtsIt) {
+    GameObject* go =
+        data->objectPool->SetSpawn(PrefabRef(GetParam()), FollowC::self->transform().position() + Vector3(0, 0, 8));
+    ASSERT_NE(go, nullptr) << w.log().Dump();
+    ObjectBase* e = go->GetComponent<ObjectBase>();
+    ASSERT_NE(e, nullptr);
+    if (MovePathControl* m = go->GetComponent<MovePathControl>()) {
+        AddMovePath hover;
+        hover.movePath = PrefabRef("Paths/FlyPath_Hover");
+        m->SetInit({hover});
+    }
+    if (BossFly* boss = go->GetComponent<BossFly>()) {
+        boss->SetBossFlyInSky(true);
+        ASSERT_TRUE(w.RunUntil([&] { return !boss->BeInvincible; }, 600)) << "the sky copy flies into view";
+    }
+    const int hp = e->curHp;
+    GameObject* b =
+        data->objectPool->SetSpawn(PrefabRef("Bullets/FlyShootBullet0"), e->getbodyCenterV3() - Vector3(0.f, 0.f, 1.f));
+    ASSERT_NE(b, nullptr);
+    w.RunFor(0.3f);
+    EXPECT_LT(e->curHp, hp);
+}
+
+INSTANTIATE_TEST_SUITE_P(SkyActors, FlyGunTargetTest,
+                         ::testing::Values("Enemys/Fly/FlyEnemy0", "Enemys/Fly/FlyEnemy1", "Enemys/Bosses/BossFly",
+                                           "Enemys/Special/SpecialEnemy", "Enemys/Special/EliteEnemy"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             return n.substr(n.rfind('/') + 1);
+                         });
 
 // The skill craft: while enough enemies are free they take different targets, the first to home clears the
 // plane's invincibility for all, and a craft whose target dies first flies on and goes once out of view.
