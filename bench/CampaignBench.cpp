@@ -11,11 +11,15 @@
 #include "engine/device/peers/SimulatedDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Data.h"
+#include "game/core/TimeScale.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/ChapterBoot.h"
 #include "game/level/ChapterMgr.h"
+#include "game/level/TeachMgr.h"
 #include "game/player/Player.h"
 #include "game/ui/GamePanel.h"
+
+#include "tests/support/CampaignLoadout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,19 +51,27 @@ void PinToOneCore() {
 }
 
 // The state of a player who reaches chapter i having won every chapter before it once: the chapters passed with
-// two stars, the first tank and plane a level up for every two chapters won.
+// two stars, the first chapter's tutorial met, and the tank and plane of the campaign's loadout at that point.
 void SetStateForChapter(Data& d, int chapterI) {
     d.savePassChapterI = chapterI - 1;
     d.selectChapterI = chapterI;
     if (static_cast<int>(d.chapterStars.size()) < chapterI) d.chapterStars.resize(static_cast<size_t>(chapterI), 0);
     for (int i = 0; i < chapterI; ++i)
         d.chapterStars[static_cast<size_t>(i)] = std::max(d.chapterStars[i], 2);
-    d.curPlayerI = 0;
-    const int ups = chapterI / 2;
-    if (ups > 0) {
-        d.UpRoleLv(RoleType::T_Tank, 0, ups);
-        d.UpRoleLv(RoleType::T_Plane, d.curFollowCI, ups);
-    }
+    if (chapterI > 0)
+        for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack, TeachEnum::Teach_Dead_UP})
+            TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
+    const CampaignLoadout& l =
+        kCampaignLoadouts[static_cast<size_t>(std::clamp<int>(chapterI, 0, kCampaignLoadouts.size() - 1))];
+    d.curPlayerI = l.tank;
+    d.curFollowCI = l.plane;
+    auto set = [&](Data::SavePlayer& rec, RoleType type, int index, int lv) {
+        rec.level = lv;
+        if (const Data::PlayerProperty* p = d.GetPlayerProperty(type, index))
+            rec.MaxHp = rec.Hp = p->BaseHp + p->HpAddWithLevel * lv;
+    };
+    set(d._savePlayers[static_cast<size_t>(l.tank)], RoleType::T_Tank, l.tank, l.tankLv);
+    set(d._saveFollowC[static_cast<size_t>(l.plane)], RoleType::T_Plane, l.plane, l.planeLv);
     d.SetSaveData();
 }
 
@@ -82,6 +94,9 @@ ChapterResult PlayChapter(int chapterI, int& rows) {
     eng::Application::SetPlatform(eng::RuntimePlatform::Android);
     eng::RegisterSimulatedDevice();
     RegisterGameTypes();
+    // Each chapter boots a fresh engine in this one process: a pause the last chapter's clear screen or offer held
+    // must not carry over.
+    TimeScale::pauseNum = 0;
     eng::SceneManager::LoadScene("Boot");
     engine->Step(kStep);
     ChapterMgr* mgr = ChapterMgr::self;

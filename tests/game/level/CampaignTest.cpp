@@ -13,6 +13,7 @@
 #include "game/player/FollowC.h"
 #include "game/player/Player.h"
 #include "tests/game/level/ChapterPlayFixture.h"
+#include "tests/support/CampaignLoadout.h"
 
 #include <algorithm>
 #include <array>
@@ -26,44 +27,6 @@
 using namespace eng;
 
 namespace {
-
-// What a player owns when starting a chapter: the tank and the plane flown and their levels. The levels rise as
-// the coins of the chapters before pay for them (checked below).
-struct Loadout {
-    int tank = 0;
-    int tankLv = 1;
-    int plane = 0;
-    int planeLv = 1;
-};
-
-// Chapter number (1-based) - 1 → the saved state a player has at that point.
-const std::array<Loadout, 25> kLoadouts = {{
-    {0, 1, 0, 1},  // 1
-    {0, 1, 0, 1},  // 2
-    {0, 1, 0, 1},  // 3
-    {0, 2, 0, 1},  // 4
-    {0, 2, 0, 1},  // 5
-    {0, 3, 0, 1},  // 6
-    {0, 3, 0, 2},  // 7
-    {0, 3, 0, 2},  // 8
-    {0, 4, 0, 2},  // 9
-    {0, 4, 0, 3},  // 10
-    {0, 4, 0, 3},  // 11
-    {0, 5, 0, 3},  // 12
-    {0, 5, 0, 4},  // 13
-    {0, 5, 0, 5},  // 14
-    {0, 5, 0, 5},  // 15
-    {0, 6, 0, 5},  // 16
-    {0, 7, 0, 5},  // 17
-    {0, 7, 0, 5},  // 18
-    {0, 7, 0, 6},  // 19
-    {0, 8, 0, 6},  // 20
-    {0, 8, 0, 7},  // 21
-    {0, 8, 0, 8},  // 22
-    {0, 8, 0, 8},  // 23
-    {0, 9, 0, 8},  // 24
-    {0, 10, 0, 8}, // 25
-}};
 
 // The goal's kind of a row, for messages.
 const char* GoalName(ChapterTargetType t) {
@@ -147,7 +110,7 @@ class CampaignTest : public ChapterPlayFixture {
 protected:
     // Applies a loadout as the saved state of a player who bought those levels: the chosen vehicles, their levels,
     // repaired to full health.
-    void Equip(const Loadout& l) {
+    void Equip(const CampaignLoadout& l) {
         data->curPlayerI = l.tank;
         data->curFollowCI = l.plane;
         auto set = [&](Data::SavePlayer& rec, RoleType type, int index, int lv) {
@@ -241,7 +204,7 @@ TEST_F(CampaignTest, TheCoinsOfEarlierChaptersPayForEachLoadout) {
     const ChapterMgr* m = ChapterMgr::self;
     const RoleCostData* costs = RoleCostData::self;
     ASSERT_NE(costs, nullptr);
-    ASSERT_EQ(m->chaptersCtrl.size(), kLoadouts.size());
+    ASSERT_EQ(m->chaptersCtrl.size(), kCampaignLoadouts.size());
     auto levelCost = [&](int from, int to) {
         long long sum = 0;
         for (int lv = from; lv < to; ++lv) {
@@ -252,14 +215,14 @@ TEST_F(CampaignTest, TheCoinsOfEarlierChaptersPayForEachLoadout) {
         return sum;
     };
     long long earned = 0;
-    for (size_t i = 0; i < kLoadouts.size(); ++i) {
+    for (size_t i = 0; i < kCampaignLoadouts.size(); ++i) {
         SCOPED_TRACE("Chapter" + std::to_string(i + 1));
-        const Loadout& l = kLoadouts[i];
+        const CampaignLoadout& l = kCampaignLoadouts[i];
         EXPECT_EQ(l.tank, 0) << "vehicles bought with coins would be added to the cost here";
         EXPECT_EQ(l.plane, 0);
         if (i > 0) {
-            EXPECT_GE(l.tankLv, kLoadouts[i - 1].tankLv);
-            EXPECT_GE(l.planeLv, kLoadouts[i - 1].planeLv);
+            EXPECT_GE(l.tankLv, kCampaignLoadouts[i - 1].tankLv);
+            EXPECT_GE(l.planeLv, kCampaignLoadouts[i - 1].planeLv);
         }
         EXPECT_LE(l.tankLv, costs->MaxLevel);
         EXPECT_LE(l.planeLv, costs->MaxLevel);
@@ -278,7 +241,7 @@ TEST_F(CampaignTest, TheCoinsOfEarlierChaptersPayForEachLoadout) {
 TEST_F(CampaignTest, InALockedRoomTheScriptedPlayerFightsBetweenItsDoors) {
     Boot();
     const int chapter = 4; // the logger's arena
-    Equip(kLoadouts[chapter]);
+    Equip(kCampaignLoadouts[chapter]);
     ScriptedPlayer player;
     float worst = 0.f;
     int lockedFrames = 0;
@@ -306,7 +269,7 @@ class CampaignWinTest : public CampaignTest, public ::testing::WithParamInterfac
 TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
     const int chapter = GetParam();
     Boot();
-    Equip(kLoadouts[chapter]);
+    Equip(kCampaignLoadouts[chapter]);
     const ChapterMgr::ChapterContrl* row = ChapterMgr::self->GetChapter(chapter);
     ASSERT_NE(row, nullptr);
     // A later attempt of a player who has met the first chapter's tutorial.
@@ -368,7 +331,7 @@ class CampaignStartTankTest : public CampaignTest, public ::testing::WithParamIn
 TEST_P(CampaignStartTankTest, TheStartingVehiclesFallInALateChapter) {
     const int chapter = GetParam();
     Boot();
-    Equip(kLoadouts[0]);
+    Equip(kCampaignLoadouts[0]);
     for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack, TeachEnum::Teach_Dead_UP})
         TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
     ScriptedPlayer player;
