@@ -63,15 +63,7 @@ void SetStateForChapter(Data& d, int chapterI) {
             TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
     const CampaignLoadout& l =
         kCampaignLoadouts[static_cast<size_t>(std::clamp<int>(chapterI, 0, kCampaignLoadouts.size() - 1))];
-    d.curPlayerI = l.tank;
-    d.curFollowCI = l.plane;
-    auto set = [&](Data::SavePlayer& rec, RoleType type, int index, int lv) {
-        rec.level = lv;
-        if (const Data::PlayerProperty* p = d.GetPlayerProperty(type, index))
-            rec.MaxHp = rec.Hp = p->BaseHp + p->HpAddWithLevel * lv;
-    };
-    set(d._savePlayers[static_cast<size_t>(l.tank)], RoleType::T_Tank, l.tank, l.tankLv);
-    set(d._saveFollowC[static_cast<size_t>(l.plane)], RoleType::T_Plane, l.plane, l.planeLv);
+    ApplyCampaignLoadout(d, l);
     d.SetSaveData();
 }
 

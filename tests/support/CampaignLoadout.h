@@ -1,4 +1,6 @@
 #pragma once
+#include "game/core/Data.h"
+
 #include <array>
 
 // What a player owns when starting a chapter: the tank and the plane flown and their levels. The levels rise as
@@ -38,3 +40,19 @@ inline constexpr std::array<CampaignLoadout, 25> kCampaignLoadouts = {{
     {0, 9, 0, 8},  // 24
     {0, 10, 0, 8}, // 25
 }};
+
+// Applies a loadout as the saved state of a player who bought those levels: the chosen vehicles, their levels,
+// repaired to full health. False when the role tables lack one of the vehicles.
+inline bool ApplyCampaignLoadout(Data& d, const CampaignLoadout& l) {
+    d.curPlayerI = l.tank;
+    d.curFollowCI = l.plane;
+    auto set = [&](Data::SavePlayer& rec, RoleType type, int index, int lv) {
+        rec.level = lv;
+        const Data::PlayerProperty* p = d.GetPlayerProperty(type, index);
+        if (p) rec.MaxHp = rec.Hp = p->BaseHp + p->HpAddWithLevel * lv;
+        return p != nullptr;
+    };
+    const bool tank = set(d._savePlayers[static_cast<size_t>(l.tank)], RoleType::T_Tank, l.tank, l.tankLv);
+    const bool plane = set(d._saveFollowC[static_cast<size_t>(l.plane)], RoleType::T_Plane, l.plane, l.planeLv);
+    return tank && plane;
+}

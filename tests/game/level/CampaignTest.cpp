@@ -108,20 +108,7 @@ std::string Situation() {
 
 class CampaignTest : public ChapterPlayFixture {
 protected:
-    // Applies a loadout as the saved state of a player who bought those levels: the chosen vehicles, their levels,
-    // repaired to full health.
-    void Equip(const CampaignLoadout& l) {
-        data->curPlayerI = l.tank;
-        data->curFollowCI = l.plane;
-        auto set = [&](Data::SavePlayer& rec, RoleType type, int index, int lv) {
-            rec.level = lv;
-            const Data::PlayerProperty* p = data->GetPlayerProperty(type, index);
-            ASSERT_NE(p, nullptr);
-            rec.MaxHp = rec.Hp = p->BaseHp + p->HpAddWithLevel * lv;
-        };
-        set(data->_savePlayers[l.tank], RoleType::T_Tank, l.tank, l.tankLv);
-        set(data->_saveFollowC[l.plane], RoleType::T_Plane, l.plane, l.planeLv);
-    }
+    void Equip(const CampaignLoadout& l) { ASSERT_TRUE(ApplyCampaignLoadout(*data, l)); }
 };
 
 // Every row of the chapter table has its scene: it loads without an error and holds its start point, its rooms
