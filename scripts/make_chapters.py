@@ -116,7 +116,7 @@ LAYOUT = {
     4: ("forest", 0, 3, False), 5: ("forest", 2, 3, False), 6: ("rain", 3, 3, False), 7: ("rain", 3, 3, False),
     8: ("snow", 0, 3, False), 9: ("snow", 2, 3, True), 10: ("desert", 2, 3, False), 11: ("desert", 3, 3, True),
     12: ("dusk", 4, 3, True), 13: ("dusk", 2, 3, False), 14: ("snow", 0, 3, False), 15: ("junk", 1, 3, False),
-    16: ("forest", 3, 3, True), 17: ("rain", 0, 3, False), 18: ("desert", 4, 3, True), 19: ("snow", 2, 3, False),
+    16: ("forest", 3, 3, True), 17: ("rain", 0, 3, False), 18: ("desert", 3, 3, True), 19: ("snow", 2, 3, False),
     20: ("dusk", 2, 3, False), 21: ("forest", 3, 3, False), 22: ("rain", 3, 3, False), 23: ("snow", 0, 3, False),
     24: ("dusk", 4, 3, True), 25: ("junk", 3, 3, False),
 }
@@ -124,6 +124,9 @@ LAYOUT = {
 BOSS = {"Boss_VST": "Enemys/Bosses/Boss0_0", "Boss_Pig": "Enemys/Bosses/Boss1", "Boss_Fly": "Enemys/Bosses/BossFly"}
 
 ROOM_GAP = 52.0
+
+# The first chapter the companion tank drives in.
+COMPANION_TANK_FROM = 6
 
 
 class Chapter:
@@ -275,6 +278,9 @@ class Chapter:
             {"template": "Level/Rooms/BackWall", "name": "EndWall", "pos": [0, 4, length + 6]},
             {"name": "StartPoint", "pos": [0, 0.5, 0]},
         ]
+        if self.n >= COMPANION_TANK_FROM:
+            # The companion tank joins the squad here; it finds the hero's tank when that is placed.
+            head.append({"template": "Players/FollowT0", "name": "FollowT", "pos": [0, 0, -4]})
         tail = [
             {"template": "Level/Rooms/Backdrop", "name": "Backdrop",
              "set": {"tiankong:MeshRenderer": {"materials": [{"name": "Sky", "color": t["sky"],

@@ -15,6 +15,7 @@
 #include "game/level/ChapterMgr.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/player/FollowC.h"
+#include "game/player/FollowT.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCombinationMgr.h"
 #include "game/ui/GamePanel.h"
@@ -261,6 +262,8 @@ void EnemyCreat::CreatEnemy() {
 
 Routine EnemyCreat::StartSetBoss(std::vector<BossClass> bosses) {
     if (Player::self) Player::self->IsDisControl = true;
+    // The boss's own entrance gives the companion tank back.
+    if (FollowT* companion = FollowT::self) companion->setisstandby(true);
     if (GamePanel::self) GamePanel::self->SetShowBossCome();
     if (UiMgr::self && SoundEffectMgr::self) SoundEffectMgr::self->SetPlayBgAC(UiMgr::self->BossBgAudio);
     isCreatingBoss = true;

@@ -3,6 +3,7 @@
 #include "game/level/CameraMgr.h"
 #include "game/level/ChapterMgr.h"
 #include "game/modes/EndLessModeMgr.h"
+#include "game/player/FollowT.h"
 #include "game/player/PlayerCombinationMgr.h"
 #include "tests/game/enemies/SpawnerFixture.h"
 
@@ -139,19 +140,21 @@ TEST_F(SpawnerRoomTest, ARecycledEnemyShownAgainCountsOnce) {
     EXPECT_FLOAT_EQ(data->curAttakEnemyNum, 0.f);
 }
 
-// A boss wave: the banner stops the tank, the wave's own enemies come meanwhile, the boss stands at its place
-// after 2.5 s and the doors open; the waves come round while it lives and stop once it is dead.
+// A boss wave: the banner stops the tank and the companion tank, the wave's own enemies come meanwhile, the boss
+// stands at its place after 2.5 s and the doors open; the waves come round while it lives and stop once it is dead.
 TEST_F(SpawnerRoomTest, ABossWaveRepeatsTheRoomsWavesUntilTheBossIsDead) {
     GameObject* spot = w.Create("BossSpot");
     spot->transform().SetPosition(tank()->transform().position() + Vector3(0.f, 0.f, 12.f));
     EnemyCreat::BossClass boss{Grunt(true), &spot->transform()};
     PrefabRef g = Grunt();
+    FollowT* companion = w.Create("FollowT")->AddComponent<FollowT>();
     EnemyCreat* room = Room(EnemyCreatType::Lock, {Wave{{Entry(g, 0.5f)}, {}}, Wave{{Entry(g, 0.5f)}, {boss}}}, true);
     EnterRoom(room);
     ASSERT_TRUE(w.RunUntil([&] { return Alive().size() == 1u; }, 10));
     KillAll();
     ASSERT_TRUE(w.RunUntil([&] { return room->isCreatingBoss; }, 120));
     EXPECT_TRUE(tank()->IsDisControl);
+    EXPECT_TRUE(companion->isstandby) << "the companion tank waits for the boss's entrance";
     EXPECT_TRUE(room->DoorTFs[0]->gameObject().activeSelf());
     w.RunFor(2.3f);
     EXPECT_FALSE(room->isCreatBoss);

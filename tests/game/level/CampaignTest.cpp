@@ -11,12 +11,14 @@
 #include "game/level/TeachMgr.h"
 #include "game/level/WinPoint.h"
 #include "game/player/FollowC.h"
+#include "game/player/FollowT.h"
 #include "game/player/Player.h"
 #include "tests/game/level/ChapterPlayFixture.h"
 #include "tests/support/CampaignLoadout.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -252,7 +254,7 @@ class CampaignWinTest : public CampaignTest, public ::testing::WithParamInterfac
 
 // The scripted player, with the loadout of that point of the campaign, wins each chapter from its goal panel,
 // within the settlement's longest time, without dying; the story and tutorial steps the tables give the chapter
-// are met and answered on the way.
+// are met and answered on the way, and the companion tank, where the chapter has it, drives beside the hero.
 TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
     const int chapter = GetParam();
     Boot();
@@ -264,7 +266,15 @@ TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
         TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
     const int successes = PanelGameSuccess::openCalls;
     ScriptedPlayer player;
-    const bool over = Play(chapter, player, 400.f);
+    // From the sixth chapter on the companion tank drives beside the hero.
+    bool companionBeside = false;
+    const bool over = Play(chapter, player, 400.f, [&] {
+        const FollowT* ft = FollowT::self;
+        if (ft && Player::self && ChapterMgr::self->GameStart)
+            companionBeside =
+                companionBeside || std::fabs(ft->transform().position().z -
+                                             (Player::self->transform().position().z + ft->distanceWithHero)) < 0.5f;
+    });
     std::cout << "[campaign] " << row->chapterName << " " << GoalName(row->chapterType)
               << " won=" << (player.outcome() == ScriptedPlayer::Outcome::Won) << " game seconds " << played << "\n";
     ASSERT_TRUE(over) << Situation();
@@ -274,6 +284,7 @@ TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
     EXPECT_EQ(std::count(player.answered().begin(), player.answered().end(), "PanelGameRelive"), 0)
         << "won without dying";
     EXPECT_TRUE(data->isGameWin);
+    EXPECT_EQ(companionBeside, chapter + 1 >= 6);
     EXPECT_FALSE(ChapterMgr::self->GameStart);
     EXPECT_EQ(PanelGameSuccess::openCalls + (PanelStoryDialog::bePanelActive() ? 1 : 0), successes + 1);
     EXPECT_GT(ChapterMgr::self->CurResucedEnemyNum, 0);
