@@ -1,5 +1,6 @@
 #include "engine/store/PrefsStore.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ProgramScript.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-const std::string kUi = "GameUI/UICanvas/";
 
 // Every "saved   KEY=VALUE" line of the trace, in order.
 std::vector<std::map<std::string, std::string>> SavedBlocks(const std::string& out) {
@@ -40,22 +39,6 @@ int Int(const std::map<std::string, std::string>& block, const std::string& key,
     const auto it = block.find(key);
     if (it == block.end()) return -999999;
     return it->second == "none" ? missing : std::stoi(it->second);
-}
-
-// Position after the last needle when each is found after the previous one; npos once one is missing.
-size_t InOrder(const std::string& out, const std::vector<std::string>& needles) {
-    size_t at = 0;
-    for (const std::string& n : needles) {
-        at = out.find(n, at);
-        if (at == std::string::npos) return at;
-        at += n.size();
-    }
-    return at;
-}
-
-// A tap once the button is there.
-std::string Tap(const std::string& path) {
-    return "expect-object " + path + "\ntap " + path + "\n";
 }
 
 // The garage's way to a chapter's goal panel: the tank garage's start, the plane garage's start, the map's start.
@@ -89,14 +72,7 @@ TEST(CampaignJourneyProgramTest, FromTheTitleScreenThroughTwoChaptersAndAnUpgrad
     const std::string up = kUi + "PanelTankUpdate(Clone)/";
     const std::string keys =
         "show-saved Coin Player0Level savePassChapterI selectChapterI chapter0Stars chapter1Stars\n";
-    std::ofstream(script) << "expect-panel PanelBanHao\n"
-                          << Tap(kUi + "PanelBanHao(Clone)/BH/BtnStart")
-                          // A fresh store's first day: the seven-day login shows and is closed.
-                          << "expect-panel PanelSevenLogin\nwait 0.5\n"
-                          << Tap(kUi + "PanelSevenLogin(Clone)/Frame/BtnBack") << "wait 1\n"
-                          << Tap(kUi + "PanelMainMenu(Clone)/Control/BtnSelect") << "wait 1\n"
-                          << Tap(kUi + "PanelMainMenu(Clone)/BtnStart") << "expect-panel PanelSelectTank\nwait 1.5\n"
-                          << keys << ToTheGoal() << PlayAndWin(300)
+    std::ofstream(script) << ToTheTankGarage() << keys << ToTheGoal() << PlayAndWin(300)
                           << keys
                           // A video is ready: it takes the place of the tank's first paid level-up.
                           << Tap(tank + "BtnStrip/BtnUpdate") << "expect-panel PanelTankUpdate\nwait 1\n"

@@ -1,29 +1,12 @@
 #include "engine/store/PrefsStore.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ProgramScript.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
-#include <vector>
-
-namespace {
-
-// Position after the last needle when each is found after the previous one; npos once one is missing.
-size_t InOrder(const std::string& out, const std::vector<std::string>& needles) {
-    size_t at = 0;
-    for (const std::string& n : needles) {
-        at = out.find(n, at);
-        if (at == std::string::npos) return at;
-        at += n.size();
-    }
-    return at;
-}
-
-const std::string kUi = "GameUI/UICanvas/";
-
-} // namespace
 
 // A new player's way from the title screen to the first chapter: the start notice and the agreement, the tank
 // garage, tank 1 bought with the coin pack the shortage prompt sells, upgraded once on the upgrade screen, on
@@ -35,31 +18,9 @@ TEST(GarageJourneyProgramTest, FromTheTitleScreenThroughTheGarageToTheFirstChapt
     const auto script = dir.path() / "journey.txt";
     const std::string tank = kUi + "PanelSelectTank(Clone)/";
     const std::string up = kUi + "PanelTankUpdate(Clone)/";
-    std::ofstream(script) << "expect-panel PanelBanHao\n"
-                             "expect-object "
-                          << kUi
-                          << "PanelBanHao(Clone)/BH/BtnStart\n"
-                             "tap "
-                          << kUi
-                          << "PanelBanHao(Clone)/BH/BtnStart\n"
-                             "expect-panel PanelSevenLogin\n"
-                             "wait 0.5\n"
-                             "tap "
-                          << kUi
-                          << "PanelSevenLogin(Clone)/Frame/BtnBack\n"
-                             "wait 1\n"
-                             "tap "
-                          << kUi
-                          << "PanelMainMenu(Clone)/Control/BtnSelect\n"
-                             "wait 1\n"
-                             "tap "
-                          << kUi
-                          << "PanelMainMenu(Clone)/BtnStart\n"
-                             "expect-panel PanelSelectTank\n"
-                             "wait 1.5\n"
-                             // Tank 1 costs more coins than a new player has: the prompt sells the pack.
-                             "tap "
-                          << tank
+    std::ofstream(script) << ToTheTankGarage()
+                          // Tank 1 costs more coins than a new player has: the prompt sells the pack.
+                          << "tap " << tank
                           << "BtnRight\n"
                              "wait 1.5\n"
                              "tap "

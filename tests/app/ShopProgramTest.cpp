@@ -1,17 +1,12 @@
 #include "engine/store/PrefsStore.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ProgramScript.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
-
-namespace {
-
-const std::string kUi = "GameUI/UICanvas/";
-
-} // namespace
 
 // A player with 100 diamonds and 500 coins goes from the title screen into the tank garage, opens the shop
 // from the top bar's coin button and buys the second coin card: 60 diamonds for 6000 coins and the 300 extra
@@ -30,30 +25,7 @@ TEST(ShopProgramTest, FromTheGarageIntoTheShopACoinCardIsBoughtWithDiamonds) {
     const auto script = dir.path() / "shop.txt";
     const std::string tank = kUi + "PanelSelectTank(Clone)/";
     const std::string shop = kUi + "Shop(Clone)/Frame/";
-    std::ofstream(script) << "expect-panel PanelBanHao\n"
-                             "expect-object "
-                          << kUi
-                          << "PanelBanHao(Clone)/BH/BtnStart\n"
-                             "tap "
-                          << kUi
-                          << "PanelBanHao(Clone)/BH/BtnStart\n"
-                             "expect-panel PanelSevenLogin\n"
-                             "wait 0.5\n"
-                             "tap "
-                          << kUi
-                          << "PanelSevenLogin(Clone)/Frame/BtnBack\n"
-                             "wait 1\n"
-                             "tap "
-                          << kUi
-                          << "PanelMainMenu(Clone)/Control/BtnSelect\n"
-                             "wait 1\n"
-                             "tap "
-                          << kUi
-                          << "PanelMainMenu(Clone)/BtnStart\n"
-                             "expect-panel PanelSelectTank\n"
-                             "wait 1.5\n"
-                             "tap "
-                          << tank
+    std::ofstream(script) << ToTheTankGarage() << "tap " << tank
                           << "TopCompent/Coins/BtnAdd\n"
                              "expect-panel Shop\n"
                              "wait 1\n"
