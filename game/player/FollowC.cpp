@@ -23,6 +23,7 @@
 #include "game/player/FollowCSkill.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCombinationMgr.h"
+#include "game/player/SetTurnRed.h"
 #include "game/ui/BiontHp.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/UiMgr.h"
@@ -194,6 +195,7 @@ void FollowC::doonenable() {
         if (GameObject* b = followbody[0].get())
             if (Renderer* r = b->GetComponent<Renderer>(); r && r->materials.size() > 1)
                 oldcol = r->materials[1].GetColor("_TintColor");
+    if (SetTurnRed* red = setTurnRed.get()) red->SetInit();
     if (GameObject* body = jishen.get()) jishenTF = &body->transform();
     Data* d = Data::self;
     if (const Data::SavePlayer* rec = d ? d->GetSavePlayer(RoleType::T_Plane, id) : nullptr) {
@@ -887,6 +889,7 @@ void FollowC::SetTint(const Color& c) {
 }
 
 void FollowC::turnRed() {
+    if (SetTurnRed* red = setTurnRed.get()) red->TurnRed();
     SetTint(Color(1.f, 0.f, 0.f, 0.25f));
     Invoke("resetbodycol", 0.3f);
 }

@@ -16,6 +16,7 @@
 
 #include <vector>
 
+class SetTurnRed;
 class Player;
 class FlyShootModel;
 class FollowCNormalAttack;
@@ -87,6 +88,8 @@ public:
     std::vector<eng::Ref<eng::GameObject>> shootpoint;
     std::vector<eng::Ref<eng::GameObject>> followbody;
     eng::Color oldcol{1.f, 1.f, 1.f, 1.f};
+    // An extra hurt flash of the plane's own parts; optional.
+    eng::Ref<SetTurnRed> setTurnRed;
 
     // Entry glide and speech bubble.
     float enterspeed = 6.f;

@@ -16,6 +16,7 @@
 #include "game/player/FollowCSkill.h"
 #include "game/player/FollowCSkillBullet.h"
 #include "game/player/Gun.h"
+#include "game/player/SetTurnRed.h"
 
 using namespace eng;
 
@@ -61,6 +62,7 @@ void RegisterPlane() {
             .field("gunspeed", &F::gunspeed)
             .field("shootpoint", &F::shootpoint)
             .field("followbody", &F::followbody)
+            .field("setTurnRed", &F::setTurnRed)
             .field("enterspeed", &F::enterspeed)
             .field("enterposZ", &F::enterposZ)
             .field("fixdlgpos", &F::fixdlgpos)

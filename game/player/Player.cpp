@@ -20,6 +20,7 @@
 #include "game/player/AddAnimaEffect.h"
 #include "game/player/FollowC.h"
 #include "game/player/Joystick.h"
+#include "game/player/MoveWithObj.h"
 #include "game/player/PlayerCombinationMgr.h"
 #include "game/player/Skill.h"
 #include "game/ui/BiontHp.h"
@@ -962,7 +963,8 @@ void Player::CheckPaQi() {
         if (curSkyStayTime > startTransformAni.skyStayTime && !beTransformAniUp) {
             beTransformAniUp = true;
             if (d && d->objectPool && startTransformAni.skyDownAni && MyTFBody)
-                d->objectPool->SetSpawn(startTransformAni.skyDownAni, MyTFBody->position());
+                if (GameObject* fx = d->objectPool->SetSpawn(startTransformAni.skyDownAni, MyTFBody->position()))
+                    if (MoveWithObj* follow = fx->GetComponent<MoveWithObj>()) follow->SetTarget(&transform());
             if (SoundEffectMgr::self) SoundEffectMgr::self->SetPlayEffectAC(SoundEffectMgr::self->E_HT_DownGround);
             if (Transform* body = MyTFBody.get()) {
                 Ref<Player> me(this);

@@ -3,6 +3,7 @@
 #include "game/core/Tool.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/player/PlayerCombinationMgr.h"
+#include "game/player/SetTurnRed.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/player/PlaneFixture.h"
 #include "tests/support/UiDriver.h"
@@ -66,11 +67,18 @@ TEST_F(PlaneDamageTest, HitsReactByTheirKind) {
     p->setisstandby(true);
     const Color clean = Tint();
     const int hp = p->curHp;
+    SetTurnRed* flash = p->setTurnRed.get();
+    ASSERT_NE(flash, nullptr) << "the shipped plane carries its own red flash";
+    ASSERT_FALSE(flash->redColorObjs.empty());
+    EXPECT_FALSE(flash->gameObject().activeSelf());
     p->SetReceiveAttack(5, Vector3::zero());
     EXPECT_EQ(p->curHp, hp - 5);
     EXPECT_EQ(Tint(), Color(1.f, 0.f, 0.f, 0.25f));
+    EXPECT_TRUE(flash->redColorObjs[0]->activeInHierarchy());
     w.RunFor(0.35f);
     EXPECT_EQ(Tint(), clean);
+    EXPECT_FALSE(flash->gameObject().activeSelf());
+    EXPECT_FALSE(flash->redColorObjs[0]->activeSelf());
 
     p->SetReceiveAttack(5, Vector3::zero(), false, HurtType::Stun, 2.f, HurtEffectType::Normal);
     EXPECT_EQ(p->curHp, hp - 10);

@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/core/Tool.h"
 #include "game/level/CameraMgr.h"
 #include "game/modes/FlyShootModel.h"
@@ -330,6 +331,25 @@ TEST_F(PlaneFlyTest, TheFlySkillSpawnsItsCraftInTheAreaAndTheirTrackingEndsTheIn
     EXPECT_FALSE(p->BeInvincible);
     w.RunFor(5.f);
     EXPECT_EQ(ActiveCopies("Bullets/PlaneFlySkillObj"), 0) << "the craft end themselves";
+}
+
+// The fly layout hides the ground controls; the tip still finds the ready fly skill and points at it.
+TEST_F(PlaneFlyTest, TheSkillTipPointsAtTheReadyFlySkillInTheFlyLayout) {
+    EnterWithPlane(1);
+    AddSection();
+    // A section without a boss starts shooting once its story has been told.
+    fly->beShootWithoutBoss = true;
+    fly->SetFlyModel(FlyModelState::Fly_Start);
+    GamePanel* h = hud();
+    ASSERT_TRUE(w.RunUntil([&] { return h->flyShootPanel->activeInHierarchy(); }, 900));
+    ASSERT_FALSE(h->nomalPanel->activeInHierarchy());
+    Transform& btn = h->playerSkillBtn[2]->transform();
+    ASSERT_TRUE(btn.gameObject().activeInHierarchy());
+    ASSERT_TRUE(w.RunUntil([&] { return h->skillTipAni->gameObject().activeInHierarchy(); }, 30));
+    EXPECT_EQ(h->tipSkillIndex, 2);
+    w.Step();
+    EXPECT_NEAR(h->skillTipAni->position().x, btn.position().x, 1e-3f);
+    EXPECT_NEAR(h->skillTipAni->position().y, btn.position().y, 1e-3f);
 }
 
 } // namespace
