@@ -1,4 +1,5 @@
 // The shipped tanks, combined forms and their effects, played through the level and the HUD's buttons.
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -286,6 +288,24 @@ TEST_F(VehicleContentTest, TheCombinedFormShowsItsTransformationAndItsSkillRains
     EXPECT_FALSE(form->transform().Find("Forms/Tank")->gameObject().activeSelf());
     EXPECT_TRUE(form->transform().Find("Forms/Comb")->gameObject().activeSelf()) << "the combined look";
     EXPECT_FALSE(form->IsDisControl);
+    // The idle show flaps its wing in bursts and bobs it; the form's anchors bob too.
+    Transform* wing = show.idleShowAni[0]->transform().Find("Wing");
+    Animator* flap = wing->gameObject().GetComponent<Animator>();
+    Transform* anchor = form->transform().Find("CombShow/Comb0");
+    bool frozen = false, flapping = false;
+    float wingLow = 1e9f, wingHigh = -1e9f, anchorLow = 1e9f, anchorHigh = -1e9f;
+    for (int f = 0; f < 240; ++f) {
+        w.Step();
+        (flap->enabled() ? flapping : frozen) = true;
+        wingLow = std::min(wingLow, wing->localPosition().y);
+        wingHigh = std::max(wingHigh, wing->localPosition().y);
+        anchorLow = std::min(anchorLow, anchor->localPosition().y);
+        anchorHigh = std::max(anchorHigh, anchor->localPosition().y);
+    }
+    EXPECT_TRUE(frozen);
+    EXPECT_TRUE(flapping);
+    EXPECT_GT(wingHigh - wingLow, 0.1f);
+    EXPECT_GT(anchorHigh - anchorLow, 0.1f);
 
     // The form's skill, from the button that replaces the tank's.
     Enemy* target = AddTarget("Target", form->transform().position().z + 4.f, 100000);
