@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tanks, TankSkillTest,
     ::testing::Values(SkillCase{0, {{"Bullets/PlayerBoom0", 4}, {"Players/Effects/Tank0SkillSweep", 1}}, false},
                       SkillCase{1, {}, false},
-                      SkillCase{2, {{"Bullets/PlayerBoom0", 3}, {"Bullets/PlayerBullet0", 1}}, true},
+                      SkillCase{2, {{"Bullets/PlayerBoom0", 4}, {"Bullets/PlayerBullet0", 1}}, true},
                       SkillCase{3, {{"Bullets/T3Missile0", 4}}, false},
                       SkillCase{4, {{"Bullets/PlayerBoom0", 3}}, false},
                       SkillCase{5, {{"Bullets/PlayerBullet0", 6}, {"Bullets/NonAttackBullet", 3}}, true},
@@ -164,7 +164,7 @@ TEST_F(VehicleContentTest, TankOnesGuardLightsAreLaidOutAgainAtEverySkill) {
     std::vector<GameObject*> first;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        hud()->playerSkillIsInCD[0] = 0.f;
+        ASSERT_TRUE(w.RunUntil([&] { return hud()->playerSkillIsInCD[0] <= 0.f; }, 1800)) << "the cooldown ends";
         PressSkill(0);
         w.Step();
         const auto now = lights();
