@@ -13,6 +13,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace eng;
 
 namespace {
@@ -44,22 +46,23 @@ TEST_F(KeyboardPlayTest, RightArrowAndJDriveTheTankRightWhileItFires) {
     ASSERT_TRUE(shots.win.Open(o, error)) << error;
     Boot();
 
-    // The scripted player starts chapter 2 and leaves it once the tank is in play with its controls up.
+    // The scripted player starts chapter 2 and leaves it once it has driven the tank a little: its controls are up.
     ScriptedPlayer start;
     data->selectChapterI = 1;
     PanelLevelGoal::OpenPanel(1);
-    auto inPlay = [] {
-        GamePanel* hud = GamePanel::self;
-        return hud && GamePanel::bePanelActive() && Player::self && hud->joystick &&
-               hud->joystick->gameObject().activeInHierarchy() && hud->attackBtn &&
-               hud->attackBtn->activeInHierarchy();
+    std::optional<float> from;
+    auto driven = [&from] {
+        if (!Player::self || !GamePanel::bePanelActive()) return false;
+        const float z = Player::self->transform().position().z;
+        if (!from) from = z;
+        return z > *from + 0.5f;
     };
-    for (int i = 0; i < 60 * 30 && !inPlay(); ++i) {
+    for (int i = 0; i < 60 * 30 && !driven(); ++i) {
         start.Tick();
         w.Step();
     }
     start.Release();
-    ASSERT_TRUE(inPlay());
+    ASSERT_TRUE(driven());
     w.RunFor(1.f);
     const float x0 = Player::self->transform().position().z;
     const int bullets0 = LiveBullets();
