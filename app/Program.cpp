@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/KeyFingers.h"
 
 #include "app/ScriptRunner.h"
 #include "app/ScriptedPlayer.h"
@@ -10,6 +11,7 @@
 #include "engine/device/peers/SimulatedDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/window/AudioOut.h"
 #include "engine/window/Window.h"
 #include "game/level/ChapterBoot.h"
 #include "game/level/ChapterMgr.h"
@@ -197,12 +199,18 @@ int Program::Run() {
         std::string error;
         return window->SaveScreenshot(a[0], error) ? "" : error;
     });
+    KeyFingers keys;
+    eng::AudioOut speakers;
     if (options_.window) {
         window = std::make_unique<eng::Window>();
-        if (std::string error; !window->Open({}, error)) {
+        eng::Window::Options wo;
+        wo.onKey = [&keys](eng::KeyCode k, bool down) { keys.Key(k, down); };
+        if (std::string error; !window->Open(wo, error)) {
             std::fprintf(stderr, "tankgame: %s\n", error.c_str());
             return 2;
         }
+        // A machine without sound still plays, silently.
+        if (std::string error; !speakers.Open(error)) eng::Log::Warning("tankgame: no sound: ", error);
     }
     // The first minute belongs to the game's own boot scene; another scene runs its frames untouched. In a window
     // the player plays it.
@@ -250,6 +258,7 @@ int Program::Run() {
         }
         engine.Step(options_.step);
         ++frame;
+        speakers.Sync();
         if (window) {
             window->Draw();
             // A window someone watches runs in real time; one offscreen runs at full speed.
@@ -265,6 +274,7 @@ int Program::Run() {
         if (eng::Application::quitRequested()) break;
     }
     if (player) player->Release();
+    keys.Release();
     if (!eng::Application::quitRequested()) eng::Application::Quit();
     const bool saved = eng::PlayerPrefs::Save();
     if (script.failed()) Trace::Line("fail", script.error());

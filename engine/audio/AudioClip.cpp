@@ -43,7 +43,9 @@ std::shared_ptr<AudioClip> FromEntry(const nlohmann::json& entry, const std::str
         Log::Warning("AudioClip: ", where, ": negative length of \"", path, "\" read as 0");
         seconds = 0.f;
     }
-    return AudioClip::Create(std::filesystem::path(path).filename().string(), seconds);
+    auto clip = AudioClip::Create(std::filesystem::path(path).filename().string(), seconds);
+    clip->path = path;
+    return clip;
 }
 
 } // namespace

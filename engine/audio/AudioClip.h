@@ -13,6 +13,8 @@ namespace eng {
 struct AudioClip {
     std::string name;
     float length = 0.f; // seconds
+    // The resource path it was loaded by (empty for a clip made in code); an output finds its sound beside it.
+    std::string path;
 
     static std::shared_ptr<AudioClip> Create(std::string name, float length);
     // The loader behind Resources::Load<AudioClip>; null with a logged error.

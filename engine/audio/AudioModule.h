@@ -16,6 +16,8 @@ public:
 
     void Add(AudioSource* source);
     void Remove(AudioSource* source);
+    // Every source of the engine, in creation order (inactive ones included).
+    const std::vector<AudioSource*>& sources() const { return sources_; }
 
 private:
     void Tick();

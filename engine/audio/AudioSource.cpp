@@ -14,6 +14,13 @@
 
 namespace eng {
 
+namespace {
+uint64_t NextVoiceId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+} // namespace
+
 AudioSource::AudioSource() {
     if (Engine* e = Engine::Current()) e->Module<AudioModule>().Add(this);
 }
@@ -55,6 +62,7 @@ void AudioSource::Play() {
     }
     current_ = std::move(c);
     voice_ = true;
+    voiceId_ = NextVoiceId();
     paused_ = false;
     time_ = 0.f;
     Note(AudioEventKind::Play, current_.get(), 1.f);
@@ -86,7 +94,7 @@ void AudioSource::PlayOneShot(const AssetRef<AudioClip>& once, float volumeScale
         return;
     }
     Note(AudioEventKind::OneShot, c.get(), volumeScale);
-    oneShots_.push_back({std::move(c), 0.f});
+    oneShots_.push_back({std::move(c), 0.f, volumeScale, NextVoiceId()});
 }
 
 void AudioSource::PlayClipAtPoint(const AssetRef<AudioClip>& once, const Vector3& position, float volume) {
@@ -105,6 +113,15 @@ void AudioSource::PlayClipAtPoint(const AssetRef<AudioClip>& once, const Vector3
 
 bool AudioSource::isPlaying() const {
     return !paused_ && (voice_ || !oneShots_.empty());
+}
+
+void AudioSource::Voices(std::vector<Voice>& out) const {
+    if (paused_ || !isActiveAndEnabled()) return;
+    if (AudioListener::pause() && !ignoreListenerPause) return;
+    const float gain = mute ? 0.f : volume();
+    if (voice_ && current_) out.push_back({current_.get(), time_, gain, loop, voiceId_});
+    for (const OneShot& o : oneShots_)
+        out.push_back({o.clip.get(), o.time, gain * o.volumeScale, false, o.id});
 }
 
 void AudioSource::SetTime(float t) {

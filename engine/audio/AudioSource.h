@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,18 @@ public:
     float time() const { return time_; }
     void SetTime(float t);
 
+    // What the source sounds this moment, for an output that mixes it: the running voice and each one-shot, the
+    // seconds into it, the gain the volume and mute give it, and an id that is new each time a clip starts. Nothing
+    // while paused, disabled or held by the listener's pause.
+    struct Voice {
+        const AudioClip* clip = nullptr;
+        float time = 0.f;
+        float gain = 1.f;
+        bool loop = false;
+        uint64_t id = 0;
+    };
+    void Voices(std::vector<Voice>& out) const;
+
     // One step of playback; called by the audio module.
     void Advance(float dt);
     bool removeWhenDone() const { return removeWhenDone_; }
@@ -61,6 +74,8 @@ private:
     struct OneShot {
         std::shared_ptr<AudioClip> clip;
         float time = 0.f;
+        float volumeScale = 1.f;
+        uint64_t id = 0;
     };
     void Note(AudioEventKind kind, const AudioClip* played, float volumeScale) const;
 
@@ -69,6 +84,7 @@ private:
     bool voice_ = false;
     bool paused_ = false;
     float time_ = 0.f;
+    uint64_t voiceId_ = 0;
     std::vector<OneShot> oneShots_;
     bool removeWhenDone_ = false;
 };

@@ -42,6 +42,30 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
+// The engine's code of a key the game can read; None for the rest.
+KeyCode KeyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    switch (k) {
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    default:
+        return KeyCode::None;
+    }
+}
+
 SDL_Color ToSdl(const Color& c) {
     return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
@@ -532,6 +556,7 @@ Window::~Window() = default;
 bool Window::Open(const Options& options, std::string& error) {
     impl_ = std::make_unique<Impl>();
     closeRequested_ = false;
+    onKey_ = options.onKey;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
@@ -649,10 +674,16 @@ bool Window::PumpEvents() {
             }
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) feed.KeyDown(KeyCode::Escape);
+            if (const KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None && !e.key.repeat) {
+                feed.KeyDown(k);
+                if (onKey_) onKey_(k, true);
+            }
             break;
         case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE) feed.KeyUp(KeyCode::Escape);
+            if (const KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None) {
+                feed.KeyUp(k);
+                if (onKey_) onKey_(k, false);
+            }
             break;
         default:
             break;

@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ public:
         int height = 0;
         // The font for texts; empty takes the CJK font Debian installs.
         std::string fontFile;
+        // Told of every key that goes down (not its repeats) or up, besides the key reaching the input queue.
+        std::function<void(KeyCode, bool down)> onKey;
     };
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
@@ -66,6 +70,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool closeRequested_ = false;
+    std::function<void(KeyCode, bool)> onKey_;
 };
 
 } // namespace eng

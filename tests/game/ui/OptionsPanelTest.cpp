@@ -8,6 +8,7 @@
 #include "game/services/Payment.h"
 #include "game/ui/PanelGameOption.h"
 #include "game/ui/UiMgr.h"
+#include "tests/support/Speakers.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -97,6 +98,23 @@ TEST_F(OptionsPanelTest, TheSoundSwitchTurnsEverythingOnWithMenuMusicAndOffAgain
     EXPECT_EQ(sound->effectAS->volume(), 0.f);
     EXPECT_FALSE(Shown(panel->musicOn));
     EXPECT_TRUE(Shown(panel->musicOff));
+}
+
+// What the switch does is heard: the menu music reaches the speakers while it is on, and nothing once it is off.
+TEST_F(OptionsPanelTest, TheSoundSwitchIsHeardThroughTheSpeakers) {
+    Speakers speakers;
+    ASSERT_TRUE(speakers.open) << speakers.error;
+    sound->SetAllSoundStop();
+    PanelGameOption* panel = Open();
+    ASSERT_NE(panel, nullptr);
+
+    Press(panel, "PanelOption/BtnMusic");
+    EXPECT_GT(speakers.Listen(w, 0.4f), 0u);
+    EXPECT_TRUE(speakers.out.Heard(sound->M_BG_Menu->name));
+
+    Press(panel, "PanelOption/BtnMusic");
+    speakers.Listen(w, 0.1f); // the buffer in flight drains
+    EXPECT_EQ(speakers.Listen(w, 0.4f), 0u);
 }
 
 // The about and help pages: their text (the phone channel's, none off the phone), and the back key closing the

@@ -1,0 +1,76 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/Speakers.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+class AudioOutTest : public ::testing::Test {
+protected:
+    AudioOutTest() {
+        GameObject* go = w.Create("Speaker");
+        source = go->AddComponent<AudioSource>();
+        source->playOnAwake = false;
+        source->clip = AssetRef<AudioClip>("Audio/SoundEffect/E_Settle_Fail");
+    }
+    ~AudioOutTest() override { AudioListener::Reset(); }
+
+    TestWorld w;
+    AudioSource* source = nullptr;
+    Speakers speakers;
+};
+
+TEST_F(AudioOutTest, AShippedClipReachesTheDevice) {
+    ASSERT_TRUE(speakers.open) << speakers.error;
+    EXPECT_EQ(speakers.Listen(w, 0.2f), 0u) << "nothing plays yet";
+    source->Play();
+    EXPECT_GT(speakers.Listen(w, 0.4f), 0u);
+    EXPECT_TRUE(speakers.out.Heard("E_Settle_Fail"));
+}
+
+TEST_F(AudioOutTest, SilentWhenMutedAtVolumeZeroPausedOrStopped) {
+    ASSERT_TRUE(speakers.open) << speakers.error;
+    struct Case {
+        const char* what;
+        void (*apply)(AudioSource&);
+    } cases[] = {
+        {"muted", [](AudioSource& s) { s.mute = true; }},
+        {"volume 0", [](AudioSource& s) { s.SetVolume(0.f); }},
+        {"listener at volume 0", [](AudioSource&) { AudioListener::SetVolume(0.f); }},
+        {"listener paused", [](AudioSource&) { AudioListener::SetPause(true); }},
+        {"source paused", [](AudioSource& s) { s.Pause(); }},
+        {"stopped", [](AudioSource& s) { s.Stop(); }},
+    };
+    for (const Case& c : cases) {
+        source->mute = false;
+        source->SetVolume(1.f);
+        AudioListener::Reset();
+        source->Play();
+        speakers.Listen(w, 0.1f);
+        c.apply(*source);
+        speakers.Listen(w, 0.1f); // the device's buffer in flight drains
+        EXPECT_EQ(speakers.Listen(w, 0.3f), 0u) << c.what;
+        source->Stop();
+    }
+}
+
+TEST_F(AudioOutTest, OneShotsAndLoopsSound) {
+    ASSERT_TRUE(speakers.open) << speakers.error;
+    source->PlayOneShot(AssetRef<AudioClip>("Audio/SoundEffect/E_Btn_Click"));
+    speakers.Listen(w, 0.3f);
+    EXPECT_TRUE(speakers.out.Heard("E_Btn_Click"));
+
+    // The music's placeholder is shorter than its clip: a looping source sounds anywhere in its clip.
+    source->clip = AssetRef<AudioClip>("Audio/SoundEffect/M_BG_Menu");
+    source->loop = true;
+    source->Play();
+    source->SetTime(30.f);
+    EXPECT_GT(speakers.Listen(w, 0.3f), 0u);
+}
+
+} // namespace
