@@ -6,6 +6,8 @@
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
 #include "game/player/CombinationLab.h"
+#include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelVip_ZhiZun.h"
 #include "game/ui/GamePanel.h"
 #include "tests/game/level/ChapterPlayFixture.h"
 #include "tests/support/CampaignLoadout.h"
@@ -33,6 +35,11 @@ struct Met {
     bool skillButtonsAtStart = false;
     // The longest stretch of frames the boss-coming banner stood on screen.
     int bossBannerFrames = 0;
+    // A boss was in the fight at some frame.
+    bool bossFought = false;
+    // The offers the win opened before the level-clear screen.
+    int packOffers = 0;
+    int vipOffers = 0;
     // The step counters when the chapter was over.
     std::map<TeachEnum, int> countersAfter;
 
@@ -91,6 +98,14 @@ const std::vector<Rule>& Rules() {
          0,
          {},
          [](const Met& m) { return !m.skillButtonsAtStart && m.skillButtons; }},
+        {"the tanks pack offered by the win",
+         0,
+         {},
+         [](const Met& m) { return m.packOffers == 1 && m.vipOffers == 0; }},
+        {"the top VIP tier offered by the win",
+         2,
+         {},
+         [](const Met& m) { return m.vipOffers == 1 && m.packOffers == 0; }},
         {"the flying boss's trial of plane 4", 4, {}, [](const Met& m) { return m.Offered(RoleType::T_Plane, 4); }},
         {"the flying boss's fly-skill step",
          4,
@@ -120,6 +135,7 @@ protected:
         if (::testing::Test::HasFatalFailure()) return met;
         EXPECT_TRUE(ApplyCampaignLoadout(*data, kCampaignLoadouts[static_cast<size_t>(chapter)]));
         PanelTryUseRole::openings.clear();
+        const int packs = PanelGiftRole1CJ::openCalls, vips = PanelVip_ZhiZun::openCalls;
         ScriptedPlayer player;
         bool started = false;
         int banner = 0;
@@ -129,6 +145,7 @@ protected:
             const Transform* bossCome = GamePanel::self ? GamePanel::self->BossComePanel.get() : nullptr;
             banner = bossCome && bossCome->gameObject().activeInHierarchy() ? banner + 1 : 0;
             met.bossBannerFrames = std::max(met.bossBannerFrames, banner);
+            met.bossFought = met.bossFought || data->curAttackBossNum > 0.f;
             if (!ChapterMgr::self || !ChapterMgr::self->GameStart) return;
             const bool shown = SkillButtonsShown();
             if (!started) met.skillButtonsAtStart = shown;
@@ -138,6 +155,8 @@ protected:
         met.won = player.outcome() == ScriptedPlayer::Outcome::Won;
         met.revived = std::count(player.answered().begin(), player.answered().end(), "PanelGameRelive") > 0;
         met.offers = PanelTryUseRole::openings;
+        met.packOffers = PanelGiftRole1CJ::openCalls - packs;
+        met.vipOffers = PanelVip_ZhiZun::openCalls - vips;
         for (int s = 0; s < 30; ++s)
             met.countersAfter[static_cast<TeachEnum>(s)] = TeachMgr::getTeachTimes(static_cast<TeachEnum>(s));
         return met;
@@ -155,8 +174,11 @@ TEST_P(ChapterRulesPlayTest, EveryChapterRuleOfTheTutorialAndTheOffersHappensInT
     EXPECT_TRUE(met.won);
     EXPECT_FALSE(met.revived) << "won without a fall";
     // The boss's coming is announced, and the banner goes by itself while the fight goes on.
-    EXPECT_GT(met.bossBannerFrames, 60);
-    EXPECT_LT(met.bossBannerFrames, 60 * 6);
+    EXPECT_EQ(met.bossFought, chapter != 2) << "the first and the fifth chapter hold a boss";
+    if (met.bossFought) {
+        EXPECT_GT(met.bossBannerFrames, 60);
+        EXPECT_LT(met.bossBannerFrames, 60 * 6);
+    }
     int rules = 0;
     for (const Rule& r : Rules()) {
         if (r.chapter != chapter) continue;
@@ -174,7 +196,7 @@ TEST_P(ChapterRulesPlayTest, EveryChapterRuleOfTheTutorialAndTheOffersHappensInT
 }
 
 // The chapters the rules name; each is played once for all its rules.
-INSTANTIATE_TEST_SUITE_P(Rules, ChapterRulesPlayTest, ::testing::Values(0, 4),
+INSTANTIATE_TEST_SUITE_P(Rules, ChapterRulesPlayTest, ::testing::Values(0, 2, 4),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param + 1); });
 
 class CombinationChapterTest : public ChapterRulesTest, public ::testing::WithParamInterface<int> {};
