@@ -200,6 +200,13 @@ TEST_F(StoryDialogTest, TheShippedOpeningShowsOneSpeakerAtATimeByNameOnTheirOwnS
             EXPECT_EQ(textShown(role), role == speaker) << "only the speaker's line is on screen: " << r;
         }
         where[static_cast<size_t>(speaker)] = textCentre(speaker);
+        // The line stands below the speaker's name, not over it.
+        Vector3 text[4], name[4];
+        dynamic_cast<RectTransform*>(&TextOf(speaker)->transform())->GetWorldCorners(text);
+        const Transform* label = panel->dialogDetailsTF[static_cast<size_t>(speaker)].dialogRole->Find("Name");
+        ASSERT_NE(label, nullptr);
+        dynamic_cast<const RectTransform*>(label)->GetWorldCorners(name);
+        EXPECT_LE(text[1].y, name[0].y);
         spoke.insert(static_cast<int>(speaker));
         // Tap until the line moves on, as a finger does (the first tap completes a typing line).
         for (int tap = 0; tap < 20 && panel->dialogListIndex == static_cast<int>(i); ++tap) {
