@@ -152,7 +152,7 @@ TEST_F(BossGaugeTest, EnabledItShowsTheChapterBossName) {
         int chapter;
         const char* name;
     };
-    for (const Case& c : {Case{4, "UI/Names/Boss0"}, Case{9, "UI/Names/Boss1"}, Case{14, "UI/Names/Boss2"}}) {
+    for (const Case& c : {Case{4, "UI/Names/Boss2"}, Case{9, "UI/Names/Boss0"}, Case{19, "UI/Names/Boss1"}}) {
         SCOPED_TRACE(c.chapter);
         data->selectChapterI = c.chapter;
         g->gameObject().SetActive(false);

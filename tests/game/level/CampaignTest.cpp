@@ -229,7 +229,7 @@ TEST_F(CampaignTest, TheCoinsOfEarlierChaptersPayForEachLoadout) {
 // between the room's doors rather than driving on past them and off the world while the room's fight lasts.
 TEST_F(CampaignTest, InALockedRoomTheScriptedPlayerFightsBetweenItsDoors) {
     Boot();
-    const int chapter = 4; // the logger's arena
+    const int chapter = 9; // the logger's arena
     Equip(kCampaignLoadouts[chapter]);
     ScriptedPlayer player;
     float worst = 0.f;
@@ -304,10 +304,11 @@ TEST_P(CampaignWinTest, TheScriptedPlayerWinsWithTheLoadoutOfItsPoint) {
     }
     ASSERT_GE(row->levelStarsCondition.size(), 3u);
     EXPECT_LT(played, static_cast<float>(row->levelStarsCondition[2].conditionNum));
-    // The fly section's steering tutorial, when the table gives it to this chapter, was met and answered on the
-    // way (its skill step needs a plane with a fly skill, which the first plane has not).
+    // The fly section's tutorial steps, when the table gives them to this chapter, were met and answered on the
+    // way.
     for (const TeachControl& t : TeachMgr::self->teachControl)
-        if (t.teachChaperI == chapter + 1 && t.teachEnum == TeachEnum::Teach_FlyModelMove) {
+        if (t.teachChaperI == chapter + 1 &&
+            (t.teachEnum == TeachEnum::Teach_FlyModelMove || t.teachEnum == TeachEnum::Teach_FlyModelSkill)) {
             EXPECT_NE(TeachMgr::getTeachTimes(t.teachEnum), 0);
             EXPECT_GT(std::count(player.answered().begin(), player.answered().end(), "PanelTeach"), 0);
         }

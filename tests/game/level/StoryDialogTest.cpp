@@ -1,7 +1,9 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPointer.h"
 #include "engine/ui/Utf8.h"
 #include "game/core/InitSet.h"
 #include "game/core/TimeScale.h"
@@ -12,10 +14,13 @@
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace eng;
 using P = DialogPath;
@@ -163,6 +168,74 @@ TEST_F(StoryDialogTest, APlayingDialogueHoldsTheGameTypesItsLinesAndTapsComplete
     EXPECT_FALSE(PanelStoryDialog::bePanelActive());
     EXPECT_EQ(TimeScale::pauseNum, clearHold);
     EXPECT_EQ(PanelGameSuccess::openCalls, success + 1);
+}
+
+// The shipped opening of the first chapter, tapped through on the shipped panel: each line shows only its
+// speaker, portrait and text together, each speaker's text on that speaker's side of the box, and the portraits
+// carry the speakers' names rather than their code names.
+TEST_F(StoryDialogTest, TheShippedOpeningShowsOneSpeakerAtATimeByNameOnTheirOwnSide) {
+    const StroyDialog* opening = mgr->beShowDialog(0, P::Path_ChapterStart);
+    ASSERT_NE(opening, nullptr);
+    ASSERT_TRUE(PanelStoryDialog::OpenPanel(0, P::Path_ChapterStart));
+    PanelStoryDialog* panel = PanelStoryDialog::self;
+    auto textShown = [&](DialogRole role) {
+        const DoDialogAni* t = TextOf(role);
+        return t && t->gameObject().activeInHierarchy();
+    };
+    auto textCentre = [&](DialogRole role) {
+        return UiPointer::ScreenCenterOf(*dynamic_cast<RectTransform*>(&TextOf(role)->transform()));
+    };
+    ASSERT_TRUE(panel->btnTouch);
+    const Vector2 touch = UiPointer::ScreenCenterOf(*dynamic_cast<RectTransform*>(&panel->btnTouch->transform()));
+    std::vector<Vector2> where(6);
+    std::set<int> spoke;
+    for (size_t i = 0; i < opening->dialogList.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        const DialogRole speaker = opening->dialogList[i].roleType;
+        ASSERT_EQ(panel->dialogListIndex, static_cast<int>(i));
+        w.Step();
+        for (int r = 0; r < 6; ++r) {
+            const auto role = static_cast<DialogRole>(r);
+            EXPECT_EQ(PortraitShown(role), role == speaker) << r;
+            EXPECT_EQ(textShown(role), role == speaker) << "only the speaker's line is on screen: " << r;
+        }
+        where[static_cast<size_t>(speaker)] = textCentre(speaker);
+        // The line stands below the speaker's name, not over it.
+        Vector3 text[4], name[4];
+        dynamic_cast<RectTransform*>(&TextOf(speaker)->transform())->GetWorldCorners(text);
+        const Transform* label = panel->dialogDetailsTF[static_cast<size_t>(speaker)].dialogRole->Find("Name");
+        ASSERT_NE(label, nullptr);
+        dynamic_cast<const RectTransform*>(label)->GetWorldCorners(name);
+        EXPECT_LE(text[1].y, name[0].y);
+        spoke.insert(static_cast<int>(speaker));
+        // Tap until the line moves on, as a finger does (the first tap completes a typing line).
+        for (int tap = 0; tap < 20 && panel->dialogListIndex == static_cast<int>(i); ++tap) {
+            UiDriver::ClickScreen(w, touch);
+            w.RunFor(0.2f);
+        }
+    }
+    EXPECT_FALSE(PanelStoryDialog::bePanelActive());
+    ASSERT_GE(spoke.size(), 3u) << "the opening has three speakers";
+    // The tank's driver speaks from the left, the plane's pilot from the right.
+    EXPECT_LT(where[static_cast<size_t>(DialogRole::Role_BRN)].x, where[static_cast<size_t>(DialogRole::Role_TMB)].x);
+
+    const std::vector<std::string> codes = {"BRN", "TMB", "VST", "Pellum", "JQR", "Orvane"};
+    std::set<std::string> names;
+    for (size_t r = 0; r < codes.size(); ++r) {
+        const auto& slot = panel->dialogDetailsTF[r];
+        ASSERT_TRUE(slot.dialogRole);
+        const Transform* label = slot.dialogRole->Find("Name");
+        ASSERT_NE(label, nullptr) << codes[r];
+        const std::string& name = label->gameObject().GetComponent<Text>()->text;
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find(codes[r]), std::string::npos) << "a name, not the code " << codes[r];
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), codes.size()) << "every speaker has a name of their own";
+    // The driver introduces himself in the opening; his portrait says the same name.
+    const std::string driver =
+        panel->dialogDetailsTF[0].dialogRole->Find("Name")->gameObject().GetComponent<Text>()->text;
+    EXPECT_NE(opening->dialogList[0].dialogTx.find(driver), std::string::npos) << driver;
 }
 
 // The typewriter on its own: a text widget, steps in game time.

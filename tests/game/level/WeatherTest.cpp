@@ -2,9 +2,11 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/enemies/EnemyCreat.h"
 #include "game/level/CameraMgr.h"
@@ -83,6 +85,32 @@ TEST_F(WeatherTest, AChanceTableRollsANewDrawPerRowAndTheFirstRowChosenMakesTheW
     EXPECT_GT(chosen[static_cast<int>(W::Snow)], 0);
     EXPECT_GT(chosen[static_cast<int>(W::Rain)], 0);
     EXPECT_GT(chosen[static_cast<int>(W::Null)], 0);
+}
+
+// Snow, rain and leaves are particles around the camera: the shipped copies of every kind and variant hold a
+// running particle system and nothing solid that would stand in front of the tank.
+TEST_F(WeatherTest, EveryWeatherKindIsParticlesWithNothingSolid) {
+    for (const W kind : {W::Snow, W::Rain, W::Leaf})
+        for (const bool big : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + (big ? " big" : ""));
+            weather->SetWeather(kind, 2, Vector3::zero(), big);
+            w.RunFor(1.f);
+            const std::vector<GameObject*> copies = ShownCopies();
+            ASSERT_EQ(copies.size(), 2u) << w.log().Dump();
+            for (GameObject* copy : copies) {
+                EXPECT_TRUE(copy->GetComponentsInChildren<Renderer>(true).empty()) << copy->name();
+                EXPECT_TRUE(copy->GetComponentsInChildren<Collider>(true).empty()) << copy->name();
+                const ParticleSystem* ps = copy->GetComponent<ParticleSystem>();
+                ASSERT_NE(ps, nullptr) << copy->name();
+                EXPECT_TRUE(ps->isPlaying());
+                EXPECT_GT(ps->particleCount(), 0);
+            }
+            weather->HideAllWeather();
+        }
+    GameObject* falling = w.Instantiate("Weather/LeafFall");
+    ASSERT_NE(falling, nullptr);
+    EXPECT_TRUE(falling->GetComponentsInChildren<Renderer>(true).empty());
+    EXPECT_NE(falling->GetComponent<ParticleSystem>(), nullptr);
 }
 
 TEST_F(WeatherTest, CopiesArePlacedAHundredApartAndReusedByKindWhileTheBigVariantKeepsItsOwn) {
