@@ -123,6 +123,34 @@ TEST_F(FailPauseTest, ALossEndsOnTheFailPanelWhichHoldsOnePauseAndReturnsToTheGa
     EXPECT_EQ(records.pageLogs.back().GoalPage, "返回");
 }
 
+// Every level on the forced-video list: leaving its defeat plays the video, which pays what its list shows.
+TEST_F(FailPauseTest, EveryListedLevelsForcedVideoPaysWhatItsListShows) {
+    Enter(0, 0);
+    StartPlay();
+    const std::vector<int> listed = ADControl::instance->watchVideoByLevelResults;
+    ASSERT_FALSE(listed.empty());
+    for (const int level : listed) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        if (PanelSelectTank::self) PanelSelectTank::self->gameObject().SetActive(false);
+        data->selectChapterI = level - 1;
+        PanelGameFail::OpenPanel();
+        ASSERT_TRUE(PanelGameFail::bePanelActive());
+        if (PanelGiftVSTLW::bePanelActive()) PanelGiftVSTLW::self->BtnBack();
+        const int coins = data->saveCoin;
+        Tap(PanelGameFail::self->btnNext.get());
+        ASSERT_TRUE(w.RunUntil([] { return PanelVideoGet::bePanelActive(); }, 600)) << w.log().Dump();
+        PanelVideoGet* list = PanelVideoGet::self;
+        int shownCoins = 0;
+        for (const GameItemData& item : list->itemDataList)
+            if (item.itemEnum == LogmentItemEnum::Item_Coins) shownCoins += item.itemNum;
+        EXPECT_GT(shownCoins, 0);
+        EXPECT_EQ(data->saveCoin, coins + shownCoins);
+        ASSERT_TRUE(w.RunUntil([list] { return list->btnClose->activeInHierarchy(); }, 600));
+        Tap(list->btnClose.get());
+        ASSERT_TRUE(BackInTheGarage()) << w.log().Dump();
+    }
+}
+
 TEST_F(FailPauseTest, OnlyChapterFourFinishesTheFlyTutorialsAndAUsedForcedVideoIsNotOfferedAgain) {
     Enter(0, 2);
     StartPlay();
