@@ -20,7 +20,6 @@
 using namespace eng;
 
 PanelGameRepair* PanelGameRepair::self = nullptr;
-std::vector<Role> PanelGameRepair::openCalls;
 
 namespace {
 
@@ -58,7 +57,6 @@ void PanelGameRepair::OnDestroy() {
 }
 
 void PanelGameRepair::OpenPanel(RoleType roleType, int roleI) {
-    openCalls.push_back({roleType, roleI});
     if (FindPanel(self, panelName))
         self->openPanel(roleType, roleI);
     else

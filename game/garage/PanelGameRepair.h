@@ -22,8 +22,6 @@ public:
     static constexpr int kVideoType = 4;
 
     static PanelGameRepair* self;
-    // The vehicles it was opened for, oldest first.
-    static std::vector<Role> openCalls;
 
     eng::Ref<eng::Text> repairWord;
     eng::Ref<eng::GameObject> btnBack;

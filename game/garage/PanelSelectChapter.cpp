@@ -31,7 +31,6 @@
 using namespace eng;
 
 PanelSelectChapter* PanelSelectChapter::self = nullptr;
-std::vector<PanelSelectChapter::OpenCall> PanelSelectChapter::openCalls;
 bool PanelSelectChapter::bePushGift = true;
 
 namespace {
@@ -79,7 +78,6 @@ void PanelSelectChapter::OnDestroy() {
 }
 
 void PanelSelectChapter::OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal) {
-    openCalls.push_back({beShowGoal, beShowEndlessGoal, beShowPkGoal});
     if (FindPanel(self, panelName))
         self->openPanel(beShowGoal, beShowEndlessGoal, beShowPkGoal);
     else
@@ -240,7 +238,7 @@ void PanelSelectChapter::OnButtonClick(GameObject* go) {
         SendPage("寻宝", LogmentPathEnum::Path_Lucky);
         PanelLucky::OpenPanel();
     }
-        Log::Warning("PanelSelectChapter: \"", go->name(), "\" has no screen in this build");
+    Log::Warning("PanelSelectChapter: \"", go->name(), "\" has no screen in this build");
 }
 
 void PanelSelectChapter::BtnBack() {

@@ -18,11 +18,6 @@ class ChaptersMap;
 // chapter is entered through its goal panel.
 class PanelSelectChapter : public PanelBase {
 public:
-    struct OpenCall {
-        bool beShowGoal = false;
-        bool beShowEndlessGoal = false;
-        bool beShowPkGoal = false;
-    };
     // The button pictures of one chapter kind, by lock state (0 locked, 1 next, 2 cleared).
     struct ChapterBtnType {
         ChapterTargetType targetType = ChapterTargetType::Reach_End;
@@ -32,8 +27,6 @@ public:
 
     static constexpr const char* panelName = "PanelSelectChapter";
     static PanelSelectChapter* self;
-    // Every opening asked for, in order (the trace of the hub).
-    static std::vector<OpenCall> openCalls;
     // Whether the next plain opening may push a gift pack.
     static bool bePushGift;
 

@@ -32,7 +32,6 @@
 using namespace eng;
 
 PanelTryUseRole* PanelTryUseRole::self = nullptr;
-std::vector<PanelTryUseRole::Opening> PanelTryUseRole::openings;
 
 namespace {
 
@@ -104,7 +103,6 @@ bool PanelTryUseRole::bePanelActive() {
 
 void PanelTryUseRole::OpenPanel(RoleType roleType, int roleI, bool buy, bool successPop,
                                 std::function<void()> successAction, bool beStrong) {
-    openings.push_back({roleType, roleI, buy, successPop, successAction, beStrong});
     if (InitSet::self && InitSet::self->beUnTryRole) return;
     if (!FindPanel(self, panelName)) return;
     if (buy)
@@ -242,7 +240,7 @@ void PanelTryUseRole::BtnTry() {
                 if (SoundEffectMgr* s = SoundEffectMgr::self) s->SetPlayBgAC(s->M_BG_Try);
             }
         }
-        if (ChapterMgr::self) ChapterMgr::self->SwitchPlayer();
+        if (ChapterMgr::self) ChapterMgr::self->SwitchPlayer(roleI);
     }
     if (PanelTeach::self) PanelTeach::self->SetFreeTeach(nullptr, Vector3(), false, TeachFingerDic::F_LeftDown);
 }

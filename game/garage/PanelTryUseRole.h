@@ -16,19 +16,8 @@ class SpriteNumber;
 // for the rest of the level (at once or after a video); the buy offer sells it.
 class PanelTryUseRole : public PanelBase {
 public:
-    struct Opening {
-        RoleType roleType = RoleType::T_Tank;
-        int roleI = 0;
-        bool buy = false;
-        bool successPop = false;
-        std::function<void()> successAction;
-        bool beStrong = false;
-    };
-
     static constexpr const char* panelName = "PanelTryUseRole";
     static PanelTryUseRole* self;
-    // Every opening asked for, in order (the trace of the offer).
-    static std::vector<Opening> openings;
 
     eng::Ref<eng::GameObject> btnBack;
     eng::Ref<eng::GameObject> btnTry_YG;

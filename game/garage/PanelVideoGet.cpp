@@ -38,6 +38,10 @@ void PanelVideoGet::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+PanelVideoGet::~PanelVideoGet() {
+    if (self == this) self = nullptr;
+}
+
 void PanelVideoGet::OpenPanel(const std::string& tip, const std::vector<GameItemData>& itemDataList, bool beBtn,
                               std::function<void()> callBack) {
     openings.push_back({tip, itemDataList, beBtn, callBack});

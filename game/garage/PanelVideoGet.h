@@ -43,6 +43,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Found by name, it may go without ever waking.
+    ~PanelVideoGet() override;
 
     static void OpenPanel(const std::string& tip, const std::vector<GameItemData>& itemDataList, bool beBtn,
                           std::function<void()> callBack);

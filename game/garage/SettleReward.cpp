@@ -7,6 +7,7 @@
 #include "game/core/Data.h"
 #include "game/modes/BattleModeManager.h"
 #include "game/modes/PanelBattleSettle.h"
+#include "game/shop/PanelFlowerExchange.h"
 
 using namespace eng;
 
@@ -72,8 +73,7 @@ void SettleReward::GetRewardData() {
             item = {Constant::T_IitemType::Diamonds, mgr ? mgr->getChapterRewardDiamond(c) : 0};
             break;
         case kFlowerSlot:
-            // Flowers come with the flower exchange, which this build does not have: the slot pays nothing.
-            item = {Constant::T_IitemType::小红花, 0};
+            item = {Constant::T_IitemType::小红花, PanelFlowerExchange::GetFlowerForEndLevel(c, false)};
             break;
         default:
             item = GameItem{};

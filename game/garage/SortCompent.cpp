@@ -26,7 +26,6 @@ void SortCompent::hideTransform() {
 }
 
 void SortCompent::showSort(RoleType roleType, int roleI) {
-    showSortCalls.push_back({roleType, roleI});
     hideTransform();
     Data* d = Data::self;
     const RoleCostData* table = RoleCostData::self;

@@ -30,8 +30,6 @@ public:
     int nextfightnum = 0;
     eng::TweenHandle tweenfightani;
     bool showfightani = false;
-    // The roles it was asked to show, in order.
-    std::vector<Role> showSortCalls;
 
     void Start() override;
     void Update() override;

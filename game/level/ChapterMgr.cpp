@@ -1,5 +1,7 @@
 #include "game/level/ChapterMgr.h"
 
+#include "game/level/CreatNewPlayer.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@
 #include "game/core/Tool.h"
 #include "game/level/CameraMgr.h"
 #include "game/level/Conversation.h"
+#include "game/level/CreatNewPlayer.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/WeatherMgr.h"
@@ -288,10 +291,12 @@ GameItem ChapterMgr::getChapterRewardDebris(int chapterI) const {
 
 // ---- effects, speech and the fly section ----
 
-void ChapterMgr::SwitchPlayer() {
+void ChapterMgr::SwitchPlayer(int playerI) {
     Data* d = Data::self;
     if (!Player::self || !d || !d->objectPool || !NewPlayerEffect) return;
-    d->objectPool->SetSpawn(NewPlayerEffect, Player::self->transform().position() + Vector3(0.f, 30.f, 0.f));
+    GameObject* crate =
+        d->objectPool->SetSpawn(NewPlayerEffect, Player::self->transform().position() + Vector3(0.f, 30.f, 0.f));
+    if (CreatNewPlayer* c = crate ? crate->GetComponent<CreatNewPlayer>() : nullptr) c->lendPlayerI = playerI;
 }
 
 void ChapterMgr::ShowDialogue(RoleType type, Vector3 pos) {

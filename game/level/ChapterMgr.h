@@ -159,8 +159,8 @@ public:
     int getChapterRewardCoins(int chapterI) const;
     int getChapterRewardDiamond(int chapterI) const;
     GameItem getChapterRewardDebris(int chapterI) const;
-    // The vehicle-swap effect over the tank.
-    void SwitchPlayer();
+    // Drops the trial crate over the tank; it lends tank playerI.
+    void SwitchPlayer(int playerI);
     // Speaks a role's line at pos; when the line has run its time the tank may go on with its start.
     void ShowDialogue(RoleType type, eng::Vector3 pos);
     // Starts the fly-shooting section of the current scene.

@@ -20,6 +20,7 @@ void CreatNewPlayer::Awake() {
 
 void CreatNewPlayer::OnEnable() {
     landed_ = false;
+    lendPlayerI = -1;
 }
 
 void CreatNewPlayer::Update() {
@@ -27,6 +28,7 @@ void CreatNewPlayer::Update() {
 }
 
 int CreatNewPlayer::getPlayerId() const {
+    if (lendPlayerI >= 0) return lendPlayerI;
     const int chapter = Data::self ? Data::self->selectChapterI : 0;
     for (const ChapterNewPlayer& row : chapterNewPlayer)
         if (row.chapterI == chapter) return row.playerI;

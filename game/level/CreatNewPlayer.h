@@ -24,13 +24,15 @@ public:
     eng::Ref<eng::Transform> MyTF;
     eng::PrefabRef DeadEffect;
     std::vector<ChapterNewPlayer> chapterNewPlayer;
+    // The tank the accepted trial offer named, set by whoever drops the crate; -1 lends the chapter's.
+    int lendPlayerI = -1;
 
     void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;
 
-    // The tank lent in the selected chapter; 0 when the table has no row for it.
+    // The tank lent: the offered one, else the selected chapter's row; 0 when the table has no row for it.
     int getPlayerId() const;
 
 private:

@@ -161,16 +161,19 @@ void PanelGameFail::BtnBack() {
     ADControl* ad = ADControl::instance;
     const int level = Data::self ? Data::self->selectChapterI + 1 : 1;
     if (ad && ad->CanWatchVideoByResultBack(level)) {
+        // The controller grants the video's rewards; the list only shows what was paid.
         Ref<PanelGameFail> me(this);
-        ad->SetWatchVideo(static_cast<int>(WatchVideoSite::结算强弹广告), [me](bool watched) {
-            PanelGameFail* p = me.get();
-            ADControl* ad = ADControl::instance;
-            if (!p || !watched || !ad) return;
-            PanelVideoGet::OpenPanel("恭喜您观看视频成功，获得大量奖励",
-                                     ad->GetWatchVideoReward(WatchVideoType::普通结算), true, [me] {
-                                         if (PanelGameFail* p = me.get()) p->Leave();
-                                     });
-        });
+        ad->SetControlWatchVideo(
+            WatchVideoType::普通结算, WatchVideoSite::结算强弹广告, false,
+            [me] {
+                ADControl* ad = ADControl::instance;
+                if (!me.get() || !ad) return;
+                PanelVideoGet::OpenPanel("恭喜您观看视频成功，获得大量奖励",
+                                         ad->GetWatchVideoReward(WatchVideoType::普通结算), true, [me] {
+                                             if (PanelGameFail* p = me.get()) p->Leave();
+                                         });
+            },
+            false);
         return;
     }
     Leave();

@@ -9,7 +9,6 @@
 using namespace eng;
 
 PanelGamePause* PanelGamePause::self = nullptr;
-int PanelGamePause::openCalls = 0;
 
 void PanelGamePause::Awake() {
     self = this;
@@ -29,7 +28,6 @@ void PanelGamePause::OnDestroy() {
 }
 
 bool PanelGamePause::OpenPanel() {
-    ++openCalls;
     if (!FindPanel(self, panelName) || IsShown(self)) return false;
     self->gameObject().SetActive(true);
     if (!IsShown(self)) return false;

@@ -10,8 +10,6 @@ class PanelGamePause : public PanelBase {
 public:
     static PanelGamePause* self;
     static constexpr const char* panelName = "PanelGamePause";
-    // Openings asked for, shown or not.
-    static int openCalls;
 
     eng::Ref<eng::GameObject> btnContinue;
     eng::Ref<eng::GameObject> btnBack;

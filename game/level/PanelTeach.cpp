@@ -118,6 +118,10 @@ void PanelTeach::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+PanelTeach::~PanelTeach() {
+    if (self == this) self = nullptr;
+}
+
 bool PanelTeach::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }

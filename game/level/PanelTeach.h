@@ -57,6 +57,8 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Found by name, it may go without ever waking.
+    ~PanelTeach() override;
     // Runs the time limit and the tap block of a timed step.
     void Update() override;
 

@@ -91,7 +91,6 @@ void TaskShow::ShowTipRewardRole() {
 }
 
 void TaskShow::showGameWinAni() {
-    ++winAniCalls;
     const bool endless = Endless();
     GameWinAni* ani = endless ? endLessWinAni.get() : winAni.get();
     Ref<TaskShow> me(this);

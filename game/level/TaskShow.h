@@ -32,7 +32,6 @@ public:
     std::vector<eng::AssetRef<eng::Sprite>> resuceBossImg;
 
     int startTaskCalls = 0;
-    int winAniCalls = 0;
     int winAniEnds = 0;
     int waveNums = 0;
     int maxWave = 0;

@@ -1076,7 +1076,6 @@ void FollowC::SetFlyModelComeIn() {
 }
 
 void FollowC::ShowFlyComeInAni() {
-    ++flyComeInShows;
     Data* d = Data::self;
     if (FlyComeInAni && d && d->objectPool) d->objectPool->SetSpawn(FlyComeInAni, transform().position());
 }

@@ -192,8 +192,6 @@ public:
     eng::Vector3 nowTouch;
     std::vector<eng::Vector3> movePosList;
     float stayNoMove = 0.f;
-    // Fly-in effects shown, for the trace and tests.
-    int flyComeInShows = 0;
 
     void Awake() override;
     void OnEnable() override;

@@ -23,7 +23,6 @@ void FollowCNormalAttack::OnEnable() {
     FollowC* plane = FollowC::self;
     if (!plane) return;
     Data* d = Data::self;
-    ++volleys;
     for (const Ref<GameObject>& sp : plane->shootpoint) {
         GameObject* muzzle = sp.get();
         if (!muzzle) continue;

@@ -18,8 +18,6 @@ public:
     std::vector<eng::Ref<eng::GameObject>> gunflower;
     eng::AssetRef<eng::AudioClip> AttackAudioClip;
     eng::Ref<Biont> biont;
-    // Volleys fired, for the plane's tests and the trace.
-    int volleys = 0;
 
     void Awake() override;
     void OnEnable() override;

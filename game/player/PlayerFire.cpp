@@ -72,7 +72,6 @@ void PlayerFire::CreateBullet(int k, Transform* o) {
         start = Vector3(Random::Range(p.x - h, p.x + h), Random::Range(p.y - h, p.y + h), p.z);
     }
     GameObject* b = d->objectPool->SetSpawn(kind.BulletObj, start, Quaternion::Euler(e + tilt));
-    ++shotCount;
     if (!b) return;
     if (FlyBullet0* fly = b->GetComponent<FlyBullet0>()) {
         const bool counter = !(tilt == Vector3::zero()) && kind.titleType == TiltType::Special;

@@ -37,8 +37,6 @@ public:
     float CurSecondIntervalTm = 0.f;
     int CurSecondShootNum = 0;
     eng::AssetRef<eng::AudioClip> AttackAudioClip;
-    // Shots fired since the object woke.
-    int shotCount = 0;
 
     void Awake() override;
     void OnEnable() override;

@@ -51,6 +51,10 @@ void PanelUserPrivacy::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+PanelUserPrivacy::~PanelUserPrivacy() {
+    if (self == this) self = nullptr;
+}
+
 bool PanelUserPrivacy::OpenPanel() {
     if (BePopPanelUserServerPrivacy()) return false;
     if (!self && UiMgr::self)

@@ -25,6 +25,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Found by name, it may go without ever waking.
+    ~PanelUserPrivacy() override;
 
     // False, showing nothing, once the player has accepted; otherwise shows the panel.
     static bool OpenPanel();

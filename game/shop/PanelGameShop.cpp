@@ -70,6 +70,10 @@ void PanelGameShop::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+PanelGameShop::~PanelGameShop() {
+    if (self == this) self = nullptr;
+}
+
 bool PanelGameShop::bePanelActive() {
     return self && self->gameObject().activeInHierarchy();
 }

@@ -32,6 +32,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Found by name, it may go without ever waking.
+    ~PanelGameShop() override;
 
     static bool bePanelActive();
     // Shows the shop on the coin tab.

@@ -23,6 +23,10 @@ void PanelLotteryGet::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+PanelLotteryGet::~PanelLotteryGet() {
+    if (self == this) self = nullptr;
+}
+
 void PanelLotteryGet::OpenPanel() {
     if (!self && UiMgr::self)
         if (Transform* t = UiMgr::self->GetPanel(panelName)) self = t->gameObject().GetComponent<PanelLotteryGet>();

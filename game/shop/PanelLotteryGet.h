@@ -26,6 +26,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    // Found by name, it may go without ever waking.
+    ~PanelLotteryGet() override;
 
     static void Register(eng::TypeBuilder<PanelLotteryGet>& t);
 

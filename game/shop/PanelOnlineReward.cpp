@@ -44,6 +44,10 @@ void PanelOnlineReward::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+PanelOnlineReward::~PanelOnlineReward() {
+    if (self == this) self = nullptr;
+}
+
 void PanelOnlineReward::OpenPanel() {
     if (!self && UiMgr::self)
         if (Transform* t = UiMgr::self->GetPanel(panelName)) self = t->gameObject().GetComponent<PanelOnlineReward>();

@@ -30,6 +30,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Found by name, it may go without ever waking.
+    ~PanelOnlineReward() override;
 
     static void Register(eng::TypeBuilder<PanelOnlineReward>& t);
 };

@@ -128,6 +128,10 @@ void GamePanel::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+GamePanel::~GamePanel() {
+    if (self == this) self = nullptr;
+}
+
 void GamePanel::OpenPanel() {
     if (!self && UiMgr::self)
         if (Transform* t = UiMgr::self->GetPanel(panelName))

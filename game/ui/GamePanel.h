@@ -84,6 +84,8 @@ public:
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Found by name, it may go without ever waking.
+    ~GamePanel() override;
 
     static void OpenPanel();
     // True when the HUD exists and is shown.

@@ -6,6 +6,10 @@
 
 using namespace eng;
 
+PanelBase::~PanelBase() {
+    if (clearCache_) clearCache_();
+}
+
 void PanelBase::AddEventListener(const std::vector<GameObject*>& btns) {
     for (GameObject* btn : btns)
         if (EventTriggerListener* listener = EventTriggerListener::Get(btn))

@@ -6,6 +6,7 @@
 #include "game/ui/UIMgrControl.h"
 #include "game/ui/UiMgr.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,21 @@ public:
     void SetControlPhoneBack();
 
     // For a panel's static OpenPanel: its instance, looked up through the panel manager while `self` is empty.
+    // A panel cached this way may never wake, so never run its destroy callback: it clears the cache when it goes.
     template <class P> static P* FindPanel(P*& self, const std::string& panelName) {
         if (!self && UiMgr::self)
-            if (eng::Transform* t = UiMgr::self->GetPanel(panelName)) self = t->gameObject().GetComponent<P>();
+            if (eng::Transform* t = UiMgr::self->GetPanel(panelName))
+                if ((self = t->gameObject().GetComponent<P>())) self->ClearWhenGone(self);
         return self;
     }
+    // The static cache that points at this panel is emptied when the panel is freed.
+    template <class P> void ClearWhenGone(P*& cache) {
+        P* const me = cache;
+        clearCache_ = [&cache, me] {
+            if (cache == me) cache = nullptr;
+        };
+    }
+    ~PanelBase() override;
     // For a panel's static bePanelActive: the instance exists and is shown.
     static bool IsShown(const eng::Behaviour* self) { return self && self->gameObject().activeInHierarchy(); }
 
@@ -47,4 +58,5 @@ protected:
 
 private:
     void HandleClick(eng::GameObject* go);
+    std::function<void()> clearCache_;
 };

@@ -152,6 +152,10 @@ void PanelMainMenu::OnDestroy() {
     if (self == this) self = nullptr;
 }
 
+PanelMainMenu::~PanelMainMenu() {
+    if (self == this) self = nullptr;
+}
+
 void PanelMainMenu::OpenPanel() {
     if (!self && UiMgr::self)
         if (Transform* t = UiMgr::self->GetPanel(panelName)) self = t->gameObject().GetComponent<PanelMainMenu>();

@@ -52,6 +52,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Found by name, it may go without ever waking.
+    ~PanelMainMenu() override;
 
     static void OpenPanel();
     static bool bePanelActive();

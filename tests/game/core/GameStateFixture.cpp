@@ -21,7 +21,6 @@
 namespace {
 
 void ForgetNeighbourCalls() {
-    PanelTryUseRole::openings.clear();
     PanelRMBTips::openings.clear();
     PanelGiftNoNormal::openings.clear();
     PaymentData::grants.clear();

@@ -312,18 +312,19 @@ TEST_F(PurchaseTest, MoneyPricedUnlockGoesToTheStoreOrTheOffer) {
                                      {true, false, true, true}};
     for (const auto& c : cases) {
         const size_t purchasesBefore = store->purchases().size();
-        PanelTryUseRole::openings.clear();
         analytics.chargeLogs.clear();
         data->_savePlayers[4] = {};
         tarvic->beGetBWC = c.bwc;
         initSet->beTestGiftInShop = c.testGift;
-        PanelTryUseRole* offer = c.offerOpen ? Open<PanelTryUseRole>("PanelTryUseRole") : nullptr;
+        // The offer panel is there, shown or not.
+        PanelTryUseRole* offer = Open<PanelTryUseRole>("PanelTryUseRole");
+        if (!c.offerOpen) offer->gameObject().SetActive(false);
         int successes = 0;
         data->unLockGameRoleBuy(RoleType::T_Tank, 4, [&] { ++successes; }, {});
         EXPECT_EQ(data->_savePlayers[4].level, 0);
         if (c.wantStore) {
             ASSERT_EQ(WaitingPayPoints(), std::vector<int>{7});
-            EXPECT_TRUE(PanelTryUseRole::openings.empty());
+            EXPECT_FALSE(offer->buyRole) << "no buy offer";
             CompletePurchase();
             EXPECT_EQ(data->_savePlayers[4].level, 1);
             EXPECT_EQ(successes, 1);
@@ -332,16 +333,16 @@ TEST_F(PurchaseTest, MoneyPricedUnlockGoesToTheStoreOrTheOffer) {
             EXPECT_EQ(analytics.chargeLogs[0].level, 1);
         } else {
             EXPECT_EQ(store->purchases().size(), purchasesBefore);
-            ASSERT_EQ(PanelTryUseRole::openings.size(), 1u);
-            const auto& o = PanelTryUseRole::openings[0];
-            EXPECT_EQ(o.roleI, 4);
-            EXPECT_TRUE(o.buy);
-            EXPECT_FALSE(o.successPop);
-            EXPECT_FALSE(o.beStrong);
-            o.successAction();
+            ASSERT_TRUE(PanelTryUseRole::bePanelActive());
+            EXPECT_EQ(offer->roleI, 4);
+            EXPECT_TRUE(offer->buyRole);
+            EXPECT_FALSE(offer->successPop);
+            EXPECT_FALSE(offer->beStrong);
+            ASSERT_TRUE(offer->successAction);
+            offer->successAction();
             EXPECT_EQ(successes, 1);
         }
-        if (offer) eng::Object::DestroyImmediate(&offer->gameObject());
+        eng::Object::DestroyImmediate(&offer->gameObject());
     }
 }
 

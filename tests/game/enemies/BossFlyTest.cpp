@@ -19,6 +19,8 @@
 #include "game/player/FollowT.h"
 #include "tests/game/enemies/BossFlyFixture.h"
 #include "tests/game/enemies/SpawnerFixture.h"
+#include "tests/support/PanelEventRecorder.h"
+#include "tests/support/PoolWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -202,12 +204,13 @@ TEST_F(BossFlyGround, EscapesOnceThePlaneIsReadyAndHandsTheFlyLayoutToTheHud) {
     // It flies off in the middle of the rig's shot and is gone at its end.
     const float z0 = boss->transform().position().z;
     Ref<BossFly> b = boss;
+    PoolWatch comeIn(*data->objectPool, FollowC::self->FlyComeInAni.path());
     ASSERT_TRUE(RunUntil([&] { return !b->gameObject().activeSelf(); }, 8.f));
     EXPECT_GT(boss->transform().position().z, z0 + 10.f);
     EXPECT_FALSE(rig->activeSelf());
     EXPECT_FALSE(fly->BrackGroundCamera->activeSelf());
     EXPECT_EQ(PlaneState(), FollowC::StateEnum::FlyShoot_Ready);
-    EXPECT_EQ(FollowC::self->flyComeInShows, 1);
+    EXPECT_EQ(comeIn.Look(), 1) << "the plane's fly-in effect";
     EXPECT_TRUE(hud()->flyShootPanel->activeSelf());
     EXPECT_EQ(hud()->flyShootPanel->GetComponent<FlyRunPanel>()->flyStartCalls, 1);
 
@@ -235,10 +238,11 @@ TEST_F(BossFlyGround, WhereTheFlyTutorialIsDueTheEscapeEndsInItsCamera) {
     ASSERT_TRUE(RunUntilState(boss, BossFlyState::T_SkyIdle, 30.f));
     fly->BeInFlyShootModelOver = true;
     Ref<BossFly> b = boss;
+    PoolWatch comeIn(*data->objectPool, FollowC::self->FlyComeInAni.path());
     ASSERT_TRUE(RunUntil([&] { return !b->gameObject().activeSelf(); }, 20.f));
     EXPECT_TRUE(teachCam->activeSelf());
     EXPECT_NE(PlaneState(), FollowC::StateEnum::FlyShoot_Ready);
-    EXPECT_EQ(FollowC::self->flyComeInShows, 0);
+    EXPECT_EQ(comeIn.Look(), 0) << "no fly-in effect";
 }
 
 // ---- the sky phase ----
@@ -446,20 +450,24 @@ TEST_F(BossFlySky, InTheFifthChapterLowHealthOffersThePlaneAndThenTheSkillTutori
     ASSERT_NE(boss, nullptr);
     data->selectChapterI = 4;
     data->curFollowCI = 0;
-    PanelTryUseRole::openings.clear();
+    PanelEventRecorder panels;
+    const auto offers = [&] { return panels.Count("panel-show", PanelTryUseRole::panelName); };
     const int full = boss->maxHp;
     boss->SetReceiveAttack(static_cast<int>(full * 0.1f), Vector3::zero());
-    EXPECT_TRUE(PanelTryUseRole::openings.empty());
+    EXPECT_EQ(offers(), 0);
     EXPECT_FALSE(boss->isUseRobotPlane);
     boss->SetReceiveAttack(static_cast<int>(full * 0.15f), Vector3::zero());
-    ASSERT_EQ(PanelTryUseRole::openings.size(), 1u);
-    EXPECT_EQ(PanelTryUseRole::openings[0].roleType, RoleType::T_Plane);
-    EXPECT_EQ(PanelTryUseRole::openings[0].roleI, 4);
+    ASSERT_EQ(offers(), 1);
+    EXPECT_EQ(PanelTryUseRole::self->roleType, RoleType::T_Plane);
+    EXPECT_EQ(PanelTryUseRole::self->roleI, 4);
+    EXPECT_FALSE(PanelTryUseRole::self->buyRole);
+    // Declined, so an offer made again would show again.
+    PanelTryUseRole::self->BtnBack();
     EXPECT_FALSE(boss->IsTeachSkill);
     boss->SetReceiveAttack(static_cast<int>(full * 0.3f), Vector3::zero());
     EXPECT_TRUE(boss->IsTeachSkill);
     boss->SetReceiveAttack(1, Vector3::zero());
-    EXPECT_EQ(PanelTryUseRole::openings.size(), 1u) << "offered once";
+    EXPECT_EQ(offers(), 1) << "offered once";
 }
 
 // ---- dying ----

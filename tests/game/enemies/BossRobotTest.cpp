@@ -9,6 +9,7 @@
 #include "game/level/WeatherMgr.h"
 #include "game/player/FollowC.h"
 #include "tests/game/enemies/BossFixture.h"
+#include "tests/support/PanelEventRecorder.h"
 
 #include <algorithm>
 #include <functional>
@@ -292,19 +293,24 @@ TEST_F(BossRobotTest, TheFirstChapterOffersTheRobotRoleAndTeachesTheSkillOnce) {
         data->selectChapterI = c.chapter;
         data->curPlayerI = c.role;
         TeachMgr::saveTeachItemTimes.assign(17, 0);
+        // The trial tutorial already seen: the offer itself shows.
+        TeachMgr::setTeachTimes(TeachEnum::Teach_TryRole1, TeachMgr::kFinished);
         robot->gameObject().SetActive(false);
         robot->gameObject().SetActive(true);
         ASSERT_TRUE(RunUntilHittable(robot));
-        const size_t offers = PanelTryUseRole::openings.size();
+        PanelEventRecorder panels;
+        const auto offers = [&] { return panels.Count("panel-show", PanelTryUseRole::panelName); };
         const int full = robot->BossFullHp();
         Hit(robot, full - static_cast<int>(c.fraction * static_cast<float>(full)));
         w.Step();
-        ASSERT_EQ(PanelTryUseRole::openings.size(), offers + (c.offer ? 1u : 0u));
+        ASSERT_EQ(offers(), c.offer ? 1 : 0);
         if (c.offer) {
-            const PanelTryUseRole::Opening& o = PanelTryUseRole::openings.back();
-            EXPECT_EQ(o.roleType, RoleType::T_Tank);
-            EXPECT_EQ(o.roleI, 4);
-            EXPECT_FALSE(o.buy);
+            const PanelTryUseRole* o = PanelTryUseRole::self;
+            EXPECT_EQ(o->roleType, RoleType::T_Tank);
+            EXPECT_EQ(o->roleI, 4);
+            EXPECT_FALSE(o->buyRole);
+            // Declined, so an offer made again would show again.
+            PanelTryUseRole::self->BtnBack();
         }
         EXPECT_EQ(PanelTeach::self->teachEnum == TeachEnum::Teach_Tank1_Skill, c.teach);
         if (c.teach) {
@@ -313,9 +319,10 @@ TEST_F(BossRobotTest, TheFirstChapterOffersTheRobotRoleAndTeachesTheSkillOnce) {
         // Down to a twentieth: what was not opened yet opens, nothing opens twice in one showing.
         PanelTeach::self->SetEndTeach(TeachEnum::Teach_Tank1_Skill);
         TeachMgr::saveTeachItemTimes.assign(17, 0);
+        TeachMgr::setTeachTimes(TeachEnum::Teach_TryRole1, TeachMgr::kFinished);
         Hit(robot, robot->curHp - full / 20);
         w.Step();
-        EXPECT_EQ(PanelTryUseRole::openings.size(), offers + (c.chapter == 0 && c.role != 4 ? 1u : 0u));
+        EXPECT_EQ(offers(), c.chapter == 0 && c.role != 4 ? 1 : 0);
         EXPECT_EQ(PanelTeach::self->teachEnum == TeachEnum::Teach_Tank1_Skill, c.chapter == 0 && !c.teach);
         PanelTeach::self->SetEndTeach(TeachEnum::Teach_Tank1_Skill);
         // The offer holds the game while it shows; the player declines it before the next case.

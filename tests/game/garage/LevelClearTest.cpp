@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/GamePrefs.h"
+#include "game/core/ItemManager.h"
 #include "game/core/TimeScale.h"
 #include "game/garage/EnargyMgr.h"
 #include "game/garage/PanelGameSuccess.h"
@@ -11,6 +12,7 @@
 #include "game/level/PanelTeach.h"
 #include "game/level/TeachMgr.h"
 #include "game/services/ADControl.h"
+#include "game/services/TarvicManager.h"
 #include "game/shop/PanelGiftVSTLW.h"
 #include "tests/game/garage/SettleFixture.h"
 
@@ -157,6 +159,38 @@ TEST_F(LevelClearTest, TheSuggestedRoleAtTheTopLevelFallsBackToTheOneInUse) {
     EXPECT_TRUE(Shown(s->settleBtnContrl->btnRepairTF.get()));
     EXPECT_FALSE(Shown(s->settleBtnContrl->btnUpLvTF.get()));
     EXPECT_FALSE(Shown(s->settleBtnContrl->btnUnLockTF.get()));
+}
+
+// During the flower event the clear pays its flowers into the bag and shows them in the flower slot; outside it the
+// slot stays empty.
+TEST_F(LevelClearTest, TheFlowerSlotPaysTheEventsFlowersItShows) {
+    ASSERT_NE(TarvicManager::self, nullptr);
+    ASSERT_NE(ItemManager::GetInstance, nullptr);
+    const auto flowers = [] {
+        const Item* item = ItemManager::GetInstance->GetItem(LogmentItemEnum::Item_Prop_Flower);
+        return item ? item->Count : 0;
+    };
+    for (const bool event : {true, false}) {
+        SCOPED_TRACE(event ? "event on" : "event off");
+        TarvicManager::self->beLaborDay = event;
+        GamePrefs::SetInt("getFlowerNumInDay", 0);
+        const int before = flowers();
+        PanelGameSuccess* s = Clear(10, 20, 100.f);
+        ASSERT_NE(s, nullptr);
+        const GameItem& slot = s->settleReward->gameItems[3];
+        EXPECT_EQ(flowers() - before, slot.itemNum);
+        if (event) {
+            // Chapter eleven pays 3 or 4.
+            EXPECT_GE(slot.itemNum, 3);
+            EXPECT_LE(slot.itemNum, 4);
+            EXPECT_EQ(s->settleReward->rewardNums[3]->text, "x" + std::to_string(slot.itemNum));
+            ASSERT_TRUE(Revealed());
+            EXPECT_TRUE(Shown(&s->settleReward->rewardItems[3]->gameObject()));
+        } else {
+            EXPECT_EQ(slot.itemNum, 0);
+        }
+        s->gameObject().SetActive(false);
+    }
 }
 
 } // namespace

@@ -25,7 +25,6 @@ class RepairTest : public CarportFixture {
 protected:
     void SetUp() override {
         PanelRMBTips::openings.clear();
-        PanelGameRepair::openCalls.clear();
         Boot();
         table = RoleCostData::self;
         ASSERT_NE(table, nullptr);

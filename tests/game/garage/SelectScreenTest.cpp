@@ -166,7 +166,7 @@ TEST_F(SelectScreenTest, StartingNeedsAnOwnedTankThenLeadsThroughThePlaneScreen)
     w.RunFor(1.f);
     Tap(tanks(), "BtnStart");
     w.RunFor(1.f);
-    const size_t hubBefore = PanelSelectChapter::openCalls.size();
+    ASSERT_FALSE(PanelSelectChapter::bePanelActive());
     data->curFollowCI = 2;
     planes()->showDetials(false);
     Tap(planes(), "BtnStart");
@@ -176,7 +176,7 @@ TEST_F(SelectScreenTest, StartingNeedsAnOwnedTankThenLeadsThroughThePlaneScreen)
     Tap(planes(), "BtnStart");
     EXPECT_FALSE(PanelSelectPlane::bePanelActive());
     // The world pool loads first, then the chapter hub opens.
-    EXPECT_TRUE(w.RunUntil([&] { return PanelSelectChapter::openCalls.size() > hubBefore; }, 1200)) << w.log().Dump();
+    EXPECT_TRUE(w.RunUntil([] { return PanelSelectChapter::bePanelActive(); }, 1200)) << w.log().Dump();
 }
 
 TEST_F(SelectScreenTest, FromTheHubBackNeverLeavesALockedRoleCurrent) {

@@ -97,14 +97,22 @@ TEST_F(FailPauseTest, ALossEndsOnTheFailPanelWhichHoldsOnePauseAndReturnsToTheGa
     EXPECT_EQ(fail->settleBtnContrl->repairCalls, 1);
     ASSERT_TRUE(PanelRepairTips::bePanelActive());
     PanelRepairTips::self->BtnBack();
-    // Level 5 is on the forced-video list: the video plays first, and the way back waits for its rewards.
-    PanelVideoGet::openings.clear();
+    // Level 5 is on the forced-video list: the video plays first, pays what its list shows, and the way back waits
+    // for the list to close.
+    const int coins = data->saveCoin;
     Tap(fail->btnNext.get());
-    ASSERT_TRUE(w.RunUntil([] { return !PanelVideoGet::openings.empty(); }, 600)) << w.log().Dump();
-    EXPECT_EQ(PanelVideoGet::openings[0].tip, "恭喜您观看视频成功，获得大量奖励");
+    ASSERT_TRUE(w.RunUntil([] { return PanelVideoGet::bePanelActive(); }, 600)) << w.log().Dump();
+    PanelVideoGet* list = PanelVideoGet::self;
+    EXPECT_EQ(list->rewardTip->text, "恭喜您观看视频成功，获得大量奖励");
+    int shownCoins = 0;
+    for (const GameItemData& item : list->itemDataList)
+        if (item.itemEnum == LogmentItemEnum::Item_Coins) shownCoins += item.itemNum;
+    EXPECT_GT(shownCoins, 0);
+    EXPECT_EQ(data->saveCoin, coins + shownCoins);
     EXPECT_TRUE(PanelGameFail::bePanelActive());
     EXPECT_EQ(TimeScale::pauseNum, 1);
-    PanelVideoGet::openings[0].callBack();
+    ASSERT_TRUE(w.RunUntil([list] { return list->btnClose->activeInHierarchy(); }, 600));
+    Tap(list->btnClose.get());
     ASSERT_TRUE(BackInTheGarage()) << w.log().Dump();
     EXPECT_FALSE(PanelGameFail::bePanelActive());
     EXPECT_FALSE(GamePanel::bePanelActive());
@@ -113,6 +121,34 @@ TEST_F(FailPauseTest, ALossEndsOnTheFailPanelWhichHoldsOnePauseAndReturnsToTheGa
     EXPECT_EQ(Time::timeScale(), 1.f);
     ASSERT_FALSE(records.pageLogs.empty());
     EXPECT_EQ(records.pageLogs.back().GoalPage, "返回");
+}
+
+// Every level on the forced-video list: leaving its defeat plays the video, which pays what its list shows.
+TEST_F(FailPauseTest, EveryListedLevelsForcedVideoPaysWhatItsListShows) {
+    Enter(0, 0);
+    StartPlay();
+    const std::vector<int> listed = ADControl::instance->watchVideoByLevelResults;
+    ASSERT_FALSE(listed.empty());
+    for (const int level : listed) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        if (PanelSelectTank::self) PanelSelectTank::self->gameObject().SetActive(false);
+        data->selectChapterI = level - 1;
+        PanelGameFail::OpenPanel();
+        ASSERT_TRUE(PanelGameFail::bePanelActive());
+        if (PanelGiftVSTLW::bePanelActive()) PanelGiftVSTLW::self->BtnBack();
+        const int coins = data->saveCoin;
+        Tap(PanelGameFail::self->btnNext.get());
+        ASSERT_TRUE(w.RunUntil([] { return PanelVideoGet::bePanelActive(); }, 600)) << w.log().Dump();
+        PanelVideoGet* list = PanelVideoGet::self;
+        int shownCoins = 0;
+        for (const GameItemData& item : list->itemDataList)
+            if (item.itemEnum == LogmentItemEnum::Item_Coins) shownCoins += item.itemNum;
+        EXPECT_GT(shownCoins, 0);
+        EXPECT_EQ(data->saveCoin, coins + shownCoins);
+        ASSERT_TRUE(w.RunUntil([list] { return list->btnClose->activeInHierarchy(); }, 600));
+        Tap(list->btnClose.get());
+        ASSERT_TRUE(BackInTheGarage()) << w.log().Dump();
+    }
 }
 
 TEST_F(FailPauseTest, OnlyChapterFourFinishesTheFlyTutorialsAndAUsedForcedVideoIsNotOfferedAgain) {

@@ -13,8 +13,11 @@
 using namespace eng;
 
 GoalPanelFixture::GoalPanelFixture() {
-    PanelGameRepair::openCalls.clear();
     PanelHeartTips::openCalls = 0;
+}
+
+int GoalPanelFixture::Repairs() const {
+    return panels.Count("panel-show", PanelGameRepair::panelName);
 }
 
 GoalPanelFixture::~GoalPanelFixture() {

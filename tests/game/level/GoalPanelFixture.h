@@ -5,6 +5,7 @@
 #include "game/garage/EnargyMgr.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/PanelEventRecorder.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,12 @@ protected:
     // Cards of an item id held.
     void HoldItem(int id, int count);
     int Held(int id) const;
+    // Showings of the repair prompt; the vehicle it is for is PanelGameRepair::self's.
+    int Repairs() const;
 
     TestWorld w;
     AnalyticsRecorder records;
+    PanelEventRecorder panels;
     Data* data = nullptr;
     EnargyMgr* energy = nullptr;
     PanelSelectChapter* hub = nullptr;

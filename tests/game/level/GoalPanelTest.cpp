@@ -137,13 +137,13 @@ TEST_F(GoalPanelTest, StartsOnlyAfterTheRepairEnergyAndCardChecks) {
     };
     // A broken tank goes to repair first.
     Tap(goal->btnStart.get());
-    ASSERT_EQ(PanelGameRepair::openCalls.size(), 1u);
-    EXPECT_EQ(PanelGameRepair::openCalls[0].roleType, RoleType::T_Tank);
+    ASSERT_EQ(Repairs(), 1);
+    EXPECT_EQ(PanelGameRepair::self->roleType, RoleType::T_Tank);
     nothingSpent();
     // Backing out of the tank's repair checks the plane, which is broken too.
     PanelGameRepair::self->BtnBack();
-    ASSERT_EQ(PanelGameRepair::openCalls.size(), 2u);
-    EXPECT_EQ(PanelGameRepair::openCalls[1].roleType, RoleType::T_Plane);
+    ASSERT_EQ(Repairs(), 2);
+    EXPECT_EQ(PanelGameRepair::self->roleType, RoleType::T_Plane);
     nothingSpent();
     // Backing out of the plane's: no energy left, the energy purchase opens.
     PanelGameRepair::self->BtnBack();
@@ -161,7 +161,7 @@ TEST_F(GoalPanelTest, StartsOnlyAfterTheRepairEnergyAndCardChecks) {
     // A level scene that ships, whatever the chapter's own scene.
     ChapterMgr::self->chaptersCtrl.at(static_cast<size_t>(data->selectChapterI)).chapterName = "TestLevel";
     Tap(goal->btnStart.get());
-    EXPECT_EQ(PanelGameRepair::openCalls.size(), 2u);
+    EXPECT_EQ(Repairs(), 2);
     EXPECT_EQ(energy->curEnargy, 2);
     EXPECT_EQ(Held(102), 0);
     EXPECT_EQ(Held(103), 0);
@@ -198,15 +198,15 @@ TEST_F(GoalPanelTest, AVideoTrialTankStartsAChapterBrokenButNotAnEndlessRun) {
     PanelLevelGoal* goal = OpenGoal(1);
     ASSERT_NE(goal, nullptr);
     goal->BtnStart(true, true);
-    EXPECT_TRUE(PanelGameRepair::openCalls.empty());
+    EXPECT_EQ(Repairs(), 0);
     EXPECT_FALSE(PanelLevelGoal::bePanelActive());
 
     PanelLevelGoalEndLess::OpenPanel();
     PanelLevelGoalEndLess* endless = PanelLevelGoalEndLess::self;
     ASSERT_NE(endless, nullptr) << w.log().Dump();
     endless->BtnStart(true, true);
-    ASSERT_EQ(PanelGameRepair::openCalls.size(), 1u);
-    EXPECT_EQ(PanelGameRepair::openCalls[0].roleType, RoleType::T_Tank);
+    ASSERT_EQ(Repairs(), 1);
+    EXPECT_EQ(PanelGameRepair::self->roleType, RoleType::T_Tank);
     EXPECT_EQ(energy->curEnargy, 4);
     EXPECT_EQ(data->curGameMode, GameMode::普通模式);
 }

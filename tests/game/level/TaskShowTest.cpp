@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
+#include "game/core/SoundEffectMgr.h"
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelGameSuccess.h"
 #include "game/level/TaskStart.h"
@@ -13,8 +14,10 @@
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelVip_ZhiZun.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/GameWinAni.h"
 #include "game/ui/SpriteNumber.h"
 #include "tests/game/level/ChapterFixture.h"
+#include "tests/support/AudioHeard.h"
 
 using namespace eng;
 
@@ -105,7 +108,10 @@ TEST_F(TaskShowTest, OnlyTheTankCrossingTheFinishLineWinsAndOnlyOnce) {
     EXPECT_TRUE(data->isGameWin);
     EXPECT_TRUE(GamePanel::self->beGameWinAni);
     EXPECT_TRUE(win->isCollider);
-    EXPECT_EQ(task()->winAniCalls, 1);
+    // The win animation played, with the level's win sound.
+    EXPECT_TRUE(task()->winAni->gameObject().activeSelf());
+    ASSERT_FALSE(SoundEffectMgr::self->E_Pass_Level.empty());
+    EXPECT_EQ(TimesHeard({SoundEffectMgr::self->E_Pass_Level[0]}), 1);
 }
 
 TEST_F(TaskShowTest, AWinLeadsToTheChaptersOfferTheClearScreenOrTheEndlessChest) {

@@ -10,6 +10,7 @@
 #include "game/garage/RoleCostData.h"
 #include "game/garage/SettleBtnContrl.h"
 #include "game/garage/SortCompent.h"
+#include "game/level/PanelLevelGoalEndLess.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/PanelEndLessSettle.h"
 #include "game/services/ADControl.h"
@@ -125,7 +126,9 @@ TEST_F(EndlessSettleTest, LeavingReturnsToTheGarageOrTheEndlessGoal) {
             mgr = w.Create("EndLessModeMgr")->AddComponent<EndLessModeMgr>();
             panel->gameObject().SetActive(false);
         }
-        PanelSelectChapter::openCalls.clear();
+        // The hub and its endless entry closed, so that an opening shows them anew.
+        if (PanelSelectChapter::self) PanelSelectChapter::self->gameObject().SetActive(false);
+        if (PanelLevelGoalEndLess::self) PanelLevelGoalEndLess::self->gameObject().SetActive(false);
         UseUpVideos();
         Drive(40.f);
         PanelEndLessSettle::OpenPanel();
@@ -139,11 +142,12 @@ TEST_F(EndlessSettleTest, LeavingReturnsToTheGarageOrTheEndlessGoal) {
         EXPECT_FALSE(TimeScale::GetCurIsPause());
         EXPECT_EQ(panel->leftAgain, c.again);
         if (c.again) {
-            ASSERT_EQ(PanelSelectChapter::openCalls.size(), 1u);
-            EXPECT_TRUE(PanelSelectChapter::openCalls[0].beShowEndlessGoal);
+            EXPECT_TRUE(PanelSelectChapter::bePanelActive());
+            EXPECT_TRUE(PanelLevelGoalEndLess::bePanelActive()) << "the hub opens with the endless entry";
             EXPECT_FALSE(PanelSelectChapter::bePushGift);
         } else {
-            EXPECT_TRUE(PanelSelectChapter::openCalls.empty());
+            EXPECT_FALSE(PanelSelectChapter::bePanelActive());
+            EXPECT_FALSE(PanelLevelGoalEndLess::bePanelActive());
             EXPECT_TRUE(PanelSelectTank::bePanelActive());
         }
     }
@@ -182,8 +186,12 @@ TEST_F(EndlessSettleTest, TheResultsSuggestARoleOnceTheCountUpIsDone) {
     ASSERT_EQ(btns->showSettleBtnCalls.size(), 1u);
     EXPECT_EQ(btns->showSettleBtnCalls[0].roleType, push.roleType);
     EXPECT_EQ(btns->showSettleBtnCalls[0].roleI, push.roleI);
-    ASSERT_EQ(sort->showSortCalls.size(), 1u);
-    EXPECT_EQ(sort->showSortCalls[0].roleI, push.roleI);
+    // The rank block counts up to the suggested role's strength.
+    const Data::SavePlayer* pushed = data->GetSavePlayer(push.roleType, push.roleI);
+    ASSERT_NE(pushed, nullptr);
+    const int maxLevel = RoleCostData::self->MaxLevel;
+    EXPECT_EQ(sort->nextfightnum, RoleCostData::self->getRoleFight(push.roleType, push.roleI,
+                                                                   pushed->level > 0 ? pushed->level : maxLevel));
 
     panel->gameObject().SetActive(false);
     rec->level = RoleCostData::self->MaxLevel;

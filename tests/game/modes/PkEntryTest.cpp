@@ -12,6 +12,7 @@
 #include "game/modes/PanelPKRepairTips.h"
 #include "game/modes/PanelSetNickName.h"
 #include "tests/game/modes/PkPanelFixture.h"
+#include "tests/support/PanelEventRecorder.h"
 #include "tests/support/UiDriver.h"
 
 using namespace eng;
@@ -115,7 +116,6 @@ TEST_F(PkEntryTest, TheStartChecksTheNetworkAndTheTanksDurability) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PanelGameRepair::openCalls.clear();
         for (bool (*active)() :
              {&PanelGameRepair::bePanelActive, &PanelPKRepairTips::bePanelActive, &PanelMatchRival::bePanelActive})
             if (active()) {
@@ -146,15 +146,16 @@ TEST_F(PkEntryTest, DecliningTheRepairOfABrokenTankOnlyClosesThePrompt) {
     SetTank(0, 100);
     PanelBattlePKGoal* entry = OpenEntry();
     ASSERT_NE(entry, nullptr);
+    PanelEventRecorder panels;
     Tap(entry->btnStart.get());
     ASSERT_TRUE(PanelGameRepair::bePanelActive());
-    ASSERT_EQ(PanelGameRepair::openCalls.size(), 1u);
+    ASSERT_EQ(panels.Count("panel-show", PanelGameRepair::panelName), 1);
 
     // The back key, which works whether the prompt shows its back button or its video button.
     UiDriver::PressBack(w);
     w.RunFor(0.6f);
     EXPECT_FALSE(PanelGameRepair::bePanelActive());
-    EXPECT_EQ(PanelGameRepair::openCalls.size(), 1u);
+    EXPECT_EQ(panels.Count("panel-show", PanelGameRepair::panelName), 1);
     EXPECT_TRUE(PanelBattlePKGoal::bePanelActive());
     EXPECT_FALSE(PanelMatchRival::bePanelActive());
     // The entry screen is still usable: back leaves it.

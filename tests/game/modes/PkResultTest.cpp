@@ -8,6 +8,7 @@
 #include "game/garage/PanelTryUseRole.h"
 #include "game/garage/PanelVideoGet.h"
 #include "game/garage/SettleReward.h"
+#include "game/modes/PanelBattlePKGoal.h"
 #include "game/modes/PanelBattleRank.h"
 #include "game/modes/PanelBattleSettle.h"
 #include "game/services/ADControl.h"
@@ -206,7 +207,9 @@ TEST_F(PkResultTest, LeavingReturnsToThePkEntryOrTheGarage) {
         SCOPED_TRACE(next ? "continue" : "back");
         if (!BattleMode::mInstance) EnterBattle();
         UseUpVideos();
-        PanelSelectChapter::openCalls.clear();
+        // The hub and its PK entry closed, so that an opening shows them anew.
+        PanelSelectChapter::self->gameObject().SetActive(false);
+        if (PanelBattlePKGoal::self) PanelBattlePKGoal::self->gameObject().SetActive(false);
         Result(false);
         const size_t pages = records.pageLogs.size();
         next ? panel()->BtnContinue() : panel()->BtnBack();
@@ -218,10 +221,11 @@ TEST_F(PkResultTest, LeavingReturnsToThePkEntryOrTheGarage) {
         EXPECT_EQ(panel()->leftToNext, next);
         EXPECT_EQ(TimeScale::pauseNum, 0);
         if (next) {
-            ASSERT_EQ(PanelSelectChapter::openCalls.size(), 1u);
-            EXPECT_TRUE(PanelSelectChapter::openCalls[0].beShowPkGoal);
+            EXPECT_TRUE(PanelSelectChapter::bePanelActive());
+            EXPECT_TRUE(PanelBattlePKGoal::bePanelActive()) << "the hub opens with the PK entry";
         } else {
-            EXPECT_TRUE(PanelSelectChapter::openCalls.empty());
+            EXPECT_FALSE(PanelSelectChapter::bePanelActive());
+            EXPECT_FALSE(PanelBattlePKGoal::bePanelActive());
             EXPECT_TRUE(PanelSelectTank::bePanelActive());
             PanelSelectTank::self->gameObject().SetActive(false);
         }

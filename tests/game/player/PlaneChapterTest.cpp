@@ -3,7 +3,9 @@
 #include "game/player/FollowC.h"
 #include "game/player/FollowCNormalAttack.h"
 #include "tests/game/level/ChapterPlayFixture.h"
+#include "tests/support/PoolWatch.h"
 
+#include <optional>
 #include <string>
 
 using namespace eng;
@@ -35,9 +37,16 @@ TEST_P(PlaneChapterTest, TheScriptedPlayerWinsTheFirstChapterBesideThePlane) {
         rec.MaxHp = rec.Hp = p->BaseHp + p->HpAddWithLevel;
     ScriptedPlayer player;
     int most = 0;
+    // Frames in which the plane's gun put out bullets.
+    std::optional<PoolWatch> shots;
+    int volleys = 0;
     auto watch = [&] {
         for (const char* t : {"Bullets/PlaneBullet0", "Bullets/PlaneBullet1", "Bullets/PlaneMissile0"})
             most = std::max(most, ShownCopies(t));
+        const FollowC* p = FollowC::self;
+        if (!shots && p && p->normalAttack && data->objectPool)
+            shots.emplace(*data->objectPool, p->normalAttack->bullet.path());
+        if (shots && shots->Look() > 0) ++volleys;
     };
     ASSERT_TRUE(Play(0, player, 600.f, watch)) << w.log().Dump();
     EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Won);
@@ -46,7 +55,7 @@ TEST_P(PlaneChapterTest, TheScriptedPlayerWinsTheFirstChapterBesideThePlane) {
     EXPECT_EQ(plane->id, planeI);
     EXPECT_FALSE(plane->isDead);
     ASSERT_NE(plane->normalAttack.get(), nullptr);
-    EXPECT_GT(plane->normalAttack->volleys, 3) << "the plane fought along";
+    EXPECT_GT(volleys, 3) << "the plane fought along";
     EXPECT_LE(most, 12);
 }
 

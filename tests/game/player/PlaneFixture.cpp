@@ -1,12 +1,16 @@
 #include "tests/game/player/PlaneFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/core/Pool.h"
 #include "game/player/FollowCNormalAttack.h"
 #include "game/player/FollowCSkill.h"
+
+#include <set>
 
 using namespace eng;
 
@@ -80,7 +84,14 @@ bool PlaneFixture::RunClip(const char* clip, int maxFrames) {
 }
 
 int PlaneFixture::Volleys() const {
-    return plane()->normalAttack ? plane()->normalAttack->volleys : -1;
+    // A volley sounds the plane's shot at each of its muzzles in one frame.
+    const FollowCNormalAttack* gun = plane() ? plane()->normalAttack.get() : nullptr;
+    const AudioRecorder* heard = AudioRecorder::Get();
+    if (!gun || !gun->AttackAudioClip.get() || !heard) return -1;
+    std::set<int64_t> frames;
+    for (const AudioEvent& e : heard->events())
+        if (e.kind == AudioEventKind::OneShot && e.clip == gun->AttackAudioClip.get()->name) frames.insert(e.frame);
+    return static_cast<int>(frames.size());
 }
 
 int PlaneFixture::MissilesLaunched() const {

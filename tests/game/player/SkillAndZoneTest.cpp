@@ -14,6 +14,7 @@
 #include "game/player/Joystick.h"
 #include "game/player/Skill.h"
 #include "tests/game/player/LevelFixture.h"
+#include "tests/support/PanelEventRecorder.h"
 #include "tests/support/UiDriver.h"
 
 #include <cmath>
@@ -165,11 +166,13 @@ TEST_F(SkillAndZoneTest, TheIceAndSnowRoleClimbsInThroughItsChainAndShakesTheScr
 }
 
 TEST_F(SkillAndZoneTest, InChaptersOneToThreeTheLevelStartOffersTankFiveWhenItIsNotOwned) {
-    const size_t before = PanelTryUseRole::openings.size();
+    PanelEventRecorder panels;
     Enter(0, 2);
     data->_savePlayers[5].level = 0;
     StartPlay();
-    ASSERT_EQ(PanelTryUseRole::openings.size(), before + 1);
+    ASSERT_EQ(panels.Count("panel-show", PanelTryUseRole::panelName), 1);
+    EXPECT_EQ(PanelTryUseRole::self->roleI, 5);
+    EXPECT_FALSE(PanelTryUseRole::self->buyRole);
     EXPECT_EQ(hud()->taskShow->startTaskCalls, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "game/player/TankSkill.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/player/LevelFixture.h"
+#include "tests/support/PoolWatch.h"
 
 #include <cmath>
 
@@ -15,6 +16,7 @@ using namespace eng;
 
 class WeaponTest : public LevelFixture {
 protected:
+    static constexpr const char* kBullet = "Bullets/PlayerBullet0";
     void SetUp() override { StartPlayWithoutTargets(); }
     // An emitter of the hero's bullet on an inactive object, shown by the caller.
     PlayerFire* Emitter() {
@@ -22,20 +24,19 @@ protected:
         go->SetActive(false);
         go->transform().SetPosition(Vector3(0.f, 40.f, 5.f));
         auto* f = go->AddComponent<PlayerFire>();
-        f->Bullets.push_back(
-            {PrefabRef("Bullets/PlayerBullet0"), nullptr, 1.f, false, 0.f, PlayerFire::TiltType::Normal});
+        f->Bullets.push_back({PrefabRef(kBullet), nullptr, 1.f, false, 0.f, PlayerFire::TiltType::Normal});
         return f;
     }
     // Seconds from the first frame shown to each shot, over `seconds`.
     std::vector<float> ShotTimes(PlayerFire* f, float seconds) {
         std::vector<float> at;
         const int frames = static_cast<int>(std::lround(seconds / w.step()));
+        PoolWatch bullets(*data->objectPool, kBullet);
         f->gameObject().SetActive(true);
-        int shots = f->shotCount;
         for (int i = 1; i <= frames; ++i) {
             w.Step();
-            if (f->shotCount != shots) at.push_back(i * w.step());
-            shots = f->shotCount;
+            for (int n = bullets.Look(); n > 0; --n)
+                at.push_back(i * w.step());
         }
         return at;
     }
@@ -52,9 +53,11 @@ TEST_F(WeaponTest, TheEmitterFiresAfterItsDelayAtItsIntervalAndInBursts) {
     EXPECT_NEAR(at[2], 0.8f, 0.05f);
     // Hiding it stops at once; showing it again restarts from the delay.
     f->gameObject().SetActive(false);
-    const int shots = f->shotCount;
-    w.RunFor(0.5f);
-    EXPECT_EQ(f->shotCount, shots);
+    PoolWatch bullets(*data->objectPool, kBullet);
+    for (int i = 0; i < 30; ++i) {
+        w.Step();
+        EXPECT_EQ(bullets.Look(), 0) << "frame " << i;
+    }
     at = ShotTimes(f, 0.35f);
     ASSERT_EQ(at.size(), 1u);
     EXPECT_NEAR(at[0], 0.3f, 0.02f);

@@ -21,6 +21,7 @@
 #include "game/shop/PaymentData.h"
 #include "game/shop/ShowBTUi.h"
 #include "game/shop/ShowGiftBox.h"
+#include "tests/support/PanelEventRecorder.h"
 
 #include <string>
 #include <vector>
@@ -41,17 +42,23 @@ protected:
         ASSERT_TRUE(tarvic);
         tarvic->channelId = "0000000";
         analytics.pageLogs.clear();
-        PanelTryUseRole::openings.clear();
+        offersBefore = panels.Count("panel-show", PanelTryUseRole::panelName);
     }
+    // Role offers shown since the set-up.
+    int Offers() const { return panels.Count("panel-show", PanelTryUseRole::panelName) - offersBefore; }
     // The page name the last push wrote, "" when it wrote none.
     std::string LastPage() const { return analytics.pageLogs.empty() ? "" : analytics.pageLogs.back().remark; }
     static std::string Page(LogmentPathEnum path) { return LogmentMgr::GetLogmentPathName(path); }
+    // Closes the packs and the role offer, so that the next push shows anew.
     void CloseOffers() {
         for (eng::Behaviour* p : std::vector<eng::Behaviour*>{PanelGiftRole1CJ::self, PanelGiftRole2WD::self})
             if (p) p->gameObject().SetActive(false);
+        if (PanelTryUseRole::bePanelActive()) PanelTryUseRole::self->BtnBack();
     }
 
     TarvicManager* tarvic = nullptr;
+    PanelEventRecorder panels;
+    int offersBefore = 0;
 };
 
 } // namespace
@@ -86,19 +93,19 @@ TEST_F(GiftPushTest, TheRuleTextIsReadEntryByEntryAndABadFieldCostsOnlyItsEntry)
     // The rules that stand still push.
     ShowGiftBox::GetShowGiftBoxData("4_x_30_1,13_2_100_1");
     EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank));
-    ASSERT_EQ(PanelTryUseRole::openings.size(), 1u);
-    EXPECT_EQ(PanelTryUseRole::openings[0].roleI, 2);
+    ASSERT_EQ(Offers(), 1);
+    EXPECT_EQ(PanelTryUseRole::self->roleI, 2);
 }
 
 TEST_F(GiftPushTest, ThePushOpensTheCheapestEligiblePackOfItsPathAndUsesItsCount) {
     // Tank 2 and the gold VIP cost the same: the earlier rule wins. The supreme VIP costs 50 or more: never.
     ShowGiftBox::GetShowGiftBoxData("16_2_100_5,4_2_100_1,13_2_100_1,1_2_100_1,13_3_100_9");
     EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank));
-    ASSERT_EQ(PanelTryUseRole::openings.size(), 1u);
-    const PanelTryUseRole::Opening& offer = PanelTryUseRole::openings[0];
+    ASSERT_EQ(Offers(), 1);
+    const PanelTryUseRole& offer = *PanelTryUseRole::self;
     EXPECT_EQ(offer.roleType, RoleType::T_Tank);
     EXPECT_EQ(offer.roleI, 2);
-    EXPECT_TRUE(offer.buy);
+    EXPECT_TRUE(offer.buyRole);
     EXPECT_FALSE(offer.successPop);
     EXPECT_EQ(LastPage(), Page(LogmentPathEnum::Path_TryRole));
     EXPECT_EQ(ShowGiftBox::showGiftBoxData[2][3], 0);
@@ -121,7 +128,7 @@ TEST_F(GiftPushTest, ThePushOpensTheCheapestEligiblePackOfItsPathAndUsesItsCount
     // A new rule text restarts every count.
     ShowGiftBox::GetShowGiftBoxData("13_2_100_1");
     EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank));
-    EXPECT_EQ(PanelTryUseRole::openings.size(), 2u);
+    EXPECT_EQ(Offers(), 2);
 }
 
 TEST_F(GiftPushTest, OnlyPacksThePlayerCanStillBuyArePushed) {
@@ -184,7 +191,7 @@ TEST_F(GiftPushTest, KindsThatOpenNothingLeaveTheMomentToTheCallersOwnOffer) {
     ShowGiftBox::GetShowGiftBoxData("6_5_100_1,13_5_100_1");
     EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_Settle));
     EXPECT_EQ(ShowGiftBox::showGiftBoxData[0][3], 1);
-    EXPECT_EQ(PanelTryUseRole::openings.size(), 1u);
+    EXPECT_EQ(Offers(), 1);
 }
 
 TEST_F(GiftPushTest, TheRedPacketRuleOfTheChapterMapSwitchesItsButton) {
@@ -226,9 +233,10 @@ TEST_F(GiftPushTest, CarrierChannelsGetNoPushAndTheInterstitialEndsThePushAtOnce
     w.Create("OppoInit")->AddComponent<OppoInit>();
     ASSERT_TRUE(OppoInit::self);
     ShowGiftBox::GetShowGiftBoxData("13_2_100_1,23_2_100_2");
-    const size_t offers = PanelTryUseRole::openings.size();
+    CloseOffers();
+    const int offers = Offers();
     EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank));
-    EXPECT_EQ(PanelTryUseRole::openings.size(), offers) << "the cheaper pack found first is not opened";
+    EXPECT_EQ(Offers(), offers) << "the cheaper pack found first is not opened";
     EXPECT_EQ(ShowGiftBox::showGiftBoxData[0][3], 1);
     EXPECT_EQ(ShowGiftBox::showGiftBoxData[1][3], 1);
 }
@@ -370,10 +378,11 @@ TEST_F(GiftPushTest, AServerReplyWithABadRuleKeepsItsOtherRulesAndSwitches) {
     EXPECT_EQ(ShowGiftBox::showGiftBoxData, (Rules{{}, {13, 2, 100, 1}}));
     EXPECT_EQ(w.log().Count(eng::LogLevel::Error, "13_2_abc_1"), 1);
     EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank));
+    CloseOffers();
     // The next reply replaces the rules, and with them the used count.
     tarvic->getPacksListBack(R"({"status":1,"param":{"ShowGiftsbox":"13_2_100_1"}})");
     EXPECT_TRUE(ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank));
-    EXPECT_EQ(PanelTryUseRole::openings.size(), 2u);
+    EXPECT_EQ(Offers(), 2);
 }
 
 TEST_F(GiftPushTest, TheChapterMapsGiftButtonShowsWhileAPackIsLeftAndOpensIt) {

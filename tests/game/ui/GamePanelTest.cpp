@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/InitSet.h"
+#include "game/core/SoundEffectMgr.h"
 #include "game/core/TimeScale.h"
 #include "game/enemies/BossHp.h"
 #include "game/garage/PanelSelectTank.h"
@@ -15,6 +16,8 @@
 #include "game/player/Joystick.h"
 #include "game/ui/GameWinAni.h"
 #include "tests/game/player/LevelFixture.h"
+#include "tests/support/AudioHeard.h"
+#include "tests/support/PanelEventRecorder.h"
 #include "tests/support/UiDriver.h"
 
 using namespace eng;
@@ -103,7 +106,8 @@ TEST_F(GamePanelTest, TheAttackButtonReachesTheTankAtItsIntervalAndTheCooldownCo
 TEST_F(GamePanelTest, PauseIsRefusedWhileDeadInATutorialStepOrDisabledAndFollowsTheApplicationPause) {
     Enter();
     StartPlay();
-    PanelGamePause::openCalls = 0;
+    PanelEventRecorder panels;
+    const auto pauses = [&] { return panels.Count("panel-show", PanelGamePause::panelName); };
     struct Case {
         const char* what;
         std::function<void(bool)> set;
@@ -119,20 +123,20 @@ TEST_F(GamePanelTest, PauseIsRefusedWhileDeadInATutorialStepOrDisabledAndFollows
         SCOPED_TRACE(c.what);
         c.set(true);
         UiDriver::ClickPath(w, Hud("PauseBtn"));
-        EXPECT_EQ(PanelGamePause::openCalls, 0);
+        EXPECT_EQ(pauses(), 0);
         EXPECT_FALSE(TimeScale::GetCurIsPause());
         c.set(false);
         w.RunFor(0.6f);
     }
     UiDriver::ClickPath(w, Hud("PauseBtn"));
-    EXPECT_EQ(PanelGamePause::openCalls, 1);
+    EXPECT_EQ(pauses(), 1);
     EXPECT_TRUE(TimeScale::GetCurIsPause());
     PanelGamePause::self->ContinueGame();
     EXPECT_FALSE(TimeScale::GetCurIsPause());
     w.Step();
     // Sent to the background during play: the same pause.
     w.engine().SendApplicationPause(true);
-    EXPECT_EQ(PanelGamePause::openCalls, 2);
+    EXPECT_EQ(pauses(), 2);
     EXPECT_TRUE(TimeScale::GetCurIsPause());
     w.engine().SendApplicationPause(false);
     PanelGamePause::self->ContinueGame();
@@ -153,6 +157,15 @@ TEST_F(GamePanelTest, TheReturnToTheGarageGoesThroughClearToTheTankSelection) {
 TEST_F(GamePanelTest, TheWinFreezesTheLevelOnceInAChapterAndEveryTimeInEndless) {
     Enter();
     StartPlay();
+    // The win animation sounds the level's win, or the endless wave's, each time it plays.
+    SoundEffectMgr* sounds = SoundEffectMgr::self;
+    ASSERT_NE(sounds, nullptr);
+    const auto winsHeard = [sounds] {
+        std::vector<AssetRef<AudioClip>> clips = sounds->E_EndlessSuccess;
+        if (!sounds->E_Pass_Level.empty()) clips.push_back(sounds->E_Pass_Level[0]);
+        return TimesHeard(clips);
+    };
+    const int heardBefore = winsHeard();
     TaskShow* task = hud()->taskShow.get();
     hud()->showGameWin();
     EXPECT_TRUE(data->isGameWin);
@@ -161,7 +174,7 @@ TEST_F(GamePanelTest, TheWinFreezesTheLevelOnceInAChapterAndEveryTimeInEndless) 
     EXPECT_TRUE(tank()->IsDisControl);
     EXPECT_FALSE(ChapterMgr::self->GameStart);
     hud()->showGameWin();
-    EXPECT_EQ(task->winAniCalls, 1);
+    EXPECT_EQ(winsHeard() - heardBefore, 1);
     ASSERT_TRUE(w.RunUntil([&] { return task->winAniEnds == 1; }, 600));
     EXPECT_FALSE(task->winAni->gameObject().activeSelf());
     // While won, the tank takes no hit and leaves no state.
@@ -172,7 +185,7 @@ TEST_F(GamePanelTest, TheWinFreezesTheLevelOnceInAChapterAndEveryTimeInEndless) 
     data->curGameMode = GameMode::无尽模式;
     hud()->showGameWin();
     hud()->showGameWin();
-    EXPECT_EQ(task->winAniCalls, 3);
+    EXPECT_EQ(winsHeard() - heardBefore, 3);
 }
 
 TEST_F(GamePanelTest, BossBarFlyLayoutAndDisplaysForwardWithTheirArguments) {

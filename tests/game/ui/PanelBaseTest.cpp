@@ -4,11 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/level/PanelGameRelive.h"
 #include "game/ui/EventContrl.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/FormBase.h"
+#include "game/ui/PanelMainMenu.h"
 #include "game/ui/UIMgrControl.h"
 #include "tests/game/ui/UiFixture.h"
+#include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
 #include <functional>
@@ -340,4 +343,20 @@ TEST_F(PanelBaseTest, TheGuardObjectGoesAwayForGoodWhenAPurchaseStarts) {
     payment->isPaying = false;
     w.Step(3);
     EXPECT_FALSE(guard->activeSelf());
+}
+
+// The revive panel asked for while nobody is down is found by name and never shown, so it never wakes: its world
+// going still empties the cache, and the next world finds a panel of its own.
+TEST(PanelCacheTest, APanelFoundButNeverShownLeavesNoCacheWhenItsWorldGoes) {
+    for (int world = 0; world < 2; ++world) {
+        SCOPED_TRACE(world);
+        TestWorld w;
+        ASSERT_TRUE(w.LoadScene("Boot"));
+        ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
+        ASSERT_EQ(PanelGameRelive::self, nullptr);
+        PanelGameRelive::OpenPanel();
+        ASSERT_NE(PanelGameRelive::self, nullptr);
+        EXPECT_FALSE(PanelGameRelive::bePanelActive());
+    }
+    EXPECT_EQ(PanelGameRelive::self, nullptr);
 }

@@ -5,6 +5,8 @@
 #include "game/core/Data.h"
 #include "game/core/Pool.h"
 #include "game/garage/PanelSelectChapter.h"
+#include "game/level/PanelLevelGoal.h"
+#include "game/level/PanelLevelGoalEndLess.h"
 #include "game/ui/UiMgr.h"
 #include "tests/support/TestWorld.h"
 
@@ -28,7 +30,6 @@ protected:
             if (child->gameObject().name().rfind("InitGame", 0) == 0) child->gameObject().SetActive(false);
         w.Step();
         loading = UiMgr::self->panelLoading.get();
-        PanelSelectChapter::openCalls.clear();
     }
     float Fill() const { return loading->progressImg->fillAmount(); }
     std::string Text() const { return loading->progressNum->text; }
@@ -96,7 +97,8 @@ TEST_F(PanelLoadingTest, PoolModeLoadsDataOnceBindsThePoolAndOpensTheMap) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Data");
     ASSERT_TRUE(data->objectPool);
     EXPECT_EQ(data->objectPool->gameObject().name(), "ObjectPool");
-    ASSERT_EQ(PanelSelectChapter::openCalls.size(), 1u);
-    EXPECT_FALSE(PanelSelectChapter::openCalls[0].beShowGoal);
-    EXPECT_FALSE(PanelSelectChapter::openCalls[0].beShowEndlessGoal);
+    // The plain hub, without a goal panel over it.
+    EXPECT_TRUE(PanelSelectChapter::bePanelActive());
+    EXPECT_FALSE(PanelLevelGoal::bePanelActive());
+    EXPECT_FALSE(PanelLevelGoalEndLess::bePanelActive());
 }

@@ -64,7 +64,6 @@ void TestPopupPanel::OnButtonClick(GameObject* go) {
 UiFixture::UiFixture() {
     TypeRegistry::Register<TestMenuPanel>("TestMenuPanel");
     TypeRegistry::Register<TestPopupPanel>("TestPopupPanel");
-    PanelSelectChapter::openCalls.clear();
 
     data = w.Create("Data")->AddComponent<Data>();
     payment = w.Create("Payment")->AddComponent<Payment>();

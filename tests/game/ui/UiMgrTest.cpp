@@ -13,6 +13,8 @@
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/level/PanelGamePause.h"
+#include "game/level/PanelLevelGoal.h"
+#include "game/level/PanelLevelGoalEndLess.h"
 #include "game/level/PanelTeach.h"
 #include "game/player/Joystick.h"
 #include "game/sdk/LogUtil.h"
@@ -42,6 +44,12 @@ protected:
     GameObject* Child(const std::string& name) {
         Transform* t = ui->uiCanvas->transform().Find(name);
         return t ? &t->gameObject() : nullptr;
+    }
+    // A bare chapter hub under the canvas, hidden, for the map's openings to show.
+    void HiddenHub() {
+        GameObject* hub = w.Create(PanelSelectChapter::panelName, &ui->uiCanvas->transform());
+        hub->AddComponent<PanelSelectChapter>();
+        hub->SetActive(false);
     }
 
     int lowerRuns = 0;
@@ -231,7 +239,9 @@ TEST_F(UiMgrTest, GoingToTheBackgroundPausesARunningLevelAndTheStoreIsFlushedAlw
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TimeScale::pauseNum = 0;
-        PanelGamePause::openCalls = 0;
+        // Closed before each case, so that an opening shows it anew.
+        if (PanelGamePause::self) PanelGamePause::self->exitPanel();
+        PanelEventRecorder panels;
         hud->gameObject().SetActive(c.hudShown);
         // Opening the HUD disables its buttons until the level starts; a started level accepts the pause.
         data->beBtnDisable = false;
@@ -240,7 +250,7 @@ TEST_F(UiMgrTest, GoingToTheBackgroundPausesARunningLevelAndTheStoreIsFlushedAlw
         PlayerPrefs::SetInt("uiPauseProbe", ++probe);
         ASSERT_TRUE(PlayerPrefs::Current()->HasUnsavedChanges());
         w.engine().SendApplicationPause(c.pause);
-        EXPECT_EQ(PanelGamePause::openCalls, c.paused ? 1 : 0);
+        EXPECT_EQ(panels.Count("panel-show", PanelGamePause::panelName), c.paused ? 1 : 0);
         EXPECT_EQ(TimeScale::GetCurIsPause(), c.paused);
         EXPECT_EQ(Time::timeScale(), c.paused ? 0.f : c.timeScale);
         EXPECT_FALSE(PlayerPrefs::Current()->HasUnsavedChanges());
@@ -316,8 +326,11 @@ TEST_F(UiMgrTest, SetSpriteCustomHidesTheImageWithoutASprite) {
 
 TEST_F(UiMgrTest, LoadGameDataOpensTheChapterMapOnlyOnceTheWorldPoolExists) {
     PanelLoading* loading = ui->panelLoading.get();
+    HiddenHub();
+    data->savePassChapterI = 3;
+    data->selectChapterI = 0;
     ui->loadGameData(true, false);
-    EXPECT_TRUE(PanelSelectChapter::openCalls.empty());
+    EXPECT_FALSE(PanelSelectChapter::bePanelActive());
     EXPECT_TRUE(loading->beLoadGamePool);
     EXPECT_TRUE(loading->gameObject().activeSelf());
     w.Step(3); // the bar climbs; a second pool load would start it over
@@ -326,10 +339,10 @@ TEST_F(UiMgrTest, LoadGameDataOpensTheChapterMapOnlyOnceTheWorldPoolExists) {
 
     data->objectPool = w.Create("ObjectPool")->AddComponent<Pool>();
     ui->loadGameData(true, false);
-    ASSERT_EQ(PanelSelectChapter::openCalls.size(), 1u);
-    EXPECT_TRUE(PanelSelectChapter::openCalls[0].beShowGoal);
-    EXPECT_FALSE(PanelSelectChapter::openCalls[0].beShowEndlessGoal);
-    EXPECT_FALSE(PanelSelectChapter::openCalls[0].beShowPkGoal);
+    // The hub opens on the goal of the next chapter.
+    EXPECT_TRUE(PanelSelectChapter::bePanelActive());
+    EXPECT_EQ(data->selectChapterI, 4);
+    EXPECT_FALSE(PanelLevelGoalEndLess::bePanelActive());
     EXPECT_EQ(loading->loadprogress, progress);
 }
 
@@ -340,6 +353,7 @@ TEST_F(UiMgrTest, LoadDataSceneLoadsBehindTheLoadingPanelBindsTheWorldPoolAndOpe
         co_await ui->LoadDataScene();
         done = true;
     };
+    HiddenHub();
     ui->StartRoutine(run());
     w.Step();
     shownWhileLoading = ui->panelLoading->gameObject().activeSelf();
@@ -349,8 +363,8 @@ TEST_F(UiMgrTest, LoadDataSceneLoadsBehindTheLoadingPanelBindsTheWorldPoolAndOpe
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Data");
     ASSERT_TRUE(data->objectPool);
     EXPECT_EQ(data->objectPool->gameObject().name(), "ObjectPool");
-    ASSERT_EQ(PanelSelectChapter::openCalls.size(), 1u);
-    EXPECT_FALSE(PanelSelectChapter::openCalls[0].beShowGoal);
+    EXPECT_TRUE(PanelSelectChapter::bePanelActive());
+    EXPECT_FALSE(PanelLevelGoal::bePanelActive()) << "the plain hub";
     EXPECT_EQ(UiMgr::self, ui);
 }
 
