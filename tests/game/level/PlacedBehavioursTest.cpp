@@ -1,0 +1,168 @@
+#include "engine/core/GameObject.h"
+#include "engine/render/LightmapSettings.h"
+#include "engine/store/PlayerPrefs.h"
+#include "game/core/Pool.h"
+#include "game/enemies/Boss1.h"
+#include "game/level/BtnEndless.h"
+#include "game/level/FogTrigger.h"
+#include "game/level/PanelTeach.h"
+#include "game/level/PrefabLightmapData.h"
+#include "game/level/SetHTCameraAni.h"
+#include "game/level/SingleWeather.h"
+#include "game/level/StoryDialogMgr.h"
+#include "game/level/WeatherMgr.h"
+#include "game/modes/EndLessModeMgr.h"
+#include "game/player/CombinationLab.h"
+#include "game/player/PlayerCombinationMgr.h"
+#include "game/ui/PanelMainMenu.h"
+#include "game/ui/UiMgr.h"
+#include "tests/game/enemies/BossFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace eng;
+
+namespace {
+
+class BossRoomWeatherTest : public BossFixture {};
+
+// The shipped boss room's weather zone darkens the fog and sky when the tank comes in and leaves its rain to the
+// end of the boss's entrance camera; the boar's arrival switches that camera off and the rain starts.
+TEST_F(BossRoomWeatherTest, TheBossRoomsRainWaitsForTheEndOfTheEntranceCamera) {
+    WeatherMgr* weather = WeatherMgr::Instance();
+    ASSERT_NE(weather, nullptr);
+    weather->Init();
+    data->selectChapterI = 9;
+    GameObject* room = GameObject::Instantiate("Level/Rooms/BossRoom");
+    ASSERT_NE(room, nullptr);
+    // The room itself stands far off; only its weather zone is put on the tank's way.
+    room->transform().SetPosition(tank()->transform().position() + Vector3(0.f, 200.f, 0.f));
+    Transform* zoneTF = room->transform().Find("BossWeather");
+    ASSERT_NE(zoneTF, nullptr);
+    auto* zone = zoneTF->gameObject().GetComponent<FogTrigger>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->isBossCamera);
+    zoneTF->SetPosition(tank()->transform().position());
+    ASSERT_TRUE(w.RunUntil([&] { return zone->isTrigger; }, 30));
+    EXPECT_EQ(weather->curFogTrigger.get(), zone);
+    EXPECT_TRUE(weather->isFog);
+    EXPECT_TRUE(weather->isSky);
+    w.RunFor(1.f);
+    EXPECT_EQ(weather->curType, weatherType::Null) << "the weather waits for the camera";
+
+    GameObject* go = SpawnBoss("Enemys/Bosses/Boss1", 40.f);
+    ASSERT_NE(go, nullptr);
+    Boss1* boar = go->GetComponent<Boss1>();
+    ASSERT_TRUE(boar->BossCamera && boar->BossCamera->gameObject().activeSelf());
+    w.RunFor(1.f);
+    EXPECT_EQ(weather->curType, weatherType::Null);
+    ASSERT_TRUE(w.RunUntil([&] { return !boar->IsInvincible; }, 20 * 60));
+    EXPECT_FALSE(boar->BossCamera->gameObject().activeSelf());
+    EXPECT_EQ(weather->curType, zone->_weatherType);
+    EXPECT_EQ(weather->curType, weatherType::Rain);
+    EXPECT_TRUE(weather->isWeather);
+}
+
+// The shipped game booted and the endless run entered from its start button.
+class EndlessWeatherTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(w.LoadScene("Boot"));
+        ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
+        data = Data::self;
+        UiMgr::self->HideMenuPanels(true);
+        std::fill(StoryDialogMgr::beShowDialogFlag.begin(), StoryDialogMgr::beShowDialogFlag.end(), 1);
+        if (!PanelTeach::self) {
+            GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
+            teach->AddComponent<PanelTeach>();
+            teach->SetActive(false);
+        }
+        ASSERT_TRUE(w.LoadScene("Data"));
+        data->objectPool = GameObject::Find("ObjectPool")->GetComponent<Pool>();
+        if (data->_savePlayers[0].level <= 0) data->_savePlayers[0].level = 1;
+        data->curPlayerI = 0;
+        GameObject* btn = w.Create("BtnEndless");
+        btn->AddComponent<BtnEndless>()->btnWujin();
+        ASSERT_TRUE(w.RunUntil(
+            [&] {
+                mgr = Player::self && GamePanel::bePanelActive() ? EndLessModeMgr::Instance() : nullptr;
+                return mgr && !mgr->loadedRoadList.empty();
+            },
+            900))
+            << w.log().Dump();
+    }
+    EndLessModeMgr* mgr = nullptr;
+};
+
+// The run rolls its weather; the loaded road pieces take the baked lighting of the kind rolled, and the clear
+// lighting again when the weather goes.
+TEST_F(EndlessWeatherTest, TheRoadTakesTheLightingOfTheWeatherRolled) {
+    WeatherMgr* weather = WeatherMgr::Instance();
+    ASSERT_NE(weather, nullptr);
+    GameObject* spotGO = GameObject::Find("WeatherSpot");
+    ASSERT_NE(spotGO, nullptr);
+    auto* spot = spotGO->GetComponent<SingleWeather>();
+    ASSERT_NE(spot, nullptr);
+    ASSERT_TRUE(w.RunUntil([&] { return spot->isCreated; }, 120));
+    // The spot rolls again each time it is shown: once now that the road is laid, and again while a clear day
+    // rolls nothing.
+    for (int i = 0; i < 20 && (i == 0 || weather->curType == weatherType::Null); ++i) {
+        spotGO->SetActive(false);
+        spotGO->SetActive(true);
+        w.Step(2);
+    }
+    ASSERT_NE(weather->curType, weatherType::Null);
+    const std::string lit = weather->lightMap[static_cast<size_t>(weather->curType)];
+    ASSERT_FALSE(mgr->loadedRoadList.empty());
+    for (const Ref<GameObject>& road : mgr->loadedRoadList) {
+        ASSERT_TRUE(road);
+        auto* baked = road->GetComponent<PrefabLightmapData>();
+        ASSERT_NE(baked, nullptr) << road->name();
+        ASSERT_FALSE(baked->m_Lightmaps.empty());
+        EXPECT_EQ(baked->m_Lightmaps[0], lit) << road->name();
+    }
+    ASSERT_EQ(LightmapSettings::lightmaps.size(), 1u);
+    EXPECT_EQ(LightmapSettings::lightmaps[0], lit);
+
+    weather->HideAllWeather();
+    for (const Ref<GameObject>& road : mgr->loadedRoadList)
+        EXPECT_EQ(road->GetComponent<PrefabLightmapData>()->m_Lightmaps[0], weather->lightMap[0]);
+    EXPECT_EQ(LightmapSettings::lightmaps[0], weather->lightMap[0]);
+}
+
+// A combining tank's transformation spawns the shipped camera effect, which shows the effect of its own form only.
+class CombinedCameraEffectTest : public LevelFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CombinedCameraEffectTest, TheTransformationShowsTheCameraEffectOfItsForm) {
+    const int role = GetParam();
+    PlayerPrefs::SetInt("beHasTeachBtnTransform", 1);
+    Enter(role);
+    StartPlay();
+    PlayerCombinationMgr* m = PlayerCombinationMgr::Instance();
+    CombinationLab* lab = hud()->combinationLab.get();
+    ASSERT_TRUE(m && lab);
+    lab->gameObject().SetActive(true);
+    m->SetCombinationCollectN(0, m->GetCombinationCollectMax(), false);
+    w.Step();
+    ASSERT_TRUE(lab->SetCombinationType(CombinationLab::CombinationType::使用中));
+
+    SetHTCameraAni* effect = nullptr;
+    for (SetHTCameraAni* e : data->objectPool->gameObject().GetComponentsInChildren<SetHTCameraAni>(false))
+        effect = e;
+    ASSERT_NE(effect, nullptr) << "the camera effect is shown";
+    ASSERT_EQ(effect->aniCameraEffect.size(), 3u);
+    const int form = role - 4;
+    EXPECT_EQ(m->combinationRoleI, form);
+    for (int i = 0; i < 3; ++i) {
+        const Ref<GameObject>& fx = effect->aniCameraEffect[static_cast<size_t>(i)];
+        ASSERT_TRUE(fx);
+        EXPECT_EQ(fx->activeSelf(), i == form) << "form " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCombiningTank, CombinedCameraEffectTest, ::testing::Values(4, 5, 6));
+
+} // namespace
