@@ -133,6 +133,26 @@ TEST_F(EndlessWeatherTest, TheRoadTakesTheLightingOfTheWeatherRolled) {
     EXPECT_EQ(LightmapSettings::lightmaps[0], weather->lightMap[0]);
 }
 
+// A chapter's shipped backdrop: its sun climbs a little every frame while the level camera is there, and the halo
+// keeps to the sun.
+class ChapterBackdropTest : public LevelFixture {};
+
+TEST_F(ChapterBackdropTest, TheSunClimbsEachFrameAndItsHaloKeepsToIt) {
+    Enter(0, 4, "Chapter5");
+    ASSERT_FALSE(HasFatalFailure());
+    GameObject* backdrop = GameObject::Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    Transform* sun = backdrop->transform().Find("Sun");
+    Transform* halo = backdrop->transform().Find("SunHalo");
+    ASSERT_TRUE(sun && halo);
+    w.Step();
+    const Vector3 from = sun->localPosition();
+    w.Step(120);
+    EXPECT_NEAR(sun->localPosition().y - from.y, 120 * 0.0002f, 1e-4f);
+    EXPECT_EQ(sun->localPosition().z, from.z);
+    EXPECT_EQ(halo->localPosition(), sun->localPosition());
+}
+
 // A combining tank's transformation spawns the shipped camera effect, which shows the effect of its own form only.
 class CombinedCameraEffectTest : public LevelFixture, public ::testing::WithParamInterface<int> {};
 
