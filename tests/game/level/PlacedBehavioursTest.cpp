@@ -4,6 +4,7 @@
 #include "game/core/Pool.h"
 #include "game/enemies/Boss1.h"
 #include "game/level/BtnEndless.h"
+#include "game/level/ChangeInCameraMove.h"
 #include "game/level/FogTrigger.h"
 #include "game/level/PanelTeach.h"
 #include "game/level/PrefabLightmapData.h"
@@ -17,6 +18,7 @@
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/enemies/BossFixture.h"
+#include "tests/game/modes/PkBattleFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,45 @@ TEST_F(ChapterBackdropTest, TheSunClimbsEachFrameAndItsHaloKeepsToIt) {
     EXPECT_NEAR(sun->localPosition().y - from.y, 120 * 0.0002f, 1e-4f);
     EXPECT_EQ(sun->localPosition().z, from.z);
     EXPECT_EQ(halo->localPosition(), sun->localPosition());
+}
+
+// The duel's shipped scene: under its still camera an airship waits, crosses the sky, and once out of the view comes
+// round again from the other side after a pause.
+class BattleBackdropTest : public PkBattleFixture {};
+
+TEST_F(BattleBackdropTest, TheAirshipCrossesTheDuelsSkyAndComesRoundAgain) {
+    Boot(0, 3);
+    SetRival(1, 2, "Rival");
+    Tune();
+    EnterBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    GameObject* blimp = GameObject::Find("Blimp");
+    ASSERT_NE(blimp, nullptr);
+    auto* mover = blimp->GetComponent<ChangeInCameraMove>();
+    ASSERT_NE(mover, nullptr);
+    // Shown again, it waits its start delay first.
+    blimp->SetActive(false);
+    blimp->SetActive(true);
+    const float z0 = blimp->transform().position().z;
+    w.RunFor(0.5f);
+    EXPECT_EQ(blimp->transform().position().z, z0);
+    w.RunFor(1.f);
+    EXPECT_NEAR(blimp->transform().position().z, z0 - 0.5f * 1.5f, 0.1f);
+    ASSERT_TRUE(mover->Areas.has_value());
+    EXPECT_GT(mover->limitWidth, 0.f);
+    EXPECT_GT(mover->myWidth, 0.f);
+
+    // Past the left edge it comes round at the right one and pauses there.
+    Vector3 p = blimp->transform().position();
+    p.z = mover->limitZ - mover->myWidth - 0.01f;
+    blimp->transform().SetPosition(p);
+    w.Step();
+    const float right = mover->limitZ + mover->limitWidth + mover->myWidth;
+    EXPECT_NEAR(blimp->transform().position().z, right, 1e-3f);
+    w.RunFor(2.f);
+    EXPECT_NEAR(blimp->transform().position().z, right, 1e-3f);
+    w.RunFor(2.f);
+    EXPECT_LT(blimp->transform().position().z, right - 0.5f);
 }
 
 // A combining tank's transformation spawns the shipped camera effect, which shows the effect of its own form only.
