@@ -129,6 +129,20 @@ TEST_F(EndlessWeatherTest, TheRoadTakesTheLightingOfTheWeatherRolled) {
     ASSERT_EQ(LightmapSettings::lightmaps.size(), 1u);
     EXPECT_EQ(LightmapSettings::lightmaps[0], lit);
 
+    // Pieces laid on as the tank drives take the same lighting.
+    const Ref<GameObject> last = mgr->loadedRoadList.back();
+    bool laid = false;
+    for (float dz = 0.5f; dz <= 120.f && !laid; dz += 0.5f) {
+        Vector3 p = tank()->transform().position();
+        p.z += 0.5f;
+        tank()->transform().SetPosition(p);
+        w.Step();
+        laid = mgr->loadedRoadList.back() != last;
+    }
+    ASSERT_TRUE(laid) << "a new piece is laid";
+    EXPECT_EQ(mgr->loadedRoadList.back()->GetComponent<PrefabLightmapData>()->m_Lightmaps[0], lit);
+    EXPECT_EQ(LightmapSettings::lightmaps[0], lit);
+
     weather->HideAllWeather();
     for (const Ref<GameObject>& road : mgr->loadedRoadList)
         EXPECT_EQ(road->GetComponent<PrefabLightmapData>()->m_Lightmaps[0], weather->lightMap[0]);
