@@ -40,17 +40,30 @@ bool Animator::Guard::ok() const {
 // ---- controller binding
 
 bool Animator::Sync() {
+    bool rebound = true;
     if (!controller.path().empty()) {
-        if (controller.path() == boundPath_) return false;
-        boundPath_ = controller.path();
-        Bind(controller.shared());
-        return true;
+        if (controller.path() == boundPath_)
+            rebound = false;
+        else {
+            boundPath_ = controller.path();
+            Bind(controller.shared());
+        }
+    } else {
+        boundPath_.clear();
+        auto c = controller.shared(); // no path: nothing to load
+        if (c == bound_)
+            rebound = false;
+        else
+            Bind(std::move(c));
     }
-    boundPath_.clear();
-    auto c = controller.shared(); // no path: nothing to load
-    if (c == bound_) return false;
-    Bind(std::move(c));
-    return true;
+    // Enabled again: start over before the first use, which may come from an owner enabled earlier in the same
+    // activation; what it sets then must hold.
+    if (resetPending_ && isActiveAndEnabled()) {
+        resetPending_ = false;
+        if (!rebound) Bind(bound_);
+        rebound = true;
+    }
+    return rebound;
 }
 
 void Animator::Bind(std::shared_ptr<AnimatorController> c) {
@@ -95,14 +108,12 @@ void Animator::Rebind() {
 }
 
 void Animator::OnEnable() {
-    const bool rebound = Sync();
-    if (disabledOnce_ && !rebound) Bind(bound_);
-    disabledOnce_ = false;
+    Sync();
     if (Engine* e = Engine::Current()) e->Module<AnimatorSystem>().Add(*this);
 }
 
 void Animator::OnDisable() {
-    disabledOnce_ = true;
+    resetPending_ = true;
     if (Engine* e = Engine::Current())
         if (auto* system = e->FindModule<AnimatorSystem>()) system->Remove(*this);
 }

@@ -29,7 +29,9 @@ enum class AnimatorUpdateMode {
 //
 // The controller comes from the "controller" field and is bound on first use; assigning a new
 // one (the field or SetRuntimeAnimatorController) starts over at the entry states with the
-// new defaults. Re-enabling after a disable (of the component or its object) does the same.
+// new defaults. Re-enabling after a disable (of the component or its object) does the same; within the activation
+// that enables it again, the reset comes before the first parameter or play set by a behaviour enabled earlier,
+// so those hold.
 // Without a usable controller the animator is inert: queries answer empty, setters warn once.
 class Animator : public Behaviour {
 public:
@@ -129,8 +131,8 @@ private:
     std::string boundPath_; // the path bound_ came from; a failed load is not retried
     std::vector<Param> params_;
     std::vector<Layer> layers_;
-    uint64_t generation_ = 0; // counts binds and resets
-    bool disabledOnce_ = false;
+    uint64_t generation_ = 0;   // counts binds and resets
+    bool resetPending_ = false; // disabled since the last start; the next use while enabled starts over
     mutable bool warnedNoController_ = false;
 };
 

@@ -13,6 +13,12 @@ void Boss0::Awake() {
 }
 
 void Boss0::OnEnable() {
+    // A pooled copy killed on its last life comes back whole.
+    if (isDead) {
+        isDead = false;
+        curHp = maxHp;
+        curStateEnum = StateEnum::Idle;
+    }
     Enemy::OnEnable();
     if (isDead) return;
     if (Data* d = Data::self) {

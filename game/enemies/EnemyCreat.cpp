@@ -58,6 +58,15 @@ void LeaveLiveLists(Biont* b) {
         std::erase_if(*list, [b](const Ref<Biont>& r) { return !r || r.get() == b; });
 }
 
+// A two-part enemy (a balloon carrying a ground monster) acts through its enabled part; that part's own death
+// accounting is the one that ran, whichever component the spawner holds.
+Biont* ActingPart(Biont* b) {
+    if (!b || b->enabled()) return b;
+    for (Biont* part : b->gameObject().GetComponents<Biont>())
+        if (part->enabled()) return part;
+    return b;
+}
+
 } // namespace
 
 bool EnemyCreat::IsGone(const Biont* b) {
@@ -349,11 +358,16 @@ void EnemyCreat::SettleGoneEnemies() {
         Biont* b = s.biont.get();
         if (b && b->isDead) return true; // its own death accounting runs
         if (b && b->gameObject().activeInHierarchy()) return false;
+        if (b && ActingPart(b)->isDead) return true; // e.g. a balloon passed by: it lowered the count itself
         if (d) {
             if (s.countedEnemy) d->curAttakEnemyNum = std::max(0.f, d->curAttakEnemyNum - 1.f);
             if (s.countedBoss) d->curAttackBossNum = std::max(0.f, d->curAttackBossNum - 1.f);
         }
-        LeaveLiveLists(b);
+        if (b)
+            for (Biont* part : b->gameObject().GetComponents<Biont>())
+                LeaveLiveLists(part);
+        else
+            LeaveLiveLists(nullptr);
         return true;
     });
 }

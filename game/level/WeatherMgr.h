@@ -96,6 +96,8 @@ public:
     void BackFog(float delay, float change);
     void ChangeSky(float delay, float mTime, eng::Color color);
     void BackSky(float mTime);
+    // Endless mode: every loaded road piece takes `lightMap`[index] as its baked lighting.
+    void ApplyRoadLightmaps(int index);
 
     // The template path of a kind: "Weather/" + name, + "_big" for the big variant.
     static std::string TemplatePath(weatherType type, bool isBig);
@@ -107,7 +109,6 @@ private:
     void DoSnowExit();
     void SetSnowMix(float value);
     void CollectSnowRenderers();
-    void ApplyRoadLightmaps(int index);
     eng::Renderer* FindSky();
     eng::Routine FogFade(float delay);
     eng::Routine FogBack(float delay);

@@ -14,6 +14,7 @@
 #include "game/level/RoadSigns.h"
 #include "game/level/SingleRoad.h"
 #include "game/level/TaskShow.h"
+#include "game/level/WeatherMgr.h"
 #include "game/modes/PanelSupply.h"
 #include "game/modes/Station.h"
 #include "game/player/Player.h"
@@ -128,6 +129,9 @@ void EndLessModeMgr::OnLoadNextRoad() {
     }
     if (SingleRoad* road = piece->GetComponent<SingleRoad>(); road && road->trigger) road->trigger->isTrigger = false;
     loadedRoadList.emplace_back(piece);
+    // A piece laid while the weather runs takes its lighting like the pieces already laid.
+    if (WeatherMgr* weather = WeatherMgr::Instance(); weather && weather->isWeather)
+        weather->ApplyRoadLightmaps(static_cast<int>(weather->curType));
 }
 
 void EndLessModeMgr::CheckRoad() {

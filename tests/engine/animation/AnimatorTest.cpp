@@ -11,6 +11,19 @@ using namespace eng;
 
 namespace {
 
+// Sets its child's animator up when it is enabled, as an enemy does with its model's animator.
+class AnimatorOwner : public Behaviour {
+public:
+    Animator* model = nullptr;
+    bool playJump = false;
+    void OnEnable() override {
+        if (!model) return;
+        model->SetBool("Move", true);
+        model->SetFloat("Aim", 0.75f);
+        if (playJump) model->Play("Jump", 0, 0.25f);
+    }
+};
+
 class AnimatorTest : public ::testing::Test {
 protected:
     // An animator whose controller is set after it was added, as game code does.
@@ -290,6 +303,46 @@ TEST_F(AnimatorTest, ReenablingResetsStateAndParameters) {
     a->SetEnabled(true);
     EXPECT_EQ(State(a), "Idle");
     EXPECT_FALSE(a->GetBool("Move"));
+}
+
+// An owner enabled before its model's animator in the same activation sets it up; the animator's reset on being
+// enabled again comes first, so what the owner set holds, on the first life and on every later one.
+TEST_F(AnimatorTest, WhatAnOwnerSetsInTheActivationThatEnablesTheAnimatorAgainHolds) {
+    for (bool playJump : {false, true}) {
+        SCOPED_TRACE(playJump ? "play" : "parameters");
+        GameObject* root = w.Create("enemy");
+        root->SetActive(false);
+        auto* owner = root->AddComponent<AnimatorOwner>();
+        GameObject* body = w.Create("model", &root->transform());
+        auto* a = body->AddComponent<Animator>();
+        a->controller = AssetRef<AnimatorController>("Test/Animator/Tank");
+        owner->model = a;
+        owner->playJump = playJump;
+        for (int life = 0; life < 3; ++life) {
+            SCOPED_TRACE(life);
+            root->SetActive(true);
+            EXPECT_TRUE(a->GetBool("Move"));
+            EXPECT_FLOAT_EQ(a->GetFloat("Aim"), 0.75f);
+            EXPECT_TRUE(a->GetBool("Grounded")) << "the rest starts from the defaults";
+            EXPECT_EQ(State(a), playJump ? "Jump" : "Idle");
+            if (playJump) {
+                EXPECT_FLOAT_EQ(Time(a), 0.25f);
+            }
+            w.Step();
+            EXPECT_EQ(State(a), playJump ? "Jump" : "Walk");
+            a->SetBool("Fast", true);
+            a->SetBool("Dead", true);
+            w.Step(2);
+            ASSERT_EQ(State(a), "Die");
+            root->SetActive(false);
+        }
+        // Set while it is off, the parameters are reset when it is enabled again.
+        owner->model = nullptr;
+        a->SetBool("Dead", true);
+        root->SetActive(true);
+        EXPECT_FALSE(a->GetBool("Dead"));
+        EXPECT_EQ(State(a), "Idle");
+    }
 }
 
 TEST_F(AnimatorTest, SwappingTheControllerStartsOverWithTheNewOne) {

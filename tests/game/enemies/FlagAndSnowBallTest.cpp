@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/core/Pool.h"
 #include "game/enemies/MonsterFlag.h"
 #include "game/enemies/MonsterSnowBall.h"
@@ -193,4 +195,25 @@ TEST_F(FlagAndSnowBallTest, ASnowBallHitsWithItsFlatDamageAndDies) {
         s->ToAttack();
         EXPECT_FLOAT_EQ(data->curAttakEnemyNum, live - 1.f) << "counted once";
     }
+}
+
+// A ball rolling in from behind the tank is mirrored; its face takes the mirrored texture, and the plain one again
+// when a later life rolls in from ahead.
+TEST_F(FlagAndSnowBallTest, AMirroredBallShowsItsMirroredFace) {
+    auto face = [](MonsterSnowBall* b) {
+        auto* skin = b->transform().Find("Model/body")->gameObject().GetComponent<SkinnedMeshRenderer>();
+        const Texture* t = skin ? skin->material().mainTexture() : nullptr;
+        return t ? t->name : std::string();
+    };
+    auto* behind = Spawn<MonsterSnowBall>("Enemys/MonsterSnowBall", -20.f);
+    ASSERT_NE(behind, nullptr);
+    w.Step();
+    EXPECT_EQ(behind->transform().localScale().x, -1.f);
+    EXPECT_EQ(face(behind), "SnowBallFace_Mirror");
+    Pool::SetRecycleOrDestroy(&behind->gameObject());
+    auto* ahead = Spawn<MonsterSnowBall>("Enemys/MonsterSnowBall", 20.f);
+    ASSERT_NE(ahead, nullptr);
+    w.Step();
+    EXPECT_EQ(ahead->transform().localScale().x, 1.f);
+    EXPECT_EQ(face(ahead), "SnowBallFace");
 }

@@ -3,6 +3,7 @@
 #include "game/level/CameraMgr.h"
 #include "game/level/ChapterMgr.h"
 #include "game/modes/EndLessModeMgr.h"
+#include "game/player/FollowC.h"
 #include "game/player/FollowT.h"
 #include "game/player/PlayerCombinationMgr.h"
 #include "tests/game/enemies/SpawnerFixture.h"
@@ -205,4 +206,37 @@ TEST_F(SpawnerRoomTest, InTheEndlessModeTheLastRoomEndsTheMissionAndCanBeUsedAga
     EXPECT_FALSE(room->isSpawnOver);
     EXPECT_EQ(room->CurWaveI, 0);
     EXPECT_FALSE(data->isAttackMode);
+}
+
+// A descending balloon carrying its monster, passed by the plane in a free room, leaves play as one enemy: the
+// count keeps the enemy still alive, and the room waits for it.
+TEST_F(SpawnerRoomTest, APassedBalloonMonsterLeavesTheCountOnce) {
+    GameObject* go = GameObject::Instantiate("Level/Rooms/Room");
+    ASSERT_NE(go, nullptr);
+    go->transform().SetPosition(tank()->transform().position() + Vector3(0.f, 30.f, 0.f));
+    auto* room = go->GetComponent<EnemyCreat>();
+    ASSERT_EQ(room->enemyCreateType, EnemyCreatType::Freedom);
+    room->EnemyWaves = {Wave{{Entry(PrefabRef("Enemys/Monster1_qiqiu"), 0.f), Entry(Grunt(), 0.f)}, {}}};
+    EnterRoom(room);
+    ASSERT_TRUE(w.RunUntil([&] { return Alive().size() == 1u; }, 300));
+    EXPECT_FLOAT_EQ(data->curAttakEnemyNum, 2.f);
+    GameObject* balloon = nullptr;
+    for (const auto& b : data->curSkyEnemyBionts)
+        if (b) balloon = &b->gameObject();
+    ASSERT_NE(balloon, nullptr);
+
+    FollowC* plane = FollowC::self;
+    ASSERT_NE(plane, nullptr);
+    plane->transform().SetPosition(Vector3(0.f, 6.f, balloon->transform().position().z + 5.f));
+    w.Step(3);
+    ASSERT_FALSE(balloon->activeSelf()) << "passed, the balloon leaves";
+    EXPECT_FLOAT_EQ(data->curAttakEnemyNum, 1.f) << "the stand-in is still alive";
+    w.RunFor(2.f);
+    EXPECT_FLOAT_EQ(data->curAttakEnemyNum, 1.f);
+    EXPECT_FALSE(room->isModeOver);
+    EXPECT_TRUE(data->isAttackMode);
+
+    KillAll();
+    ASSERT_TRUE(w.RunUntil([&] { return room->isModeOver; }, 120));
+    EXPECT_FLOAT_EQ(data->curAttakEnemyNum, 0.f);
 }
