@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace eng;
 
@@ -255,6 +256,26 @@ TEST_F(EndlessScriptedTest, TheFourthWaveBringsABossWithItsMusicAndTheChestsDiam
     EXPECT_TRUE(PlayerPrefs::HasKey("EndLessRewardDiamond1"));
     EXPECT_EQ(diamonds1 - diamonds0, 30) << "the first boss wave's diamonds are certain";
     EXPECT_EQ(flowersAfter, flowersBefore) << "a boss wave pays no flowers";
+}
+
+// A long run: twelve waves, each four drawn after the listed ones holding one boar; the boar taken again from the
+// pool comes in and is beaten as the first one was.
+TEST_F(EndlessScriptedTest, ALongRunMeetsTheBoarAgainAndEndsAtItsResults) {
+    ScriptedPlayer player(ScriptedPlayer::Options{.endlessWaves = 12});
+    std::vector<int> bossWaves;
+    auto watch = [&] {
+        const EndLessModeMgr* m = EndLessModeMgr::Instance();
+        if (m && data->beEndLessBoss && (bossWaves.empty() || bossWaves.back() != m->waveNum))
+            bossWaves.push_back(m->waveNum);
+    };
+    ASSERT_TRUE(Play(player, 3000.f, watch)) << Describe(player);
+    EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Ended);
+    EXPECT_GE(player.chestsOpened(), 12);
+    ASSERT_EQ(bossWaves.size(), 3u);
+    EXPECT_EQ(bossWaves[0], 4);
+    EXPECT_TRUE(bossWaves[1] >= 5 && bossWaves[1] <= 8) << bossWaves[1];
+    EXPECT_TRUE(bossWaves[2] >= 9 && bossWaves[2] <= 12) << bossWaves[2];
+    EXPECT_TRUE(sawResults);
 }
 
 } // namespace
