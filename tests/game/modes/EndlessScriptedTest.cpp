@@ -44,6 +44,13 @@ namespace {
 // The shipped game booted to the chapter map with the endless goal on top, as the results' again button leaves it.
 class EndlessScriptedTest : public ::testing::Test {
 protected:
+    explicit EndlessScriptedTest(float step = 1.f / 60.f) : w(StepOf(step)) {}
+    static TestWorldOptions StepOf(float step) {
+        TestWorldOptions o;
+        o.step = step;
+        return o;
+    }
+
     void SetUp() override {
         ASSERT_TRUE(w.LoadScene("Boot"));
         ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
@@ -63,7 +70,7 @@ protected:
 
     // Lets the player play until it is done or `seconds` of game time have passed; counts what it saw.
     bool Play(ScriptedPlayer& player, float seconds, const std::function<void()>& watch = {}) {
-        const int frames = static_cast<int>(seconds * 60.f);
+        const int frames = static_cast<int>(seconds / w.step());
         for (int f = 0; f < frames && !player.over(); ++f) {
             player.Tick();
             w.Step();
