@@ -265,24 +265,49 @@ TEST_F(EndlessScriptedTest, TheFourthWaveBringsABossWithItsMusicAndTheChestsDiam
     EXPECT_EQ(flowersAfter, flowersBefore) << "a boss wave pays no flowers";
 }
 
-// A long run: twelve waves, each four drawn after the listed ones holding one boar; the boar taken again from the
-// pool comes in and is beaten as the first one was.
-TEST_F(EndlessScriptedTest, ALongRunMeetsTheBoarAgainAndEndsAtItsResults) {
-    ScriptedPlayer player(ScriptedPlayer::Options{.endlessWaves = 12});
+// The boar of the next run comes from the pool the first one went back to: it roars, comes in and is beaten again.
+TEST_F(EndlessScriptedTest, TheNextRunsBoarComesInAgain) {
     std::vector<int> bossWaves;
+    int runs = 0;
     auto watch = [&] {
         const EndLessModeMgr* m = EndLessModeMgr::Instance();
-        if (m && data->beEndLessBoss && (bossWaves.empty() || bossWaves.back() != m->waveNum))
+        if (m && m->waveNum > 0 && data->beEndLessBoss && static_cast<int>(bossWaves.size()) <= runs)
             bossWaves.push_back(m->waveNum);
     };
-    ASSERT_TRUE(Play(player, 3000.f, watch)) << Describe(player);
+    ScriptedPlayer first(ScriptedPlayer::Options{.endlessWaves = 4, .endlessAgain = true});
+    ASSERT_TRUE(Play(first, 900.f, watch)) << Describe(first);
+    runs = 1;
+    ScriptedPlayer second(ScriptedPlayer::Options{.endlessWaves = 4});
+    ASSERT_TRUE(Play(second, 900.f, watch)) << Describe(second);
+    EXPECT_EQ(second.outcome(), ScriptedPlayer::Outcome::Ended);
+    EXPECT_GE(second.chestsOpened(), 4);
+    EXPECT_EQ(bossWaves, (std::vector<int>{4, 4}));
+}
+
+// A fast run (a long frame step): the tank rushes to the end of each wave's room before its enemies come, and the
+// balloons that hold their place where they are made stay within its reach; the run goes on past its stations
+// for two dozen waves and ends at its results.
+class EndlessFastScriptedTest : public EndlessScriptedTest {
+protected:
+    EndlessFastScriptedTest() : EndlessScriptedTest(0.05f) {}
+};
+
+TEST_F(EndlessFastScriptedTest, TwoDozenWavesPastTheStationsToTheResults) {
+    ScriptedPlayer player(ScriptedPlayer::Options{.endlessWaves = 24});
+    int stations = 0;
+    bool out = false;
+    auto watch = [&] {
+        const EndLessModeMgr* m = EndLessModeMgr::Instance();
+        const bool now = m && m->isStationCreat;
+        if (now && !out) ++stations;
+        out = now;
+    };
+    ASSERT_TRUE(Play(player, 8000.f, watch)) << Describe(player);
     EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Ended);
-    EXPECT_GE(player.chestsOpened(), 12);
-    ASSERT_EQ(bossWaves.size(), 3u);
-    EXPECT_EQ(bossWaves[0], 4);
-    EXPECT_TRUE(bossWaves[1] >= 5 && bossWaves[1] <= 8) << bossWaves[1];
-    EXPECT_TRUE(bossWaves[2] >= 9 && bossWaves[2] <= 12) << bossWaves[2];
+    EXPECT_GE(player.chestsOpened(), 24);
+    EXPECT_GE(stations, 4);
     EXPECT_TRUE(sawResults);
+    EXPECT_TRUE(PanelSelectTank::bePanelActive());
 }
 
 } // namespace
