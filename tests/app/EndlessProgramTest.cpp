@@ -66,6 +66,27 @@ TEST(EndlessProgramTest, PlayEndlessPlaysARunForItsWavesToTheResultsAndTheGarage
     EXPECT_EQ(s.GetInt("Coin"), after);
 }
 
+// A fast run, a twentieth of a second a frame: the tank rushes through each wave's room, and the run still goes on
+// past its stations to the eighth wave, then to the results and the garage.
+TEST(EndlessProgramTest, AFastRunGoesOnPastItsStations) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    SeedEndlessUnlocked(data);
+    const fs::path script = dir.path() / "endless.txt";
+    std::ofstream(script) << ToTheEndlessGoal() << "play-endless 8 1800\nexpect-panel PanelSelectTank\n";
+    const ProgramRun r = ProgramRun::Start("--data-dir " + ProgramRun::Quote(data) + " --step 0.05 --script " +
+                                           ProgramRun::Quote(script));
+    EXPECT_EQ(r.code, 0) << r.out;
+    size_t supplies = 0;
+    for (size_t at = r.out.find("panel-show PanelEndLessSupply"); at != std::string::npos;
+         at = r.out.find("panel-show PanelEndLessSupply", at + 1))
+        ++supplies;
+    EXPECT_GE(supplies, 2u) << r.out;
+    EXPECT_NE(InOrder(r.out, {"scene   EndLessMode", "panel-show PanelEndLessSettle", "panel-show PanelSelectTank"}),
+              std::string::npos)
+        << r.out;
+}
+
 TEST(EndlessProgramTest, PlayEndlessRefusesBadWords) {
     for (const char* line : {"play-endless", "play-endless 0", "play-endless three", "play-endless 1001",
                              "play-endless 3 0", "play-endless 3 soon", "play-endless 3 60 more"}) {
