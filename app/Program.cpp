@@ -17,6 +17,7 @@
 #include "game/level/ChapterMgr.h"
 #include "game/ui/UiPanelEvents.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -156,6 +157,44 @@ void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& play
     script.AddCommand("expect-fail", expect(ScriptedPlayer::Outcome::Lost, "expect-fail"));
 }
 
+// `play-endless WAVES [SECONDS]` lets the scripted player play an endless run (from the endless goal's start when
+// it shows) until WAVES chests are opened, then leave it through the pause screen and its results for the garage;
+// fails after SECONDS of game time (default 600). A run whose tank falls for good ends at its results too.
+void AddEndlessCommand(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& player,
+                       std::shared_ptr<ScriptedPlayer::Outcome> last) {
+    script.AddCommand("play-endless", [&player, last](const ScriptRunner::Args& a, ScriptRunner& r) -> std::string {
+        const std::string usage = "play-endless takes a number of waves from 1 to 1000 and at most a number of "
+                                  "seconds above 0 and up to " +
+                                  std::to_string(static_cast<int>(ScriptRunner::kMaxWaitSeconds));
+        if (a.empty() || a.size() > 2) return usage;
+        const std::string& w = a[0];
+        if (w.empty() || w.size() > 4 || !std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return usage;
+        const int waves = std::stoi(w);
+        if (waves < 1 || waves > 1000) return usage;
+        double seconds = 600;
+        if (a.size() == 2) {
+            char* end = nullptr;
+            seconds = std::strtod(a[1].c_str(), &end);
+            if (a[1].empty() || end != a[1].c_str() + a[1].size() || !(seconds > 0) ||
+                seconds > ScriptRunner::kMaxWaitSeconds)
+                return usage;
+        }
+        player = std::make_shared<ScriptedPlayer>(ScriptedPlayer::Options{.endlessWaves = waves});
+        *last = ScriptedPlayer::Outcome::Playing;
+        r.WaitUntil(
+            [&player, last] {
+                if (!player->over()) return false;
+                *last = player->outcome();
+                player->Release();
+                player.reset();
+                return true;
+            },
+            seconds, "the endless run to end");
+        return {};
+    });
+}
+
 } // namespace
 
 int Program::Run() {
@@ -190,6 +229,7 @@ int Program::Run() {
     std::shared_ptr<ScriptedPlayer> player;
     auto lastPlay = std::make_shared<ScriptedPlayer::Outcome>(ScriptedPlayer::Outcome::Playing);
     AddPlayCommands(script, player, lastPlay);
+    AddEndlessCommand(script, player, lastPlay);
     // `screenshot FILE` writes the frame as it stands as a PNG; only a window draws frames.
     std::unique_ptr<eng::Window> window;
     script.AddCommand("screenshot", [&window](const ScriptRunner::Args& a, ScriptRunner&) -> std::string {

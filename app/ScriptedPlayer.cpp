@@ -34,6 +34,7 @@
 #include "game/modes/PanelBattleSettle.h"
 #include "game/modes/PanelEndLessGetTreasure.h"
 #include "game/modes/PanelEndLessSettle.h"
+#include "game/modes/PanelPKRepairTips.h"
 #include "game/modes/PanelSupply.h"
 #include "game/player/FollowC.h"
 #include "game/player/Joystick.h"
@@ -246,6 +247,7 @@ bool ScriptedPlayer::AnswerPanels() {
             return Answer(PanelTeach::panelName, &tap->gameObject());
         }
     }
+    if (AnswerPkRepair()) return true;
     // The PK entry screen: Start, once its intro lets it take taps; the matching that follows runs by itself.
     if (PanelBattlePKGoal::bePanelActive()) {
         PanelBattlePKGoal* p = PanelBattlePKGoal::self;
@@ -276,7 +278,10 @@ bool ScriptedPlayer::AnswerPanels() {
     }
     if (PanelGameRelive::bePanelActive()) {
         PanelGameRelive* p = PanelGameRelive::self;
-        return Answer("PanelGameRelive", options_.standStill ? p->btnBack.get() : p->btnRepair.get());
+        // A revive is taken when it is free or the balance covers it; a player who cannot pay declines it.
+        const Data* d = Data::self;
+        const bool affordable = p->beFreeRepair || (d && d->costMenoyEnough(p->costType, p->costNum));
+        return Answer("PanelGameRelive", options_.standStill || !affordable ? p->btnBack.get() : p->btnRepair.get());
     }
     if (PanelLevelGoal::bePanelActive()) return Answer(PanelLevelGoal::panelName, PanelLevelGoal::self->btnStart.get());
     // A role offered for the level is declined: its close button, else the phone's back key.
@@ -287,6 +292,21 @@ bool ScriptedPlayer::AnswerPanels() {
         return true;
     }
     return false;
+}
+
+bool ScriptedPlayer::AnswerPkRepair() {
+    if (!PanelPKRepairTips::bePanelActive()) return false;
+    PanelPKRepairTips* p = PanelPKRepairTips::self;
+    Data* d = Data::self;
+    const Data::SavePlayer* rec = d ? d->GetSavePlayer(p->roleType, p->roleI) : nullptr;
+    // A whole tank needs nothing: the tip is closed.
+    if (!rec || rec->Hp >= rec->MaxHp)
+        return Answer(PanelPKRepairTips::panelName, Shown(p->btnBack.get()) ? p->btnBack.get() : p->bgBtn.get());
+    // The repair is paid when the coins cover it; else the video's coins are fetched first, else the tip is left.
+    if (d->costMenoyEnough(p->costData.costType, p->costData.costNum))
+        return Answer(PanelPKRepairTips::panelName, p->btnRepair.get());
+    if (Shown(p->btnWatchVideo.get())) return Answer(PanelPKRepairTips::panelName, p->btnWatchVideo.get());
+    return Answer(PanelPKRepairTips::panelName, p->btnBack.get());
 }
 
 bool ScriptedPlayer::TapDuel() {

@@ -57,6 +57,9 @@ private:
     // Taps a panel's button once per look; true when the panel was shown.
     bool Answer(const char* panel, eng::GameObject* button);
     void Drive();
+    // The PK start's repair tip: repairs when the coins cover it (fetching the video's coins first when offered),
+    // else leaves it; false when the tip is not shown.
+    bool AnswerPkRepair();
     // In a PK duel: taps the battlefield at a steady pace; false outside a duel.
     bool TapDuel();
     void HoldStick(float direction);

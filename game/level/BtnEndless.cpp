@@ -39,8 +39,8 @@ void BtnEndless::btnWujin() {
 }
 
 Routine BtnEndless::goIntoLevel() {
+    // loadScene opens the HUD once the vehicles stand.
     co_await loadScene();
-    GamePanel::OpenPanel();
 }
 
 Routine BtnEndless::loadScene() {
@@ -48,7 +48,13 @@ Routine BtnEndless::loadScene() {
     if (loading) loading->openPanel();
     if (WeatherMgr::self) WeatherMgr::self->Init();
     Resources::UnloadUnusedAssets();
-    if (loading) co_await loading->LoadScene(sceneName);
+    if (loading) {
+        // This entry places the vehicles and opens the HUD itself; the chapter manager leaves the scene to it.
+        Ref<ChapterMgr> chapters(ChapterMgr::self);
+        if (chapters) chapters->SetOtherEntry(true);
+        co_await loading->LoadScene(sceneName);
+        if (chapters) chapters->SetOtherEntry(false);
+    }
     if (ChapterMgr::self) ChapterMgr::self->SetInitData();
     if (EndLessModeMgr* mgr = EndLessModeMgr::Instance()) mgr->Init();
     Data* d = Data::self;
@@ -62,8 +68,7 @@ Routine BtnEndless::loadScene() {
                    ")");
     } else {
         const Vector3 at = start->transform().position();
-        // The chapter manager may have placed the tank already as the scene came in.
-        if (!Player::self) Place(roles->players, d->curPlayerI, "tank", at);
+        Place(roles->players, d->curPlayerI, "tank", at);
         Place(roles->followCs, d->curFollowCI, "plane", at);
     }
     if (Player::self) Player::self->IsShiYong = false;

@@ -59,7 +59,7 @@ void ChapterMgr::Awake() {
     // A level scene loaded on its own (a test level, tankgame --scene) is entered as the game would.
     sceneListener_ = SceneManager::AddSceneLoadedListener([me](const Scene&) {
         ChapterMgr* m = me.get();
-        if (m && !m->entering_ && GameObject::Find("StartPoint")) m->SetPlayerStart();
+        if (m && !m->entering_ && !m->otherEntry_ && GameObject::Find("StartPoint")) m->SetPlayerStart();
     });
 }
 

@@ -146,10 +146,13 @@ public:
     void loadGameLevel(int levelid);
     // True from loadGameLevel until the HUD of the new level opens.
     bool IsEntering() const { return entering_; }
+    // Another entry (the endless start) loads its scene and places the vehicles itself: while it does, a scene that
+    // comes in is left to it.
+    void SetOtherEntry(bool on) { otherEntry_ = on; }
     // Resets the run state of a level.
     void SetInitData();
-    // For a scene loaded on its own (not through loadGameLevel): places the tank and plane at its "StartPoint" and
-    // opens the HUD. Runs by itself for every such scene that has a start point.
+    // For a scene loaded on its own (not by loadGameLevel nor another entry): places the tank and plane at its
+    // "StartPoint" and opens the HUD. Runs by itself for every such scene that has a start point.
     void SetPlayerStart();
     // One enemy defeated: counts it and runs the defeat combo.
     void SetEnemyComboNum();
@@ -180,4 +183,5 @@ private:
     void RunLimitTime();
     int sceneListener_ = 0;
     bool entering_ = false;
+    bool otherEntry_ = false;
 };

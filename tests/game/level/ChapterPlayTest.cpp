@@ -8,8 +8,8 @@
 #include "game/level/TeachMgr.h"
 #include "game/player/FollowC.h"
 #include "game/player/Player.h"
-#include "game/shop/PanelVip_ZhiZun.h"
 #include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelVip_ZhiZun.h"
 #include "tests/game/level/ChapterPlayFixture.h"
 
 #include <algorithm>
@@ -113,6 +113,27 @@ TEST_F(ChapterPlayTest, StandingStillLosesTheFirstChapterAndSeesTheFailPanel) {
     EXPECT_EQ(answered, want) << "declines the revive and the pack offer over the fail panel, then leaves from it";
     EXPECT_FALSE(data->isGameWin);
     EXPECT_EQ(player.skillTaps(), 0);
+}
+
+// On a fresh store the first death opens its tutorial over the revive panel, which lifts only the upgrade and
+// then the free revive: the player who stands still follows it, falls again and then declines the revive.
+TEST_F(ChapterPlayTest, StandingStillOnAFreshStoreFollowsTheDeathTutorialAndSeesTheFailPanel) {
+    Boot();
+    for (TeachEnum step : {TeachEnum::Teach_Move, TeachEnum::Teach_Attack})
+        TeachMgr::setTeachTimes(step, TeachMgr::kFinished);
+    ASSERT_FALSE(TeachMgr::CheckTeachOver(TeachEnum::Teach_Dead_UP));
+    ScriptedPlayer player({.standStill = true});
+    auto holdPlane = [] {
+        if (FollowC* plane = FollowC::self; plane && plane->isenteralready) plane->setisstandby(true);
+    };
+    ASSERT_TRUE(Play(0, player, 600.f, holdPlane)) << w.log().Dump();
+    EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Lost);
+    EXPECT_TRUE(TeachMgr::CheckTeachOver(TeachEnum::Teach_Dead_UP));
+    const std::vector<std::string>& a = player.answered();
+    EXPECT_NE(std::find(a.begin(), a.end(), "PanelTeach"), a.end()) << "the tutorial's lifted buttons were pressed";
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.back(), "PanelFail");
+    EXPECT_FALSE(data->isGameWin);
 }
 
 // A timed tutorial step (the first chapter's fourth defeat opens one) pauses the game for its seconds only, and

@@ -1,4 +1,6 @@
 #include "app/ScriptedPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/store/PlayerPrefs.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/UiPointer.h"
 #include "game/core/Data.h"
 #include "game/core/Pool.h"
+#include "game/core/SoundEffectMgr.h"
 #include "game/core/TimeScale.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectTank.h"
@@ -14,8 +17,10 @@
 #include "game/level/PanelTeach.h"
 #include "game/level/StoryDialogMgr.h"
 #include "game/modes/EndLessModeMgr.h"
+#include "game/modes/PanelEndLessGetTreasure.h"
 #include "game/modes/PanelEndLessSettle.h"
 #include "game/modes/PanelSupply.h"
+#include "game/player/FollowC.h"
 #include "game/player/Joystick.h"
 #include "game/player/Player.h"
 #include "game/services/ADControl.h"
@@ -28,7 +33,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace eng;
 
@@ -37,6 +44,13 @@ namespace {
 // The shipped game booted to the chapter map with the endless goal on top, as the results' again button leaves it.
 class EndlessScriptedTest : public ::testing::Test {
 protected:
+    explicit EndlessScriptedTest(float step = 1.f / 60.f) : w(StepOf(step)) {}
+    static TestWorldOptions StepOf(float step) {
+        TestWorldOptions o;
+        o.step = step;
+        return o;
+    }
+
     void SetUp() override {
         ASSERT_TRUE(w.LoadScene("Boot"));
         ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
@@ -55,11 +69,12 @@ protected:
     }
 
     // Lets the player play until it is done or `seconds` of game time have passed; counts what it saw.
-    bool Play(ScriptedPlayer& player, float seconds) {
-        const int frames = static_cast<int>(seconds * 60.f);
+    bool Play(ScriptedPlayer& player, float seconds, const std::function<void()>& watch = {}) {
+        const int frames = static_cast<int>(seconds / w.step());
         for (int f = 0; f < frames && !player.over(); ++f) {
             player.Tick();
             w.Step();
+            if (watch) watch();
             if (const EndLessModeMgr* m = EndLessModeMgr::Instance()) maxWave = std::max(maxWave, m->waveNum);
             if (PanelEndLessSettle::bePanelActive()) sawResults = true;
             if (PanelSupply::bePanelActive() && PanelSupply::self->beSupplyRepair) {
@@ -181,6 +196,118 @@ TEST_F(EndlessScriptedTest, AgainLeadsBackToTheEndlessGoalForTheNextRun) {
     EXPECT_EQ(data->EnterEndLessModelNum, entries + 2);
     EXPECT_TRUE(PanelSelectTank::bePanelActive());
     EXPECT_GE(second.chestsOpened(), 1);
+}
+
+// Live objects that carry the component T.
+template <typename T> int CountLive() {
+    int n = 0;
+    if (Engine* e = Engine::Current())
+        for (GameObject* g : e->AllObjects())
+            if (g->activeInHierarchy() && g->GetComponent<T>()) ++n;
+    return n;
+}
+
+// The endless goal's start enters the run once: one tank and one plane stand at the start.
+TEST_F(EndlessScriptedTest, OneEntryPlacesOneTankAndOnePlane) {
+    ScriptedPlayer player(ScriptedPlayer::Options{.endlessWaves = 1});
+    bool entered = false;
+    for (int f = 0; f < 60 * 60 && !entered; ++f) {
+        player.Tick();
+        w.Step();
+        const EndLessModeMgr* m = EndLessModeMgr::Instance();
+        entered = m && m->playerComeInEnd;
+    }
+    player.Release();
+    ASSERT_TRUE(entered) << Describe(player);
+    EXPECT_EQ(CountLive<Player>(), 1);
+    EXPECT_EQ(CountLive<FollowC>(), 1);
+    EXPECT_FALSE(Player::self->IsShiYong);
+}
+
+// The fourth wave brings the boar: its entrance plays the boss music, the chest after it pays the first boss
+// wave's certain diamonds and no flowers, and puts the level music back.
+TEST_F(EndlessScriptedTest, TheFourthWaveBringsABossWithItsMusicAndTheChestsDiamonds) {
+    PlayerPrefs::DeleteKey("EndLessRewardDiamond1");
+    const SoundEffectMgr* sound = SoundEffectMgr::self;
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(UiMgr::self->BossBgAudio.path(), UiMgr::self->gameBgAudio.path());
+    bool bossWave = false, bossMusic = false, bossChest = false, chestClosed = false;
+    int diamonds0 = 0, diamonds1 = 0, flowersBefore = 0, flowersAfter = 0;
+    auto music = [&] {
+        const AudioSource* bg = sound->bgAS.get();
+        return bg ? bg->clip.path() : std::string();
+    };
+    ScriptedPlayer player(ScriptedPlayer::Options{.endlessWaves = 4});
+    auto watch = [&] {
+        const EndLessModeMgr* m = EndLessModeMgr::Instance();
+        if (!m) return;
+        if (m->waveNum == 4 && data->beEndLessBoss) bossWave = true;
+        if (bossWave && music() == UiMgr::self->BossBgAudio.path()) bossMusic = true;
+        if (bossWave && !bossChest && PanelEndLessGetTreasure::bePanelActive()) {
+            bossChest = true;
+            diamonds0 = data->saveDiamond;
+            flowersBefore = data->endLessRewardItemData[3];
+        }
+        if (bossChest && !chestClosed && !PanelEndLessGetTreasure::bePanelActive()) {
+            chestClosed = true;
+            diamonds1 = data->saveDiamond;
+            flowersAfter = data->endLessRewardItemData[3];
+            EXPECT_EQ(music(), UiMgr::self->gameBgAudio.path()) << "the level music is back";
+        }
+    };
+    ASSERT_TRUE(Play(player, 900.f, watch)) << Describe(player);
+    EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Ended);
+    EXPECT_TRUE(bossWave);
+    EXPECT_TRUE(bossMusic);
+    ASSERT_TRUE(chestClosed);
+    EXPECT_TRUE(PlayerPrefs::HasKey("EndLessRewardDiamond1"));
+    EXPECT_EQ(diamonds1 - diamonds0, 30) << "the first boss wave's diamonds are certain";
+    EXPECT_EQ(flowersAfter, flowersBefore) << "a boss wave pays no flowers";
+}
+
+// The boar of the next run comes from the pool the first one went back to: it roars, comes in and is beaten again.
+TEST_F(EndlessScriptedTest, TheNextRunsBoarComesInAgain) {
+    std::vector<int> bossWaves;
+    int runs = 0;
+    auto watch = [&] {
+        const EndLessModeMgr* m = EndLessModeMgr::Instance();
+        if (m && m->waveNum > 0 && data->beEndLessBoss && static_cast<int>(bossWaves.size()) <= runs)
+            bossWaves.push_back(m->waveNum);
+    };
+    ScriptedPlayer first(ScriptedPlayer::Options{.endlessWaves = 4, .endlessAgain = true});
+    ASSERT_TRUE(Play(first, 900.f, watch)) << Describe(first);
+    runs = 1;
+    ScriptedPlayer second(ScriptedPlayer::Options{.endlessWaves = 4});
+    ASSERT_TRUE(Play(second, 900.f, watch)) << Describe(second);
+    EXPECT_EQ(second.outcome(), ScriptedPlayer::Outcome::Ended);
+    EXPECT_GE(second.chestsOpened(), 4);
+    EXPECT_EQ(bossWaves, (std::vector<int>{4, 4}));
+}
+
+// A fast run (a long frame step): the tank rushes to the end of each wave's room before its enemies come, and the
+// balloons that hold their place where they are made stay within its reach; the run goes on past its stations
+// for two dozen waves and ends at its results.
+class EndlessFastScriptedTest : public EndlessScriptedTest {
+protected:
+    EndlessFastScriptedTest() : EndlessScriptedTest(0.05f) {}
+};
+
+TEST_F(EndlessFastScriptedTest, TwoDozenWavesPastTheStationsToTheResults) {
+    ScriptedPlayer player(ScriptedPlayer::Options{.endlessWaves = 24});
+    int stations = 0;
+    bool out = false;
+    auto watch = [&] {
+        const EndLessModeMgr* m = EndLessModeMgr::Instance();
+        const bool now = m && m->isStationCreat;
+        if (now && !out) ++stations;
+        out = now;
+    };
+    ASSERT_TRUE(Play(player, 8000.f, watch)) << Describe(player);
+    EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Ended);
+    EXPECT_GE(player.chestsOpened(), 24);
+    EXPECT_GE(stations, 4);
+    EXPECT_TRUE(sawResults);
+    EXPECT_TRUE(PanelSelectTank::bePanelActive());
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "app/ScriptedPlayer.h"
 #include "game/modes/PanelBattleSettle.h"
 #include "game/modes/PanelMatchRival.h"
+#include "game/modes/PanelPKRepairTips.h"
 #include "game/services/ADControl.h"
 #include "game/services/WatchVideoType.h"
 #include "tests/game/modes/PkBattleFixture.h"
 #include "tests/game/modes/PkPanelFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace eng;
 
@@ -94,6 +99,32 @@ TEST_F(PkBattleScriptedEntryTest, FromTheEntryScreenThroughTheMatchingToTheResul
     const std::vector<std::string>& a = player.answered();
     EXPECT_EQ(a.front(), PanelBattlePKGoal::panelName);
     EXPECT_EQ(a.back(), PanelBattleSettle::panelName);
+}
+
+// A tank below half its durability: Start opens the repair tip, which the player answers by paying the repair
+// from its coins; Start again leads on to the matching.
+TEST_F(PkBattleScriptedEntryTest, TheRepairTipIsAnsweredAndTheMatchGoesOn) {
+    BootPk();
+    const int maxHp = data->_savePlayers[0].MaxHp;
+    SetTank(maxHp / 4, maxHp);
+    data->saveCoin = 100000;
+    data->saveDiamond = 1000;
+    ASSERT_NE(OpenEntry(), nullptr);
+    ScriptedPlayer player;
+    bool tip = false, matched = false;
+    for (int i = 0; i < static_cast<int>(60.f / w.step()) && !matched; ++i) {
+        player.Tick();
+        w.Step();
+        tip = tip || PanelPKRepairTips::bePanelActive();
+        matched = PanelMatchRival::bePanelActive();
+    }
+    player.Release();
+    EXPECT_TRUE(tip);
+    ASSERT_TRUE(matched) << "the player sat at the repair tip";
+    const std::vector<std::string>& a = player.answered();
+    EXPECT_NE(std::find(a.begin(), a.end(), PanelPKRepairTips::panelName), a.end());
+    EXPECT_EQ(data->_savePlayers[0].Hp, maxHp);
+    EXPECT_LT(data->saveCoin + data->saveDiamond, 101000) << "the repair was paid for";
 }
 
 } // namespace
