@@ -91,13 +91,7 @@ void Boss1::SetCheckAnimState() {
     float t = 0.f;
     switch (curStateEnum) {
     case StateEnum::Roar:
-        // A boar taken again from the pool gets a fresh animator after its enable: the roar is asked for until
-        // it plays.
-        if (!IsPlaying("Roar", &t)) {
-            SetStateParam(static_cast<int>(StateEnum::Roar));
-            break;
-        }
-        if (CheckRoarEffect(t)) break;
+        if (!IsPlaying("Roar", &t) || CheckRoarEffect(t)) break;
         if (t >= 1.f) SetAnimParam(StateEnum::Move);
         break;
     case StateEnum::Move:

@@ -28,7 +28,8 @@ struct Met {
     bool won = false;
     bool revived = false;
     std::set<TeachEnum> steps;
-    std::vector<PanelTryUseRole::Opening> offers;
+    // The try-a-role offers shown, by role kind and index, in order.
+    std::vector<std::pair<RoleType, int>> offers;
     // Skill buttons 0 and 1 were on screen at some frame of play.
     bool skillButtons = false;
     // ... and at the very first frame of play.
@@ -44,8 +45,7 @@ struct Met {
     std::map<TeachEnum, int> countersAfter;
 
     bool Offered(RoleType type, int role) const {
-        return std::any_of(offers.begin(), offers.end(),
-                           [&](const PanelTryUseRole::Opening& o) { return o.roleType == type && o.roleI == role; });
+        return std::find(offers.begin(), offers.end(), std::make_pair(type, role)) != offers.end();
     }
 };
 
@@ -134,12 +134,15 @@ protected:
         Boot();
         if (::testing::Test::HasFatalFailure()) return met;
         EXPECT_TRUE(ApplyCampaignLoadout(*data, kCampaignLoadouts[static_cast<size_t>(chapter)]));
-        PanelTryUseRole::openings.clear();
         const int packs = PanelGiftRole1CJ::openCalls, vips = PanelVip_ZhiZun::openCalls;
         ScriptedPlayer player;
         bool started = false;
         int banner = 0;
+        bool offerShown = false;
         Play(chapter, player, 400.f, [&] {
+            const bool offer = PanelTryUseRole::bePanelActive();
+            if (offer && !offerShown) met.offers.emplace_back(PanelTryUseRole::self->roleType, PanelTryUseRole::self->roleI);
+            offerShown = offer;
             if (PanelTeach::bePanelActive() && PanelTeach::self->teachEnum != TeachEnum::Teach_Null)
                 met.steps.insert(PanelTeach::self->teachEnum);
             const Transform* bossCome = GamePanel::self ? GamePanel::self->BossComePanel.get() : nullptr;
@@ -154,7 +157,6 @@ protected:
         });
         met.won = player.outcome() == ScriptedPlayer::Outcome::Won;
         met.revived = std::count(player.answered().begin(), player.answered().end(), "PanelGameRelive") > 0;
-        met.offers = PanelTryUseRole::openings;
         met.packOffers = PanelGiftRole1CJ::openCalls - packs;
         met.vipOffers = PanelVip_ZhiZun::openCalls - vips;
         for (int s = 0; s < 30; ++s)
