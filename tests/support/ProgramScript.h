@@ -18,7 +18,7 @@ inline std::string DeclineOffers() {
                               "PanelTryUseRole(Clone)/Frame/BtnBack", "PanelLoginVideo(Clone)/Frame/BtnBack",
                               "PanelGiftVideo(Clone)/Frame/BtnBack", "PanelTryRoleByVideo(Clone)/Frame/BtnClose"})
         s += "if-object " + kUi + close + " tap " + kUi + close + "\n";
-    return s;
+    return s + "wait 0.5\n";
 }
 
 // A fresh store's way from the start notice to the tank garage: the notice tapped away, the seven-day login a
