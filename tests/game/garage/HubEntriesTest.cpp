@@ -8,7 +8,9 @@
 #include "game/shop/PanelGiftRole2WD.h"
 #include "game/shop/PanelGiftSpecialGold.h"
 #include "game/shop/PanelGiftYW.h"
+#include "game/shop/PanelLotteryGet.h"
 #include "game/shop/PanelLotteryModule.h"
+#include "game/ui/UiMgr.h"
 #include "tests/game/garage/GarageFixture.h"
 
 #include <string>
@@ -105,6 +107,17 @@ TEST_F(HubEntriesTest, WhenTheServerAsksThePlaneButtonOffersThePlanePackThenTheG
     EXPECT_TRUE(PanelSelectPlane::bePanelActive()) << "with both owned the garage opens";
     PanelGiftSpecialGold::saveGiftSpecialGold = false;
     TarvicManager::self->ShowCarportGift = false;
+}
+
+TEST_F(HubEntriesTest, TheWheelsSmallPopupsAreMadeAheadUnderTheCanvasAndOpenedFromThere) {
+    Transform& canvas = UiMgr::self->uiCanvas->transform();
+    GameObject* made = nullptr;
+    for (Transform* child : canvas.children())
+        if (child->gameObject().name() == "PanelLotteryGet") made = &child->gameObject();
+    ASSERT_NE(made, nullptr) << "the UI scene moved it under the canvas";
+    EXPECT_FALSE(made->activeSelf());
+    PanelLotteryGet::OpenPanel();
+    EXPECT_TRUE(made->activeSelf()) << "the panel made ahead is the one opened";
 }
 
 } // namespace
