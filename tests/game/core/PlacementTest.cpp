@@ -33,7 +33,7 @@ const std::map<std::string, std::string> kUnplacedBehaviours = {
     // Bases of the behaviours that are placed.
     {"Biont", "a base class"},
     {"Bullet", "a base class"},
-    {"FormBase", "a base class"},
+    {"FormBase", "a base for forms that none derives from"},
     {"GroundBoss", "a base class"},
     {"Monster1Balloon", "a base class"},
     {"MonsterBullet", "a base class"},
@@ -211,6 +211,14 @@ TEST(Placement, EveryBehaviourIsPlacedByContentOrAddedByCode) {
             EXPECT_TRUE(TypeRegistry::Find(name)) << name << " is listed but no such behaviour is registered";
             EXPECT_FALSE(reason.empty()) << name << " is listed without a reason";
         }
+    // A base is one only while some registered type derives from it.
+    for (const auto& [name, reason] : kUnplacedBehaviours) {
+        if (reason != "a base class") continue;
+        const std::vector<const TypeInfo*> all = RegisteredTypes();
+        EXPECT_TRUE(
+            std::any_of(all.begin(), all.end(), [&](const TypeInfo* t) { return t->base && t->base->name == name; }))
+            << name << " is listed as a base, but nothing derives from it";
+    }
 }
 
 TEST(Placement, EveryPanelTemplateIsOpenedByGameCode) {
