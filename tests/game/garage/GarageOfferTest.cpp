@@ -8,6 +8,7 @@
 #include "game/services/TarvicManager.h"
 #include "game/shop/PanelGiftRole1CJ.h"
 #include "game/shop/PanelGiftRole2WD.h"
+#include "game/shop/PanelGiftVideo.h"
 #include "game/shop/PanelShowVideo.h"
 #include "tests/game/garage/GarageFixture.h"
 
@@ -75,6 +76,26 @@ TEST_F(GarageOfferTest, TheTankGaragePushesItsRuledPackThenTheVideoGiftAndADecli
     Reopen();
     EXPECT_FALSE(PanelShowVideo::bePanelActive());
     EXPECT_FALSE(PanelGiftRole1CJ::bePanelActive());
+}
+
+TEST_F(GarageOfferTest, BackFromALevelTheTankGarageMayOfferDebrisForAVideo) {
+    VideosReady({WatchVideoSite::碎片视频免费礼包});
+    OpenTankScreen();
+    bool offered = false;
+    // A level's start asks for the offer once; the garage rolls for it when it next opens.
+    for (int i = 0; i < 20 && !offered; ++i) {
+        ad->bePushVideoByTankDebirs = true;
+        Reopen();
+        offered = PanelGiftVideo::bePanelActive();
+        EXPECT_FALSE(ad->bePushVideoByTankDebirs);
+    }
+    ASSERT_TRUE(offered);
+    Tap(PanelGiftVideo::self, "Frame/BtnBack");
+    EXPECT_FALSE(PanelGiftVideo::bePanelActive());
+    for (int i = 0; i < 5; ++i) {
+        Reopen();
+        EXPECT_FALSE(PanelGiftVideo::bePanelActive()) << "no level since";
+    }
 }
 
 TEST_F(GarageOfferTest, ThePlaneGaragePushesItsOwnRuledPackOrTrial) {
