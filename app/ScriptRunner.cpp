@@ -97,6 +97,11 @@ ScriptRunner::ScriptRunner() {
         if (eng::GameObject::Find(a[0])) return {};
         return r.RunCommand(Args(a.begin() + 1, a.end()));
     });
+    AddCommand("if-object", [](const Args& a, ScriptRunner& r) -> std::string {
+        if (a.size() < 2) return "if-object takes an object path and a command";
+        if (!eng::GameObject::Find(a[0])) return {};
+        return r.RunCommand(Args(a.begin() + 1, a.end()));
+    });
     AddCommand("expect-object", [](const Args& a, ScriptRunner& r) -> std::string {
         if (a.size() != 1) return "expect-object takes an object path";
         const std::string path = a[0];

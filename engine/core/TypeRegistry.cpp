@@ -1,4 +1,5 @@
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/RegisteredTypes.h"
 
 #include <memory>
 #include <unordered_map>
@@ -45,6 +46,15 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
     Store& s = TheStore();
     auto it = s.byType.find(type);
     return it == s.byType.end() ? nullptr : it->second.get();
+}
+
+std::vector<const TypeInfo*> RegisteredTypes() {
+    Store& s = TheStore();
+    std::vector<const TypeInfo*> all;
+    all.reserve(s.byName.size());
+    for (const auto& [name, info] : s.byName)
+        all.push_back(info);
+    return all;
 }
 
 } // namespace eng

@@ -1,6 +1,5 @@
 #include "game/garage/BtnControlSelectChapter.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/core/InitSet.h"
 #include "game/core/SoundEffectMgr.h"
@@ -40,8 +39,10 @@ void BtnControlSelectChapter::OnButtonClick(GameObject* go) {
         hub->BtnVip();
     else if (go == btnLeft.get() || go == btnRight.get()) {
         if (ChaptersMap* m = hub->chapterMap.get()) go == btnLeft.get() ? m->BtnLeft() : m->BtnRight();
-    } else
-        Log::Warning("BtnControlSelectChapter: \"", go->name(), "\" has no screen in this build");
+    } else if (go == btnFindTreasure.get())
+        hub->BtnFindTreasure();
+    else if (go == btnGift.get())
+        hub->BtnGift();
 }
 
 void BtnControlSelectChapter::Register(TypeBuilder<BtnControlSelectChapter>& t) {

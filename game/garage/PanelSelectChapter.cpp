@@ -23,6 +23,11 @@
 #include "game/shop/BtnYSQ.h"
 #include "game/shop/PanelFlowerExchange.h"
 #include "game/shop/PanelGiftRole1CJ.h"
+#include "game/shop/PanelGiftRole1LW.h"
+#include "game/shop/PanelGiftRole2WD.h"
+#include "game/shop/PanelGiftSpecialGold.h"
+#include "game/shop/PanelGiftYW.h"
+#include "game/shop/PanelLotteryModule.h"
 #include "game/shop/PanelLucky.h"
 #include "game/shop/PanelVip.h"
 #include "game/shop/PanelVip_ZhiZun.h"
@@ -58,7 +63,8 @@ void PanelSelectChapter::Awake() {
     self = this;
     SetControlPhoneBack();
     AddEventListener({btnStart, btnBack, btnTank, btnPlane, btnLeft, btnRight, btnFindTreasure, btnVip, btnGift,
-                      btnWuJin, btnFlowerExchange, btnBattleMode});
+                      btnWuJin, btnFlowerExchange, btnBattleMode, btnLottery, btnDynamicGift, btnGiftLW, btnGiftYW,
+                      btn4399Sign});
     Show(btnFlowerExchange, TarvicManager::self && TarvicManager::self->beLaborDay);
     if (GameObject* b = btnBattleMode.get()) {
         if (!btnBattleModeTF) btnBattleModeTF = b->GetComponent<RectTransform>();
@@ -68,6 +74,7 @@ void PanelSelectChapter::Awake() {
 
 void PanelSelectChapter::OnEnable() {
     Show(btnFindTreasure, !(InitSet::self && InitSet::self->BeDisappearLottery));
+    ShowOfferButtons();
     if (Data* d = Data::self) d->beUseCardAddCoin = d->beUseCardShield = d->beUseCardAddTime = false;
     Show(btnBattleEffect, false);
     if (ADControl::instance) ADControl::instance->ShowAD(5);
@@ -233,12 +240,61 @@ void PanelSelectChapter::OnButtonClick(GameObject* go) {
         SendPage("小红花兑换界面", LogmentPathEnum::小红花兑换界面);
         PanelFlowerExchange::OpenPanel();
     } else if (go == btnGift.get()) {
-        if (BtnGiftLine* line = gameObject().GetComponentInChildren<BtnGiftLine>(true)) line->BtnGift();
+        BtnGift();
     } else if (go == btnFindTreasure.get()) {
-        SendPage("寻宝", LogmentPathEnum::Path_Lucky);
-        PanelLucky::OpenPanel();
+        BtnFindTreasure();
+    } else if (go == btnLottery.get()) {
+        BtnLottery();
+    } else if (go == btnDynamicGift.get()) {
+        BtnDynamicGift();
+    } else if (go == btnGiftLW.get()) {
+        if (PanelGiftRole1LW* pack = giftRole1LW.get()) pack->gameObject().SetActive(true);
+    } else if (go == btnGiftYW.get()) {
+        if (PanelGiftYW* pack = giftYW.get()) pack->gameObject().SetActive(true);
+    } else if (go == btn4399Sign.get()) {
+        BtnGet4399Sign();
     }
-    Log::Warning("PanelSelectChapter: \"", go->name(), "\" has no screen in this build");
+}
+
+void PanelSelectChapter::Update() {
+    // A pack bought on its own panel, or a switch the server sends, changes the entries while the hub shows.
+    ShowOfferButtons();
+}
+
+void PanelSelectChapter::ShowOfferButtons() {
+    const Data* d = Data::self;
+    Show(btnLottery, !(InitSet::self && InitSet::self->BeDisappearLottery));
+    Show(btnDynamicGift, d && !d->saveVip3);
+    PanelGiftRole1LW* lw = giftRole1LW.get();
+    Show(btnGiftLW, lw && !lw->CheckBuy());
+    PanelGiftYW* yw = giftYW.get();
+    Show(btnGiftYW, yw && !yw->CheckBuy());
+    Show(btn4399Sign, TarvicManager::self && TarvicManager::self->is4399);
+}
+
+void PanelSelectChapter::BtnLottery() {
+    SendPage("抽奖", LogmentPathEnum::Path_Lucky);
+    if (PanelLotteryModule* wheel = FindPanel(PanelLotteryModule::self, std::string("PanelLotteryModule")))
+        wheel->ShowPage();
+}
+
+void PanelSelectChapter::BtnDynamicGift() {
+    ShowGiftBox::openGiftBox(GiftBoxPathEnum::Path_SelectChapter, GiftBoxEnum::Gift_VIP3_CZ);
+}
+
+void PanelSelectChapter::BtnFindTreasure() {
+    SendPage("寻宝", LogmentPathEnum::Path_Lucky);
+    PanelLucky::OpenPanel();
+}
+
+void PanelSelectChapter::BtnGift() {
+    if (GameObject* b = btnGift.get())
+        if (BtnGiftLine* line = b->GetComponent<BtnGiftLine>()) return line->BtnGift();
+    if (BtnGiftLine* line = gameObject().GetComponentInChildren<BtnGiftLine>(true)) line->BtnGift();
+}
+
+void PanelSelectChapter::BtnGet4399Sign() {
+    if (TarvicManager* tarvic = TarvicManager::self) tarvic->Get4399SignPage();
 }
 
 void PanelSelectChapter::BtnBack() {
@@ -272,7 +328,10 @@ void PanelSelectChapter::BtnSelectTank() {
 }
 
 void PanelSelectChapter::BtnSelectPlane() {
-    // The plane pack and the special gold pack have no offer panels in this build: the garage opens at once.
+    if (TarvicManager::self && TarvicManager::self->ShowCarportGift) {
+        if (!PanelGiftRole2WD::CheckBuy()) return PanelGiftRole2WD::OpenPanel(false);
+        if (!PanelGiftSpecialGold::CheckBuy()) return PanelGiftSpecialGold::OpenPanel(false);
+    }
     SendPage("飞机", LogmentPathEnum::Path_SelectPlane);
     exitPanel();
     PanelSelectPlane::OpenPanel(true, false, false);
@@ -328,6 +387,13 @@ void PanelSelectChapter::Register(TypeBuilder<PanelSelectChapter>& t) {
         .field("btnBattleMode", &P::btnBattleMode)
         .field("btnBattleEffect", &P::btnBattleEffect)
         .field("btnBattleTWEffect", &P::btnBattleTWEffect)
+        .field("btnLottery", &P::btnLottery)
+        .field("btnDynamicGift", &P::btnDynamicGift)
+        .field("btnGiftLW", &P::btnGiftLW)
+        .field("btnGiftYW", &P::btnGiftYW)
+        .field("btn4399Sign", &P::btn4399Sign)
+        .field("giftRole1LW", &P::giftRole1LW)
+        .field("giftYW", &P::giftYW)
         .field("btnBattleModeTF", &P::btnBattleModeTF)
         .method("BtnStart", &P::BtnStart)
         .method("exitPanel", &P::exitPanel);

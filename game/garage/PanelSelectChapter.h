@@ -12,6 +12,8 @@
 #include <vector>
 
 class ChaptersMap;
+class PanelGiftRole1LW;
+class PanelGiftYW;
 
 // The chapter hub: the chapter map, a Start button that enters the next unplayed chapter, and the entries of the
 // other modes and the garages. It lives under the UI canvas for the whole run and never loads a level itself: a
@@ -48,11 +50,21 @@ public:
     eng::Ref<eng::GameObject> btnBattleMode;
     eng::Ref<eng::GameObject> btnBattleEffect;
     eng::Ref<eng::GameObject> btnBattleTWEffect;
+    // The entries of the lottery wheel, the timed supreme-VIP offer, the two small packs laid out on the hub and
+    // the store's sign-in page (shown on the 4399 store only).
+    eng::Ref<eng::GameObject> btnLottery;
+    eng::Ref<eng::GameObject> btnDynamicGift;
+    eng::Ref<eng::GameObject> btnGiftLW;
+    eng::Ref<eng::GameObject> btnGiftYW;
+    eng::Ref<eng::GameObject> btn4399Sign;
+    eng::Ref<PanelGiftRole1LW> giftRole1LW;
+    eng::Ref<PanelGiftYW> giftYW;
     eng::Ref<eng::RectTransform> btnBattleModeTF;
     eng::Vector3 initPos;
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void OpenPanel(bool beShowGoal, bool beShowEndlessGoal, bool beShowPkGoal);
@@ -63,6 +75,14 @@ public:
     void BtnBack() override;
 
     void BtnStart();
+    void BtnLottery();
+    void BtnDynamicGift();
+    // Shows the entries of the wheel, the offers and the packs that apply now.
+    void ShowOfferButtons();
+    void BtnFindTreasure();
+    void BtnGift();
+    // The store's sign-in page, on the layout's own button.
+    void BtnGet4399Sign();
     void BtnSelectTank();
     void BtnSelectPlane();
     void BtnVip();

@@ -2,6 +2,8 @@
 
 #include "game/services/TarvicManager.h"
 #include "game/shop/PanelBuyRoleTips.h"
+#include "game/shop/PanelGiftVideo.h"
+#include "game/shop/ShowGiftBox.h"
 
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
@@ -40,6 +42,11 @@ bool PanelSelectPlane::bePanelActive() {
 void PanelSelectPlane::OpenPanel(bool showSelectChapter, bool showproperty, bool bebacktank) {
     if (PanelSelectPlane* panel = FindPanel(self, panelName))
         panel->openPanel(showSelectChapter, showproperty, bebacktank);
+}
+
+void PanelSelectPlane::ShowPushGift() {
+    if (!ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectPlane)) PanelGiftVideo::OpenPanel(RoleType::T_Plane);
+    if (ADControl* ad = ADControl::instance) ad->bePushVideoByPlaneDebirs = false;
 }
 
 void PanelSelectPlane::BtnStart(bool showTip) {

@@ -25,6 +25,7 @@ public:
 protected:
     RoleType ScreenRoleType() const override { return RoleType::T_Plane; }
     RoleBtnStrip* Strip() const override { return planeBtnContrl.get(); }
+    void ShowPushGift() override;
     float CarouselSettle() const override { return 0.4f; }
     int AdSite() const override { return 4; }
     float BackSettle() const override { return 0.f; }

@@ -8,6 +8,7 @@
 #include "game/garage/CameraChange.h"
 #include "game/garage/CarportRoles.h"
 #include "game/garage/PanelCarport.h"
+#include "game/garage/PanelVideoGetRole.h"
 #include "game/garage/RoleBtnStrip.h"
 #include "game/garage/SlideEventTrigger.h"
 #include "game/level/PanelTeach.h"
@@ -226,7 +227,13 @@ void PanelSelectRole::OnButtonClick(GameObject* go) {
         PanelBuyMonth::OpenPanel(false);
     } else if (go == btnVideo.get()) {
         GetVideoAward();
+    } else if (go == btnVideoGetRole.get()) {
+        OnClickToVideoGetRole();
     }
+}
+
+void PanelSelectRole::OnClickToVideoGetRole() {
+    PanelVideoGetRole::OpenPanel(ScreenRoleType());
 }
 
 void PanelSelectRole::BtnLeft() {
@@ -272,8 +279,8 @@ void PanelSelectRole::UpdateVideoBtn() {
     const bool diamonds = ad && ad->HasAd(WatchVideoSite::选择BrannocTumbry免费钻石) &&
                           !ad->CheckWatchVideoShowTimeOver(WatchVideoType::选择界面免费钻石);
     Show(btnVideo, diamonds);
-    // The role-by-videos offer belongs to its own panel; without it there is nothing to offer here.
-    Show(btnVideoGetRole, false);
+    Show(btnVideoGetRole, !diamonds && ad && ad->HasAd(WatchVideoSite::观看视频获得机甲飞机) &&
+                              PanelVideoGetRole::CheckShowRoleI(ScreenRoleType()) != -1);
 }
 
 void PanelSelectRole::GetVideoAward() {

@@ -55,6 +55,7 @@ public:
     void BtnClickRole();
     void UpdateVideoBtn();
     void GetVideoAward();
+    void OnClickToVideoGetRole();
     void changeRoleShow(bool right);
 
     static void Register(eng::TypeBuilder<PanelSelectRole>& t);

@@ -1,16 +1,19 @@
 #include "game/garage/PanelSelectTank.h"
 
-#include "game/shop/PanelBuyRoleTips.h"
-
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
 #include "game/garage/PanelSelectChapter.h"
 #include "game/garage/PanelSelectPlane.h"
+#include "game/garage/PanelTryRoleByVideo.h"
 #include "game/level/PanelTeach.h"
 #include "game/services/ADControl.h"
 #include "game/services/Logment.h"
 #include "game/services/PageLog.h"
 #include "game/services/TarvicManager.h"
+#include "game/shop/PanelBuyRoleTips.h"
+#include "game/shop/PanelGiftVideo.h"
+#include "game/shop/PanelShowVideo.h"
+#include "game/shop/ShowGiftBox.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/UiMgr.h"
@@ -95,7 +98,9 @@ void PanelSelectTank::BtnBack() {
 }
 
 void PanelSelectTank::ShowPushGift() {
-    CheckTryRole();
+    if (!ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectTank) && !PanelShowVideo::OpenPanel() &&
+        !PanelGiftVideo::OpenPanel(RoleType::T_Tank))
+        CheckTryRole();
     if (ADControl* ad = ADControl::instance) ad->bePushVideoByTankDebirs = false;
 }
 
@@ -106,6 +111,6 @@ bool PanelSelectTank::CheckTryRole() {
     if (d->selectChapterI <= 4 || d->curPlayerI != 6 || d->_savePlayers.size() <= 6) return false;
     const Data::SavePlayer& rec = d->_savePlayers[6];
     if (rec.level > 0 || rec.beTryByVideo || ADControl::BXJJTryTimesByVideo() > 4) return false;
-    // The video trial is its own panel, which is not part of this build: nothing is offered.
-    return false;
+    PanelTryRoleByVideo::OpenPanel(RoleType::T_Tank, 6);
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Data.h"
 #include "game/garage/PanelGameSuccess.h"
+#include "game/garage/PropertyDetials.h"
 #include "game/garage/RoleCostData.h"
 #include "game/garage/SettleBtnContrl.h"
 #include "game/garage/SortCompent.h"
@@ -12,6 +13,8 @@
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelLevelGoalEndLess.h"
 #include "game/level/PanelTeach.h"
+#include "game/modes/PanelBattlePKGoal.h"
+#include "game/modes/PanelEndLessSettle.h"
 #include "game/services/ADControl.h"
 #include "game/shop/PaymentData.h"
 #include "game/ui/PanelShowTips.h"
@@ -76,6 +79,7 @@ void PanelUpdate::showDetials() {
     const RoleCostData* table = RoleCostData::self;
     const int maxLevel = table ? table->MaxLevel : 10;
     GameObject* up = btnUPLV ? &btnUPLV->gameObject() : nullptr;
+    if (PropertyDetials* details = propertyDetials.get()) details->showDetials(roleType, roleI);
     if (curRoleLv >= maxLevel) {
         if (up) up->SetActive(false);
         SetShown(btnMAXLV, false);
@@ -168,8 +172,11 @@ void PanelUpdate::showPanel() {
         if (GoalPush* p = PanelLevelGoal::self->goalPush.get()) p->showPushDetails();
     if (PanelLevelGoalEndLess::bePanelActive())
         if (GoalPush* p = PanelLevelGoalEndLess::self->goalPush.get()) p->showPushDetails();
+    if (PanelBattlePKGoal::bePanelActive())
+        if (GoalPush* p = PanelBattlePKGoal::self->goalPush.get()) p->showPushDetails();
     if (PanelGameSuccess::bePanelActive()) PanelGameSuccess::self->showSettlePushPay();
     if (PanelGameFail::bePanelActive()) PanelGameFail::self->showSettlePushPay();
+    if (PanelEndLessSettle::bePanelActive()) PanelEndLessSettle::self->showSettlePushPay();
 }
 
 void PanelUpdate::exitPanel() {
@@ -189,6 +196,7 @@ void PanelUpdate::BtnBack() {
 void PanelUpdate::Register(TypeBuilder<PanelUpdate>& t) {
     using P = PanelUpdate;
     t.base<PanelBase>()
+        .field("propertyDetials", &P::propertyDetials)
         .field("sortTF", &P::sortTF)
         .field("costMaxLv", &P::costMaxLv)
         .field("costUpLv", &P::costUpLv)

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class PropertyDetials;
 class ShowCostBtn;
 class SortCompent;
 
@@ -26,6 +27,8 @@ public:
     // Every opening asked for, in order (the trace of the pop-up).
     static std::vector<Opening> openings;
 
+    // The now and next attack, durability and combat power.
+    eng::Ref<PropertyDetials> propertyDetials;
     eng::Ref<SortCompent> sortTF;
     // The max-level price on each layout that has one.
     std::vector<eng::Ref<ShowCostBtn>> costMaxLv;

@@ -6,7 +6,7 @@
 struct GameShowData;
 
 // The facade's push module: ads, videos, banners and floating icons go to the ad module; the promotion wall
-// and native ads are not part of this build.
+// answers with no game and a native ad with a failure, as the module does on the phone.
 class Push {
 public:
     void Init();

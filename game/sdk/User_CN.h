@@ -1,8 +1,8 @@
 #pragma once
 #include "game/sdk/IUser.h"
 
-// The phone's user implementation: it starts the maker's Java SDK and reads the device locale; everything
-// else is not part of this build and answers with a neutral value after the not-implemented line.
+// The phone's user implementation: it starts the maker's Java SDK and reads the device locale; every other
+// operation logs the not-implemented line and answers with a neutral value, as the phone's SDK module does.
 class User_CN : public IUser {
 public:
     static constexpr const char* kAccountClass = "com.games.gp.sdks.account.GPSDK";

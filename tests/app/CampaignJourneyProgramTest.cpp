@@ -43,7 +43,7 @@ int Int(const std::map<std::string, std::string>& block, const std::string& key,
 
 // The garage's way to a chapter's goal panel: the tank garage's start, the plane garage's start, the map's start.
 std::string ToTheGoal() {
-    return Tap(kUi + "PanelSelectTank(Clone)/BtnStart") + "expect-panel PanelSelectPlane\nwait 1.5\n" +
+    return Tap(kUi + "PanelSelectTank(Clone)/BtnStart") + "expect-panel PanelSelectPlane\n" + DeclineOffers() +
            Tap(kUi + "PanelSelectPlane(Clone)/BtnStart") + "expect-panel PanelSelectChapter\nwait 1\n" +
            Tap(kUi + "PanelSelectChapter(Clone)/BtnStart") + "expect-panel Panellevelgoal\n";
 }
@@ -54,7 +54,7 @@ std::string PlayAndWin(int seconds) {
     return "play-to-clear " + std::to_string(seconds) +
            "\nexpect-win\nexpect-panel PanelSuccess\nexpect-panel PanelGiftVSTLW_0.1\nwait 0.5\n" +
            Tap(kUi + "PanelGiftVSTLW_0.1(Clone)/Frame/BtnBack") + "wait 6\n" +
-           Tap(kUi + "PanelSuccess(Clone)/Frame/BtnNext") + "expect-panel PanelSelectTank\nwait 1.5\n";
+           Tap(kUi + "PanelSuccess(Clone)/Frame/BtnNext") + "expect-panel PanelSelectTank\n" + DeclineOffers();
 }
 
 } // namespace
@@ -78,8 +78,8 @@ TEST(CampaignJourneyProgramTest, FromTheTitleScreenThroughTwoChaptersAndAnUpgrad
                           << Tap(tank + "BtnStrip/BtnUpdate") << "expect-panel PanelTankUpdate\nwait 1\n"
                           << Tap(up + "BtnStrip/BtnVideoToUpdate")
                           << "expect-toast 观看成功，免费升级了一次！\nwait 1\n"
-                          << Tap(up + "BtnBack") << "expect-panel PanelSelectTank\nwait 1.5\n"
-                          << keys << ToTheGoal() << PlayAndWin(600) << keys;
+                          << Tap(up + "BtnBack") << "expect-panel PanelSelectTank\n"
+                          << DeclineOffers() << keys << ToTheGoal() << PlayAndWin(600) << keys;
     const ProgramRun r =
         ProgramRun::Start("--data-dir " + ProgramRun::Quote(data) + " --script " + ProgramRun::Quote(script));
     ASSERT_EQ(r.code, 0) << r.out;

@@ -48,14 +48,10 @@ TEST(GarageJourneyProgramTest, FromTheTitleScreenThroughTheGarageToTheFirstChapt
                           << up
                           << "BtnBack\n"
                              "expect-panel PanelSelectTank\n"
-                             "wait 1.5\n"
-                             "tap "
-                          << tank
+                          << DeclineOffers() << "tap " << tank
                           << "BtnStart\n"
                              "expect-panel PanelSelectPlane\n"
-                             "wait 1.5\n"
-                             "tap "
-                          << kUi
+                          << DeclineOffers() << "tap " << kUi
                           << "PanelSelectPlane(Clone)/BtnStart\n"
                              "expect-panel PanelSelectChapter\n"
                              "wait 1\n"

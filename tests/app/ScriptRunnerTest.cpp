@@ -73,6 +73,27 @@ TEST(ScriptRunnerTest, UnlessObjectRunsItsCommandOnlyWhenNothingIsThere) {
     EXPECT_EQ(bad.error(), "line 1: unless-object takes an object path and a command");
 }
 
+TEST(ScriptRunnerTest, IfObjectRunsItsCommandOnlyWhenTheObjectIsThere) {
+    TestWorld w(TestWorldOptions::Fixtures());
+    ASSERT_TRUE(w.LoadScene("Test_Plain"));
+    ScriptRunner s;
+    s.LoadText("if-object Nobody fly away\n"
+               "if-object Menu frames 3\n"
+               "if-object Menu fly away\n");
+    int ticks = 0;
+    while (s.Tick(w.step())) {
+        w.Step();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(s.error(), "line 3: unknown command fly");
+
+    ScriptRunner bad;
+    bad.LoadText("if-object Menu\n");
+    EXPECT_FALSE(bad.Tick(w.step()));
+    EXPECT_EQ(bad.error(), "line 1: if-object takes an object path and a command");
+}
+
 TEST(ScriptRunnerTest, LoadRefusesAFolderAndAMissingFile) {
     TempDir dir;
     ScriptRunner s;

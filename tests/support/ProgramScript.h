@@ -11,13 +11,23 @@ inline std::string Tap(const std::string& path) {
     return "expect-object " + path + "\ntap " + path + "\n";
 }
 
+// Closes, as a player would, the offer a garage screen may push on arrival (a gift pack, a trial, a video gift).
+inline std::string DeclineOffers() {
+    std::string s = "wait 1.5\n";
+    for (const char* close : {"PanelGiftRole1CJ_30(Clone)/Frame/BtnBack", "PanelGiftRole2WD_30(Clone)/Frame/BtnBack",
+                              "PanelTryUseRole(Clone)/Frame/BtnBack", "PanelLoginVideo(Clone)/Frame/BtnBack",
+                              "PanelGiftVideo(Clone)/Frame/BtnBack", "PanelTryRoleByVideo(Clone)/Frame/BtnClose"})
+        s += "if-object " + kUi + close + " tap " + kUi + close + "\n";
+    return s + "wait 0.5\n";
+}
+
 // A fresh store's way from the start notice to the tank garage: the notice tapped away, the seven-day login a
 // fresh store shows closed unclaimed, the agreement ticked and Start tapped.
 inline std::string ToTheTankGarage() {
     return "expect-panel PanelBanHao\n" + Tap(kUi + "PanelBanHao(Clone)/BH/BtnStart") +
            "expect-panel PanelSevenLogin\nwait 0.5\n" + Tap(kUi + "PanelSevenLogin(Clone)/Frame/BtnBack") + "wait 1\n" +
            Tap(kUi + "PanelMainMenu(Clone)/Control/BtnSelect") + "wait 1\n" +
-           Tap(kUi + "PanelMainMenu(Clone)/BtnStart") + "expect-panel PanelSelectTank\nwait 1.5\n";
+           Tap(kUi + "PanelMainMenu(Clone)/BtnStart") + "expect-panel PanelSelectTank\n" + DeclineOffers();
 }
 
 // Position after the last needle when each is found after the previous one; npos once one is missing.

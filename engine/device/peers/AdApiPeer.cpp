@@ -46,6 +46,7 @@ AdApiPeer::Settings AdApiPeer::ParseSettings(const nlohmann::json& j) {
     s.loadDelay = j.value("loadDelay", s.loadDelay);
     s.playDelay = j.value("playDelay", s.playDelay);
     s.fill = j.value("fill", s.fill);
+    s.videoFill = j.value("videoFill", s.videoFill);
     s.playSuccess = j.value("playSuccess", s.playSuccess);
     s.answerLoads = j.value("answerLoads", s.answerLoads);
     s.bannerHeight = j.value("bannerHeight", s.bannerHeight);
@@ -186,7 +187,8 @@ void AdApiPeer::OnLoad(int poolType, const std::string& requests) {
         const std::string unit = Text(request, "unit");
         const std::string key = Text(request, "channel") + "_" + unit;
         auto fills = settings_.unitFill.find(unit);
-        const bool ok = fills != settings_.unitFill.end() ? fills->second : Draw(settings_.fill);
+        const double chance = poolType == 1 && settings_.videoFill >= 0.0 ? settings_.videoFill : settings_.fill;
+        const bool ok = fills != settings_.unitFill.end() ? fills->second : Draw(chance);
         if (ok) {
             if (std::none_of(loaded_.begin(), loaded_.end(), [&](const Loaded& l) { return l.key == key; }))
                 loaded_.push_back({key, unit, revert});

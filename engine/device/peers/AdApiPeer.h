@@ -34,6 +34,7 @@ public:
         float loadDelay = 0.f;    // until a requested unit reports its load
         float playDelay = 0.f;    // from the start of a show to its play result and close
         double fill = 1.0;        // chance that a load succeeds
+        double videoFill = -1.0;  // the same for rewarded videos (pool type 1); below 0: `fill`
         double playSuccess = 1.0; // chance that a shown ad plays to the end
         bool answerLoads = true;  // false: load requests are never answered (time-outs)
         int bannerHeight = 150;

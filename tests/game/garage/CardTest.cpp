@@ -5,10 +5,12 @@
 #include "game/garage/CardScrollView.h"
 #include "game/services/ADControl.h"
 #include "game/services/TarvicManager.h"
+#include "game/shop/PanelGameShop.h"
 #include "game/shop/PanelRMBTips.h"
 #include "game/ui/UiMgr.h"
 #include "tests/game/garage/CarportFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/UiDriver.h"
 
 #include <vector>
 
@@ -207,10 +209,13 @@ class CardShopTest : public CardTest {
 protected:
     void SetUp() override {
         CardTest::SetUp();
-        GameObject* go = w.Instantiate("Shop/CardScrollView", &UiMgr::self->uiCanvas->transform());
-        ASSERT_NE(go, nullptr);
-        shop = go->GetComponent<CardScrollView>();
-        w.Step();
+        // The card page is the shop's fourth tab.
+        PanelGameShop::OpenPanel();
+        ASSERT_TRUE(PanelGameShop::bePanelActive()) << w.log().Dump();
+        ASSERT_TRUE(UiDriver::ClickPath(w, "GameUI/UICanvas/Shop(Clone)/Frame/Titles/BtnCard")) << w.log().Dump();
+        w.Step(2);
+        shop = PanelGameShop::self->gameObject().GetComponentInChildren<CardScrollView>();
+        ASSERT_NE(shop, nullptr) << "the card tab shows the card page";
     }
     int OfferOf(int card, Constant::T_IitemType kind) const {
         for (size_t i = 0; i < shop->shopCardItemList.size(); ++i)

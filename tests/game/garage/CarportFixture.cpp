@@ -24,7 +24,7 @@ void CarportFixture::Boot() {
         Object::DontDestroyOnLoad(items);
     }
     garage = PanelCarport::self;
-    ASSERT_NE(garage, nullptr);
+    ASSERT_NE(garage, nullptr) << w.log().Dump();
     camera = garage->camerachange.get();
     tanks = garage->tankCarport.get();
     planes = garage->planeCarport.get();

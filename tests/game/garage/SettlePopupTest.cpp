@@ -1,6 +1,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/garage/PanelUpdate.h"
 #include "game/garage/PanelVideoGet.h"
+#include "game/garage/PropertyDetials.h"
 #include "game/garage/RoleCostData.h"
 #include "game/level/PanelGameRelive.h"
 #include "game/services/ADControl.h"
@@ -84,6 +85,22 @@ TEST_F(SettlePopupTest, ThePaidLevelUpChargesTheNextLevelsPrice) {
     EXPECT_EQ(data->_savePlayers[1].level, 3);
     EXPECT_EQ(data->saveCoin, 7);
     EXPECT_EQ(up()->curRoleLv, 3);
+}
+
+TEST_F(SettlePopupTest, ThePopupShowsTheNowAndNextNumbersAndTheirRiseWithALevel) {
+    Videos(false);
+    Own(RoleType::T_Tank, 1, 2);
+    data->saveCoin = 1000000;
+    PanelUpdate::OpenPanel(RoleType::T_Tank, 1, false);
+    const PropertyDetials* numbers = up()->propertyDetials.get();
+    ASSERT_NE(numbers, nullptr) << "the shipped pop-up has its numbers";
+    const std::string nextAttack = numbers->nextAttackNum->text;
+    const std::string nextWear = numbers->nextWearNum->text;
+    EXPECT_NE(numbers->nowAttackNum->text, nextAttack);
+    Tap(&up()->btnUPLV->gameObject());
+    ASSERT_EQ(data->_savePlayers[1].level, 3);
+    EXPECT_EQ(numbers->nowAttackNum->text, nextAttack) << "the next level is now";
+    EXPECT_EQ(numbers->nowWearNum->text, nextWear);
 }
 
 TEST_F(SettlePopupTest, AVehicleLevelledUpOverTheRevivePanelStaysBrokenForItsRevive) {

@@ -206,4 +206,15 @@ TEST_F(AdsLoaderTest, ResultForAnUnconfiguredUnitIsReportedAsAFailure) {
     EXPECT_EQ(Ids(L().readys(AdType::Video)), std::vector<std::string>{"a"});
 }
 
+// The device's own chance for rewarded videos: a phone that never fills a video still fills the other pools.
+TEST_F(AdsLoaderTest, TheDevicesVideoFillDecidesWhetherAVideoComesReady) {
+    UseDevice("");
+    peer->settings().fill = 1.0;
+    peer->settings().videoFill = 0.0;
+    StartWith(Config({Pool(1, {Entry("pa", "v", 1, 5, 30)}, 1, 1, 2), Pool(0, {Entry("pa", "i", 0, 5, 10)}, 1, 1, 2)}));
+    ASSERT_TRUE(StepUntil([] { return L().readys(AdType::AD).size() == 1; }));
+    Frames(5);
+    EXPECT_TRUE(L().readys(AdType::Video).empty());
+}
+
 } // namespace

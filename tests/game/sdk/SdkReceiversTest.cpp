@@ -232,3 +232,12 @@ TEST_F(SdkReceiversTest, GenericMessagesKeepStatusDataAndTheRest) {
     EXPECT_EQ(empty.status, -1);
     EXPECT_FALSE(empty.values);
 }
+
+// The boot scene holds the objects the Java side answers by name, and they stay through scene loads.
+TEST(SdkSceneReceivers, TheBootSceneHoldsTheNamedReceiversForTheWholeRun) {
+    TestWorld w;
+    ASSERT_TRUE(w.LoadScene("Boot"));
+    ASSERT_TRUE(w.LoadScene("Clear"));
+    for (const char* name : {"SarnAdResultCallback", "SarnPing", "VelkorSDK_StringCallback", "OnShareResult"})
+        EXPECT_NE(eng::GameObject::Find(name), nullptr) << name;
+}

@@ -5,6 +5,7 @@
 #include "game/services/PanelAge.h"
 #include "game/services/PanelBanHao.h"
 #include "game/shop/PanelOnlineReward.h"
+#include "game/shop/PanelShowVideo.h"
 #include "game/ui/MainMenuBtnControl.h"
 #include "game/ui/MainMenuInitAni.h"
 #include "game/ui/PanelMainMenu.h"
@@ -78,6 +79,9 @@ TEST_F(MainMenuTest, TheChainStartsWithTheNoticeOnceAndReturningSkipsTheIntro) {
     CloseNotice();
     menu->BtnStart();
     ASSERT_TRUE(PanelSelectTank::bePanelActive());
+    // The video gift the garage offers on opening is declined first.
+    w.RunFor(1.5f);
+    if (PanelShowVideo::bePanelActive()) PanelShowVideo::self->BtnBack();
     PanelSelectTank::self->BtnBack();
     w.Step(3);
     EXPECT_FALSE(PanelSelectTank::bePanelActive());

@@ -16,6 +16,7 @@
 #include "game/services/TarvicManager.h"
 #include "game/shop/PanelOnlineReward.h"
 #include "game/shop/PanelSevenLogin.h"
+#include "game/shop/PanelShowVideo.h"
 #include "game/shop/ShowGiftBox.h"
 #include "game/ui/MainMenuBtnControl.h"
 #include "game/ui/MainMenuInitAni.h"
@@ -225,9 +226,14 @@ TEST_F(TitleScreenTest, EachOpeningShowsTheIdAndAsksTheGiftPushOnceAfterTheIntro
     menu->BtnStart();
     EXPECT_TRUE(w.log().Contains(",目标界面-开始")); // its page record
     ASSERT_TRUE(PanelSelectTank::bePanelActive());
+    // The garage asks its own push on opening; its video gift is declined before going back.
+    w.RunFor(1.5f);
+    if (PanelShowVideo::bePanelActive()) PanelShowVideo::self->BtnBack();
     PanelSelectTank::self->BtnBack();
     w.Step(3);
-    EXPECT_EQ(ShowGiftBox::pushCalls.size(), 2u);
+    EXPECT_EQ(ShowGiftBox::pushCalls,
+              (std::vector<GiftBoxPathEnum>{GiftBoxPathEnum::Path_LoginClose, GiftBoxPathEnum::Path_SelectTank,
+                                            GiftBoxPathEnum::Path_LoginClose}));
     EXPECT_EQ(UiMgr::self->PanelAction.size(), 1u);
     EXPECT_FALSE(PanelBanHao::bePanelActive());
     EXPECT_TRUE(menu->initAni->initAniOver);
