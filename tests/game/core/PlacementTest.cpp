@@ -53,44 +53,10 @@ const std::map<std::string, std::string> kUnplacedBehaviours = {
     {"LogPage", "no page is counted"},
     {"PanelInAni", "no panel sets its action"},
     {"SDKLinkUI", "no scene needs the extra receiver"},
+    {"ResuceAnimal", "a marker whose counters nothing reads"},
+    {"Rival", "a marker with no fields that nothing reads"},
+    {"CountDown", "no screen enables it"},
 };
-
-// ---- Placed on other branches: delete this block when they are merged. ----
-const std::map<std::string, std::string> kPlacedElsewhere = {
-    // vehicles
-    {"AssistantSkill", "placed on another branch"},
-    {"AutoDestroy", "placed on another branch"},
-    {"CombShow", "placed on another branch"},
-    {"CreateSpawn", "placed on another branch"},
-    {"DeformationAnima", "placed on another branch"},
-    {"Delay", "placed on another branch"},
-    {"DelayAppear", "placed on another branch"},
-    {"DoAnimator", "placed on another branch"},
-    {"DoMove", "placed on another branch"},
-    {"DoMoveControl", "placed on another branch"},
-    {"FireBullet", "placed on another branch"},
-    {"NormalAttack", "placed on another branch"},
-    {"ParticleMirror", "placed on another branch"},
-    {"SetFirePointRotate", "placed on another branch"},
-    {"SetGunTFRotate", "placed on another branch"},
-    {"SetTurnRed", "placed on another branch"},
-    {"ShowOrHideEffect", "placed on another branch"},
-    {"ShowSkillEffect", "placed on another branch"},
-    {"Skill", "placed on another branch"},
-    {"SpawnBullet", "placed on another branch"},
-    // pool
-    {"BgMoveWithCamera", "placed on another branch"},
-    {"BossFly_Attack", "placed on another branch"},
-    {"CameraWeather", "placed on another branch"},
-    {"ChangeInCameraMove", "placed on another branch"},
-    {"ChangeTexture", "placed on another branch"},
-    {"CountDown", "placed on another branch"},
-    {"FollowByBody", "placed on another branch"},
-    {"ResuceAnimal", "placed on another branch"},
-    {"Rival", "placed on another branch"},
-    {"SetHTCameraAni", "placed on another branch"},
-};
-// ---- End of the block placed on other branches. ----
 
 // Panel templates no game code opens, with the reason.
 const std::map<std::string, std::string> kUnopenedPanels = {
@@ -198,7 +164,7 @@ TEST(Placement, EveryBehaviourIsPlacedByContentOrAddedByCode) {
         // behaviours.
         if (info->isStruct || !info->create || !game.contains(info->name)) continue;
         const bool reached = placed.contains(info->name) || added.contains(info->name);
-        const bool listed = kUnplacedBehaviours.contains(info->name) || kPlacedElsewhere.contains(info->name);
+        const bool listed = kUnplacedBehaviours.contains(info->name);
         if (!reached && !listed) unplaced.push_back(info->name);
         if (reached && listed) listedButPlaced.push_back(info->name);
     }
@@ -206,11 +172,10 @@ TEST(Placement, EveryBehaviourIsPlacedByContentOrAddedByCode) {
     std::sort(listedButPlaced.begin(), listedButPlaced.end());
     EXPECT_TRUE(unplaced.empty()) << "behaviours no shipped content places and no game code adds:" << Join(unplaced);
     EXPECT_TRUE(listedButPlaced.empty()) << "listed as unplaced, yet placed or added:" << Join(listedButPlaced);
-    for (const auto& list : {kUnplacedBehaviours, kPlacedElsewhere})
-        for (const auto& [name, reason] : list) {
-            EXPECT_TRUE(TypeRegistry::Find(name)) << name << " is listed but no such behaviour is registered";
-            EXPECT_FALSE(reason.empty()) << name << " is listed without a reason";
-        }
+    for (const auto& [name, reason] : kUnplacedBehaviours) {
+        EXPECT_TRUE(TypeRegistry::Find(name)) << name << " is listed but no such behaviour is registered";
+        EXPECT_FALSE(reason.empty()) << name << " is listed without a reason";
+    }
     // A base is one only while some registered type derives from it.
     for (const auto& [name, reason] : kUnplacedBehaviours) {
         if (reason != "a base class") continue;
