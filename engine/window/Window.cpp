@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -28,10 +31,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -58,16 +63,36 @@ Color ColorOfName(const std::string& name) {
                  0.25f + 0.55f * static_cast<float>((h >> 16) & 0xff) / 255.f, 1.f);
 }
 
+// Generated pictures of the world are drawn at this many pixels to a world unit.
+constexpr float kPixelsPerUnit = 48.f;
+
+// A picture of the world keeps its own colours: only a material's colour set on purpose tints it, and a
+// "_TintColor" flash (a hit) blends toward its colour by its alpha.
+Color PictureTint(const Renderer& r) {
+    Color c = Color::white();
+    for (const Material& m : r.materials) {
+        if (m.HasProperty(Material::kColor)) c = Multiply(c, m.color());
+        if (m.HasProperty("_TintColor")) {
+            const Color t = m.GetColor("_TintColor");
+            const float k = std::clamp(t.a, 0.f, 1.f) * 0.6f;
+            c = Color(c.r + (t.r - c.r) * k, c.g + (t.g - c.g) * k, c.b + (t.b - c.b) * k, c.a);
+        }
+    }
+    if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r)) c = Multiply(c, sr->color);
+    return c;
+}
+
 // Black on light shapes, white on dark ones.
 Color LabelColor(const Color& c) {
     const float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return lum > 0.55f ? Color(0.f, 0.f, 0.f, c.a) : Color(1.f, 1.f, 1.f, c.a);
 }
 
-// Whether a picture without art gets its object's name: only when it is large enough and says nothing itself.
+// Whether a picture without art gets its object's name: a button large enough that says nothing itself, whose
+// name is then all that tells what it does.
 bool WantsLabel(const GameObject& go, float w, float h) {
     if (w < 48.f || h < 18.f) return false;
-    if (go.GetComponent<Text>()) return false;
+    if (!go.GetComponent<Button>() || go.GetComponent<Text>()) return false;
     const Transform& t = go.transform();
     for (int i = 0; i < t.childCount(); ++i)
         if (const Transform* c = t.GetChild(i);
@@ -97,6 +122,17 @@ std::string StripTags(const std::string& s) {
     return out;
 }
 
+// The template an object was copied from: its name without the copy suffixes.
+std::string TemplateName(const std::string& name) {
+    std::string_view n(name);
+    const std::string_view suffix(ContentLoader::kCloneSuffix);
+    while (n.ends_with(suffix))
+        n.remove_suffix(suffix.size());
+    while (!n.empty() && n.back() == ' ')
+        n.remove_suffix(1);
+    return std::string(n);
+}
+
 struct ScreenRect {
     float x0, y0, x1, y1; // top-left origin, frame pixels
     float w() const { return x1 - x0; }
@@ -120,6 +156,11 @@ struct Window::Impl {
         bool used = false;
     };
     std::map<std::tuple<std::string, int, int, uint32_t>, CachedText> texts;
+    // Pictures by file, loaded on first use and kept while the window is open; null for a file that is not there.
+    std::unordered_map<std::string, SDL_Texture*> pictures;
+    // The world's and the UI's pictures by object name (and, for the UI, the template it stands in).
+    std::unordered_map<std::string, SDL_Texture*> named;
+    std::vector<std::string> fallbacks;
     bool sdlInit = false, ttfInit = false;
     bool fingerDown = false;
     SDL_Rect clip{};
@@ -130,6 +171,8 @@ struct Window::Impl {
             SDL_DestroyTexture(t.texture);
         for (auto& [s, f] : fonts)
             TTF_CloseFont(f);
+        for (auto& [k, t] : pictures)
+            if (t) SDL_DestroyTexture(t);
         if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -145,6 +188,86 @@ struct Window::Impl {
         if (!f) Log::Error("window: cannot open font " + fontFile + ": " + TTF_GetError());
         fonts[size] = f;
         return f;
+    }
+
+    SDL_Texture* Picture(const std::filesystem::path& file) {
+        auto it = pictures.find(file.string());
+        if (it != pictures.end()) return it->second;
+        SDL_Texture* tex = nullptr;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            if (SDL_Surface* s = IMG_Load(file.c_str())) {
+                tex = SDL_CreateTextureFromSurface(renderer, s);
+                SDL_FreeSurface(s);
+                if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            }
+            if (!tex) Log::Error("window: cannot load the picture ", file.string(), ": ", IMG_GetError());
+        }
+        pictures.emplace(file.string(), tex);
+        return tex;
+    }
+
+    // A sprite's picture: its texture's file among the generated textures.
+    SDL_Texture* SpritePicture(const Sprite& sprite) {
+        if (sprite.texture.empty()) return nullptr;
+        return Picture(Resources::ResourcesDir() / "Textures" / sprite.texture);
+    }
+
+    // A picture found by name: in the folder of its template first, then among the shared ones.
+    SDL_Texture* NamedPicture(const char* folder, const std::string& scope, const std::string& name) {
+        std::string key = std::string(folder) + '/' + scope + '/' + name;
+        auto it = named.find(key);
+        if (it != named.end()) return it->second;
+        const std::filesystem::path dir = Resources::ResourcesDir() / "Textures" / folder;
+        SDL_Texture* tex = scope.empty() ? nullptr : Picture(dir / scope / (name + ".png"));
+        if (!tex) tex = Picture(dir / (name + ".png"));
+        named.emplace(std::move(key), tex);
+        return tex;
+    }
+
+    void Copy(SDL_Texture* tex, const ScreenRect& r, const Color& c, bool flipX = false,
+              const SDL_Rect* src = nullptr) {
+        if (c.a <= 0.f || r.w() <= 0.f || r.h() <= 0.f) return;
+        const SDL_Color s = ToSdl(c);
+        SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
+        SDL_SetTextureAlphaMod(tex, s.a);
+        const SDL_FRect dst{r.x0, r.y0, r.w(), r.h()};
+        if (flipX)
+            SDL_RenderCopyExF(renderer, tex, src, &dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+        else
+            SDL_RenderCopyF(renderer, tex, src, &dst);
+    }
+
+    // A filled image drawn as far as it is filled: a bar cuts the picture, a radial fill is a pie of its colour.
+    void DrawFilled(const Image& img, SDL_Texture* tex, const ScreenRect& r, const Color& c) {
+        const float f = img.fillAmount();
+        if (f <= 0.f) return;
+        int tw = 0, th = 0;
+        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (img.fillMethod == Image::FillMethod::Horizontal) {
+            const float w = r.w() * f;
+            const bool fromRight = img.fillOrigin == 1;
+            const ScreenRect part =
+                fromRight ? ScreenRect{r.x1 - w, r.y0, r.x1, r.y1} : ScreenRect{r.x0, r.y0, r.x0 + w, r.y1};
+            if (!tex) return Fill(part, c);
+            const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * f)));
+            const SDL_Rect src{fromRight ? tw - sw : 0, 0, sw, th};
+            return Copy(tex, part, c, false, &src);
+        }
+        if (img.fillMethod == Image::FillMethod::Vertical) {
+            const float h = r.h() * f;
+            const bool fromTop = img.fillOrigin == 1;
+            const ScreenRect part =
+                fromTop ? ScreenRect{r.x0, r.y0, r.x1, r.y0 + h} : ScreenRect{r.x0, r.y1 - h, r.x1, r.y1};
+            if (!tex) return Fill(part, c);
+            const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * f)));
+            const SDL_Rect src{0, fromTop ? 0 : th - sh, tw, sh};
+            return Copy(tex, part, c, false, &src);
+        }
+        if (f >= 1.f) return tex ? Copy(tex, r, c) : Fill(r, c);
+        if (tex) Copy(tex, r, c);
+        Pie(r, tex ? Color(0.f, 0.f, 0.f, 0.45f * c.a) : c, tex ? 1.f - f : f,
+            tex ? !img.fillClockwise : img.fillClockwise);
     }
 
     ScreenRect Flip(float x0, float y0, float x1, float y1) const {
@@ -280,7 +403,7 @@ struct Window::Impl {
     void DrawWorld();
     void DrawUi();
     void DrawCanvas(Canvas& canvas);
-    void DrawNode(Transform& t, Canvas& sortingCanvas, float alpha);
+    void DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, const std::string& scope);
     ScreenRect RectOf(const RectTransform& rt) const;
 };
 
@@ -317,6 +440,8 @@ void Window::Impl::DrawWorld() {
         bool round;
         bool edgeOnly;
         const std::string* label;
+        SDL_Texture* picture;
+        bool flip;
     };
     std::vector<Item> items;
     struct Dots {
@@ -334,7 +459,6 @@ void Window::Impl::DrawWorld() {
         for (int i = 0; i < 8; ++i) {
             const Vector3 p((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
             const Vector3 s = cam->WorldToScreenPoint(p);
-            if (s.z < cam->nearClipPlane) return false;
             x0 = std::min(x0, s.x);
             x1 = std::max(x1, s.x);
             y0 = std::min(y0, s.y);
@@ -345,10 +469,23 @@ void Window::Impl::DrawWorld() {
         depth = z / 8.f;
         return out.x1 >= 0 && out.y1 >= 0 && out.x0 <= float(frameW) && out.y0 <= float(frameH);
     };
+    // A picture of the world faces right; one whose object looks the other way on screen is mirrored.
+    auto facesLeft = [&](const Transform& t) {
+        const Vector3 at = t.position();
+        return cam->WorldToScreenPoint(at + t.forward()).x < cam->WorldToScreenPoint(at).x - 1e-3f;
+    };
+    // An object inside a pictured one is part of that picture.
+    auto insidePicture = [&](const GameObject& go) {
+        int depth = 0;
+        for (const Transform* p = go.transform().parent(); p && depth < 4; p = p->parent(), ++depth)
+            if (NamedPicture("World", std::string(), TemplateName(p->gameObject().name()))) return true;
+        return false;
+    };
 
     for (GameObject* go : engine->AllObjects()) {
         if (!go->activeInHierarchy() || !cam->cullingMask.Contains(go->layer())) continue;
         Collider* collider = nullptr;
+        Renderer* firstRenderer = nullptr;
         bool hasRenderer = false;
         for (const auto& comp : go->components()) {
             if (auto* ps = dynamic_cast<ParticleSystem*>(comp.get())) {
@@ -356,17 +493,50 @@ void Window::Impl::DrawWorld() {
                     dots.push_back({ps->transform().position(), ps->particleCount(), ps->startColor});
             } else if (auto* col = dynamic_cast<Collider*>(comp.get())) {
                 if (col->enabled() && !collider) collider = col;
-            } else if (dynamic_cast<Renderer*>(comp.get())) {
+            } else if (auto* r = dynamic_cast<Renderer*>(comp.get())) {
                 hasRenderer = true;
+                if (!firstRenderer && r->enabled()) firstRenderer = r;
             }
         }
+        // The picture made for the object's template, over its body's bounds (or its own size without one),
+        // tinted by its material.
+        if (SDL_Texture* pic = NamedPicture("World", std::string(), TemplateName(go->name()))) {
+            Item it{firstRenderer ? firstRenderer->sortingOrder : 0,
+                    0.f,
+                    items.size(),
+                    {},
+                    firstRenderer ? PictureTint(*firstRenderer) : Color::white(),
+                    false,
+                    false,
+                    nullptr,
+                    pic,
+                    facesLeft(go->transform())};
+            Bounds b;
+            if (collider)
+                b = collider->bounds();
+            else if (firstRenderer)
+                b = firstRenderer->bounds();
+            else {
+                int tw = 0, th = 0;
+                SDL_QueryTexture(pic, nullptr, nullptr, &tw, &th);
+                const Vector3 scale = go->transform().lossyScale();
+                b = Bounds(go->transform().position(),
+                           Vector3(static_cast<float>(tw) / kPixelsPerUnit * std::fabs(scale.z),
+                                   static_cast<float>(th) / kPixelsPerUnit * std::fabs(scale.y),
+                                   static_cast<float>(tw) / kPixelsPerUnit * std::fabs(scale.z)));
+            }
+            if (project(b, it.rect, it.depth)) items.push_back(it);
+            continue;
+        }
+        if ((hasRenderer || collider) && insidePicture(*go)) continue;
         // The collider is the object's true outline when it has one.
         const bool round = collider && dynamic_cast<SphereCollider*>(collider) != nullptr;
         if (hasRenderer) {
             for (const auto& comp : go->components()) {
                 auto* r = dynamic_cast<Renderer*>(comp.get());
                 if (!r || !r->enabled()) continue;
-                Item it{r->sortingOrder, 0.f, items.size(), {}, Window::ShapeColor(*r), round, false, nullptr};
+                Item it{r->sortingOrder, 0.f,   items.size(), {},      Window::ShapeColor(*r),
+                        round,           false, nullptr,      nullptr, false};
                 if (!project(collider ? collider->bounds() : r->bounds(), it.rect, it.depth)) continue;
                 if (dynamic_cast<SpriteRenderer*>(r)) it.label = &go->name();
                 items.push_back(it);
@@ -375,7 +545,7 @@ void Window::Impl::DrawWorld() {
             // Without art the bodies are what there is to see; still areas (a trigger nothing moves) show only
             // their edge.
             const bool area = collider->isTrigger && !go->GetComponent<Rigidbody>();
-            Item it{0, 0.f, items.size(), {}, Window::ShapeColor(*go), round, area, nullptr};
+            Item it{0, 0.f, items.size(), {}, Window::ShapeColor(*go), round, area, nullptr, nullptr, false};
             if (!project(collider->bounds(), it.rect, it.depth)) continue;
             items.push_back(it);
         }
@@ -387,7 +557,9 @@ void Window::Impl::DrawWorld() {
         return a.seq < b.seq;
     });
     for (const Item& it : items) {
-        if (it.edgeOnly)
+        if (it.picture)
+            Copy(it.picture, it.rect, it.color, it.flip);
+        else if (it.edgeOnly)
             Outline(it.rect, it.color);
         else if (it.round)
             Ellipse(it.rect, it.color);
@@ -396,8 +568,10 @@ void Window::Impl::DrawWorld() {
             if (it.rect.w() >= 4.f && it.rect.h() >= 4.f)
                 Outline(it.rect, Color(it.color.r * 0.5f, it.color.g * 0.5f, it.color.b * 0.5f, it.color.a));
         }
-        if (it.label && it.rect.w() >= 60.f && it.rect.h() >= 18.f)
+        if (it.label && it.rect.w() >= 60.f && it.rect.h() >= 18.f) {
             DrawText(*it.label, 12, LabelColor(it.color), TextAnchor::MiddleCenter, it.rect);
+            fallbacks.push_back(*it.label);
+        }
     }
     for (const Dots& d : dots) {
         const Vector3 s = cam->WorldToScreenPoint(d.at);
@@ -441,16 +615,23 @@ void Window::Impl::DrawCanvas(Canvas& canvas) {
             if (g->ignoreParentGroups) break;
         }
     }
-    DrawNode(canvas.transform(), canvas, alpha);
+    DrawNode(canvas.transform(), canvas, alpha, std::string());
 }
 
-void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha) {
+void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, const std::string& parentScope) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
     if (auto* c = go.GetComponent<Canvas>(); c && c != &sortingCanvas && c->enabled() && c->sortingCanvas() == c)
         return; // drawn in its own turn
     if (auto* g = go.GetComponent<CanvasGroup>(); g && g->enabled())
         alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    // A copy of a template names the template its pictures were made for.
+    const std::string* scope = &parentScope;
+    std::string own;
+    if (go.name().ends_with(ContentLoader::kCloneSuffix)) {
+        own = TemplateName(go.name());
+        scope = &own;
+    }
     auto* rt = dynamic_cast<RectTransform*>(&t);
     bool clipped = false;
     for (const auto& comp : go.components()) {
@@ -460,32 +641,23 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha) {
         Color c = g->color;
         c.a *= alpha;
         if (auto* img = dynamic_cast<Image*>(g)) {
-            // There is no art: a picture reads as a shape of its own colour, named when there is room.
+            // Its sprite's picture, else one made for the object, else a shape of its colour.
             const Sprite* sprite = img->sprite.get();
-            const bool art = sprite && !sprite->texture.empty();
-            if (!art) c = Multiply(c, ColorOfName(sprite ? sprite->name : go.name()));
-            if (!art && c.a > 0.f && WantsLabel(go, r.w(), r.h())) labels.push_back({go.name(), r, LabelColor(c)});
-            if (img->type == Image::Type::Filled) {
-                const float f = img->fillAmount();
-                if (f <= 0.f) continue;
-                if (img->fillMethod == Image::FillMethod::Horizontal) {
-                    const float w = r.w() * f;
-                    Fill(img->fillOrigin == 1 ? ScreenRect{r.x1 - w, r.y0, r.x1, r.y1}
-                                              : ScreenRect{r.x0, r.y0, r.x0 + w, r.y1},
-                         c);
-                } else if (img->fillMethod == Image::FillMethod::Vertical) {
-                    const float h = r.h() * f;
-                    Fill(img->fillOrigin == 1 ? ScreenRect{r.x0, r.y0, r.x1, r.y0 + h}
-                                              : ScreenRect{r.x0, r.y1 - h, r.x1, r.y1},
-                         c);
-                } else if (f >= 1.f) {
-                    Fill(r, c);
-                } else {
-                    Pie(r, c, f, img->fillClockwise);
+            SDL_Texture* tex = sprite ? SpritePicture(*sprite) : nullptr;
+            if (!tex) tex = NamedPicture("UI", *scope, TemplateName(go.name()));
+            if (!tex) {
+                c = Multiply(c, ColorOfName(sprite ? sprite->name : go.name()));
+                if (c.a > 0.f && WantsLabel(go, r.w(), r.h())) {
+                    labels.push_back({go.name(), r, LabelColor(c)});
+                    fallbacks.push_back(go.name());
                 }
-            } else {
-                Fill(r, c);
             }
+            if (img->type == Image::Type::Filled)
+                DrawFilled(*img, tex, r, c);
+            else if (tex)
+                Copy(tex, r, c);
+            else
+                Fill(r, c);
         } else if (dynamic_cast<RawImage*>(g)) {
             Fill(r, c);
         } else if (auto* text = dynamic_cast<Text*>(g)) {
@@ -510,7 +682,7 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha) {
         DrawText(l.text, 14, l.color, TextAnchor::MiddleCenter, l.rect);
     labels.clear();
     for (int i = 0; i < t.childCount(); ++i)
-        if (Transform* child = t.GetChild(i)) DrawNode(*child, sortingCanvas, alpha);
+        if (Transform* child = t.GetChild(i)) DrawNode(*child, sortingCanvas, alpha, *scope);
     if (clipped) PopClip();
 }
 
@@ -667,6 +839,7 @@ void Window::Draw() {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     impl_->clipping = false;
     impl_->clipStack.clear();
+    impl_->fallbacks.clear();
     impl_->DrawWorld();
     impl_->DrawUi();
     impl_->ReleaseUnusedTexts();
@@ -677,6 +850,10 @@ void Window::Draw() {
     const SDL_FRect dst{v.x, v.y, v.width, v.height};
     SDL_RenderCopyF(impl_->renderer, impl_->frame, nullptr, &dst);
     SDL_RenderPresent(impl_->renderer);
+}
+
+const std::vector<std::string>& Window::fallbackLabels() const {
+    return impl_->fallbacks;
 }
 
 bool Window::SaveScreenshot(const std::string& file, std::string& error) {
