@@ -207,9 +207,9 @@ struct Window::Impl {
         return tex;
     }
 
-    // A sprite's picture: its texture's file among the generated textures.
+    // A sprite's picture: its texture's file among the textures, or one made for the sprite by its name.
     SDL_Texture* SpritePicture(const Sprite& sprite) {
-        if (sprite.texture.empty()) return nullptr;
+        if (sprite.texture.empty()) return NamedPicture("Sprites", std::string(), sprite.name);
         return Picture(Resources::ResourcesDir() / "Textures" / sprite.texture);
     }
 
@@ -421,7 +421,11 @@ ScreenRect Window::Impl::RectOf(const RectTransform& rt) const {
 }
 
 void Window::Impl::DrawWorld() {
+    // The main camera's view; without one (a garage's own camera), the one drawn last.
     Camera* cam = Camera::main();
+    if (!cam)
+        for (Camera* c : Camera::allCameras())
+            if (c && c->enabled() && c->gameObject().activeInHierarchy() && (!cam || c->depth > cam->depth)) cam = c;
     Engine* engine = Engine::Current();
     if (!cam || !engine) {
         Fill(ScreenRect{0, 0, float(frameW), float(frameH)}, Color(0.f, 0.f, 0.f, 1.f));
@@ -644,7 +648,13 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, co
             // Its sprite's picture, else one made for the object, else a shape of its colour.
             const Sprite* sprite = img->sprite.get();
             SDL_Texture* tex = sprite ? SpritePicture(*sprite) : nullptr;
-            if (!tex) tex = NamedPicture("UI", *scope, TemplateName(go.name()));
+            if (!tex) {
+                // An image named for what it is, or for what holds it ("Coins/Icon").
+                const std::string mine = TemplateName(go.name());
+                const Transform* parent = t.parent();
+                if (parent) tex = NamedPicture("UI", *scope, parent->gameObject().name() + "." + mine);
+                if (!tex) tex = NamedPicture("UI", *scope, mine);
+            }
             if (!tex) {
                 c = Multiply(c, ColorOfName(sprite ? sprite->name : go.name()));
                 if (c.a > 0.f && WantsLabel(go, r.w(), r.h())) {

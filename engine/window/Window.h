@@ -56,7 +56,8 @@ public:
     Rect viewport() const;
     std::optional<Vector2> WindowToScreen(int x, int y) const;
 
-    // Pictures come from assets/Resources/Textures/: a sprite's texture by its file name; an image without one by
+    // Pictures come from assets/Resources/Textures/: a sprite's texture by its file name (Sprites/<sprite>.png for a
+    // sprite that names none); an image without a sprite by
     // its object's name under UI/<template>/ or UI/; a world object by its template's name under World/, over its
     // body's bounds and mirrored when it looks left. What has none is drawn as a shape.
     // The colour a renderer's shape is filled with: its material's colour (a colour of its name without one),

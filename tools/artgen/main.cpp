@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -81,6 +82,7 @@ public:
         SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ren_, 0, 0, 0, 0);
         SDL_RenderClear(ren_);
+        view_ = SDL_Rect{0, 0, w_, h_};
     }
     ~Canvas() {
         SDL_DestroyRenderer(ren_);
@@ -88,8 +90,15 @@ public:
     }
     int w() const { return w_; }
     int h() const { return h_; }
-    float fw() const { return static_cast<float>(w_); }
-    float fh() const { return static_cast<float>(h_); }
+    float fw() const { return static_cast<float>(view_.w); }
+    float fh() const { return static_cast<float>(view_.h); }
+    // Draws into a part of the picture as if it were the whole.
+    void SetView(float x, float y, float w, float h) {
+        view_ = SDL_Rect{static_cast<int>(x), static_cast<int>(y), std::max(1, static_cast<int>(w)),
+                         std::max(1, static_cast<int>(h))};
+        SDL_RenderSetViewport(ren_, &view_);
+    }
+    void ResetView() { SetView(0, 0, static_cast<float>(w_), static_cast<float>(h_)); }
 
     void Rect(float x, float y, float w, float h, Rgba c) {
         SDL_SetRenderDrawColor(ren_, c.r, c.g, c.b, c.a);
@@ -116,15 +125,17 @@ public:
         }
         Poly(pts, c);
     }
+    // One convex outline, so that a see-through colour is even all over.
     void RoundRect(float x, float y, float w, float h, float r, Rgba c) {
-        r = std::min({r, w / 2, h / 2});
-        Rect(x + r, y, w - 2 * r, h, c);
-        Rect(x, y + r, r, h - 2 * r, c);
-        Rect(x + w - r, y + r, r, h - 2 * r, c);
-        Ellipse(x + r, y + r, r, r, c);
-        Ellipse(x + w - r, y + r, r, r, c);
-        Ellipse(x + r, y + h - r, r, r, c);
-        Ellipse(x + w - r, y + h - r, r, r, c);
+        r = std::max(0.f, std::min({r, w / 2, h / 2}));
+        std::vector<SDL_FPoint> pts;
+        const float cx[4] = {x + w - r, x + r, x + r, x + w - r}, cy[4] = {y + r, y + r, y + h - r, y + h - r};
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i <= 6; ++i) {
+                const float a = std::numbers::pi_v<float> / 2 * (static_cast<float>(k) + static_cast<float>(i) / 6);
+                pts.push_back({cx[k] + r * std::cos(a), cy[k] - r * std::sin(a)});
+            }
+        Poly(pts, c);
     }
     void Star(float cx, float cy, float r, Rgba c) {
         std::vector<SDL_FPoint> outer;
@@ -201,6 +212,7 @@ private:
         return f;
     }
     int w_, h_;
+    SDL_Rect view_{};
     SDL_Surface* surf_;
     SDL_Renderer* ren_;
 };
@@ -311,6 +323,18 @@ void Plane(Canvas& c, Rgba body) {
            Shade(body, 0.7f));                                                 // wing
     c.Ellipse(W * 0.68f, H * 0.42f, W * 0.1f, H * 0.08f, Rgba{150, 220, 255}); // canopy
     c.Rect(W * 0.95f, H * 0.25f, W * 0.03f, H * 0.5f, Rgba{60, 60, 60});       // propeller
+}
+
+void TankOn(Canvas& c, float x, float y, float w, float h, Rgba body) {
+    c.SetView(x, y, w, h);
+    Tank(c, body, false);
+    c.ResetView();
+}
+
+void PlaneOn(Canvas& c, float x, float y, float w, float h, Rgba body) {
+    c.SetView(x, y, w, h);
+    Plane(c, body);
+    c.ResetView();
 }
 
 struct MonsterLook {
@@ -512,6 +536,119 @@ struct Generator {
         Write(c, out / texture);
     }
 
+    // A sprite file that names no texture gets one by its own name under Sprites/.
+    void PlainSpritePicture(const std::string& path, const json& sprite) {
+        float w = 64, h = 64;
+        if (sprite.contains("size") && sprite["size"].is_array() && sprite["size"].size() == 2) {
+            w = std::max(4.f, sprite["size"][0].get<float>());
+            h = std::max(4.f, sprite["size"][1].get<float>());
+        }
+        const float k = std::min(1.f, 256.f / std::max(w, h));
+        Canvas c(std::max(4, static_cast<int>(std::lround(w * k))), std::max(4, static_cast<int>(std::lround(h * k))));
+        const std::string stem = fs::path(path).filename().string();
+        const float W = c.fw(), H = c.fh();
+        auto has = [&](const char* s) { return stem.find(s) != std::string::npos; };
+        if (path.starts_with("UI/Chapters/")) {
+            const Rgba ring = has("Locked")    ? Rgba{90, 90, 95}
+                              : has("Cleared") ? Rgba{250, 200, 50}
+                                               : Rgba{250, 130, 40};
+            c.Ellipse(W / 2, H / 2, W / 2, H / 2, Shade(ring, 0.55f));
+            c.Ellipse(W / 2, H / 2, W * 0.42f, H * 0.42f, ring);
+            if (has("Cleared")) c.Star(W / 2, H * 0.2f, std::min(W, H) * 0.16f, Rgba{255, 255, 200});
+            if (has("Locked")) c.Text("锁", 0, H * 0.55f, W, H * 0.3f, Rgba{220, 220, 220}, true);
+        } else if (Icon(c, stem, 0, 0, W, H)) {
+        } else if (has("HpFillWarning")) {
+            c.Rect(0, 0, W, H, Rgba{230, 50, 40});
+        } else if (has("HpFillAlly")) {
+            c.Rect(0, 0, W, H, Rgba{60, 150, 240});
+        } else if (has("HpFill") || has("LabelHpFill")) {
+            c.Rect(0, 0, W, H, Rgba{70, 210, 70});
+            c.Rect(0, 0, W, H * 0.35f, Rgba{150, 240, 140});
+        } else if (has("HpTrail")) {
+            c.Rect(0, 0, W, H, Rgba{250, 170, 60});
+        } else if (has("HpBack") || has("LabelHpBack") || has("HeadHp")) {
+            c.Rect(0, 0, W, H, Rgba{25, 25, 30});
+            c.Rect(1, 1, W - 2, H - 2, Rgba{60, 55, 60});
+        } else if (has("Head_Tank") || has("HeadTank") || has("RewardTank")) {
+            c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{40, 60, 40});
+            TankOn(c, W * 0.1f, H * 0.25f, W * 0.8f, H * 0.5f, Rgba{110, 150, 70});
+        } else if (has("HeadPlane") || has("RewardPlane")) {
+            c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{40, 50, 80});
+            PlaneOn(c, W * 0.1f, H * 0.25f, W * 0.8f, H * 0.5f, Rgba{150, 170, 220});
+        } else if (has("HeadAngle")) {
+            c.Poly({{0, H * 0.2f}, {W, H / 2}, {0, H * 0.8f}}, Rgba{255, 220, 80});
+        } else if (has("Gift")) {
+            const Rgba box = ColorOf(stem);
+            c.Rect(W * 0.1f, H * 0.35f, W * 0.8f, H * 0.6f, box);
+            c.Rect(W * 0.05f, H * 0.25f, W * 0.9f, H * 0.15f, Shade(box, 1.2f));
+            c.Rect(W * 0.44f, H * 0.25f, W * 0.12f, H * 0.7f, Rgba{250, 220, 70});
+            c.Ellipse(W * 0.38f, H * 0.18f, W * 0.1f, H * 0.08f, Rgba{250, 220, 70});
+            c.Ellipse(W * 0.62f, H * 0.18f, W * 0.1f, H * 0.08f, Rgba{250, 220, 70});
+        } else if (has("Praise_")) {
+            std::string text = Label("tips", stem);
+            c.Text(text.empty() ? "好!" : text, 0, 0, W, H, Rgba{255, 220, 60}, true);
+        } else {
+            c.RoundRect(0, 0, W, H, std::min(W, H) * 0.2f, Rgba{40, 36, 50, 220});
+            c.RoundRect(2, 2, W - 4, H - 4, std::min(W, H) * 0.18f, Rgba{80, 72, 100, 220});
+        }
+        Write(c, out / "Sprites" / (stem + ".png"));
+    }
+
+    // Tank0..Tank9 and Plane0..Plane9 name the player's vehicles.
+    static bool IsVehicle(const std::string& name) {
+        for (const char* p : {"Tank", "Plane"})
+            if (name.size() == std::strlen(p) + 1 && name.starts_with(p) &&
+                std::isdigit(static_cast<unsigned char>(name.back())))
+                return true;
+        return false;
+    }
+    static Rgba VehicleColor(const std::string& name) {
+        if (name.find("Plane") != std::string::npos)
+            return Rgba{static_cast<uint8_t>(120 + Hash(name) % 100), 150, 200};
+        return Shade(Rgba{110, 140, 70}, 0.7f + 0.6f * static_cast<float>(Hash(name) % 100) / 100.f);
+    }
+    // A vehicle kept to its own shape inside a box.
+    static void VehicleOn(Canvas& c, const std::string& name, float x, float y, float w, float h) {
+        const bool plane = name.find("Plane") != std::string::npos;
+        const float aspect = plane ? 1.5f : 2.f;
+        float vw = w, vh = w / aspect;
+        if (vh > h) vh = h, vw = h * aspect;
+        if (plane)
+            PlaneOn(c, x + (w - vw) / 2, y + (h - vh) / 2, vw, vh, VehicleColor(name));
+        else
+            TankOn(c, x + (w - vw) / 2, y + (h - vh) / 2, vw, vh, VehicleColor(name));
+    }
+
+    // A picture the table gives to an image by its template and name.
+    std::string ImageLook(const std::string& tmpl, const std::string& name) const {
+        const auto& t = labels["images"];
+        if (t.contains(tmpl + "/" + name)) return t[tmpl + "/" + name].get<std::string>();
+        if (t.contains(name)) return t[name].get<std::string>();
+        return {};
+    }
+
+    void LookPicture(Canvas& c, const std::string& look) {
+        const float W = c.fw(), H = c.fh();
+        if (look == "glow") {
+            c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{255, 240, 150, 50});
+            c.Ellipse(W / 2, H / 2, W * 0.35f, H * 0.35f, Rgba{255, 250, 200, 50});
+        } else if (look == "clear") {
+        } else if (look == "tick") {
+            Tick(c, 0, 0, W, H);
+        } else if (look == "hand") {
+            // A pointing hand: a palm with one finger up, light with a dark edge.
+            c.RoundRect(W * 0.22f, H * 0.45f, W * 0.56f, H * 0.5f, W * 0.15f, Rgba{60, 40, 30});
+            c.RoundRect(W * 0.4f, H * 0.02f, W * 0.22f, H * 0.6f, W * 0.1f, Rgba{60, 40, 30});
+            c.RoundRect(W * 0.25f, H * 0.48f, W * 0.5f, H * 0.44f, W * 0.13f, Rgba{255, 225, 190});
+            c.RoundRect(W * 0.43f, H * 0.05f, W * 0.16f, H * 0.55f, W * 0.08f, Rgba{255, 225, 190});
+        } else if (look.starts_with("text:")) {
+            c.Text(look.substr(5), 0, 0, W, H, Rgba{255, 230, 120}, true, H * 0.6f);
+        } else if (look.starts_with("logo:")) {
+            c.RoundRect(0, H * 0.1f, W, H * 0.8f, H * 0.2f, Rgba{60, 40, 30, 200});
+            c.Text(look.substr(5), 0, 0, W, H, Rgba{255, 200, 60}, true, H * 0.6f);
+        }
+    }
+
     static Rgba DigitColor(const std::string& style) {
         static const std::map<std::string, Rgba> styles = {{"White", {255, 255, 255}},
                                                            {"Yellow", {255, 214, 40}},
@@ -583,7 +720,8 @@ struct Generator {
 
     // ---- images without sprites ----
 
-    void UiPictures(const std::string& tmpl, const json& node) {
+    void UiPictures(const std::string& tmpl, const json& node, std::pair<float, float> parent = {960.f, 540.f},
+                    const std::string& parentName = std::string()) {
         if (!node.is_object()) return;
         const std::string name = node.value("name", "");
         bool image = false, button = false, sprite = false;
@@ -597,18 +735,29 @@ struct Generator {
                 }
                 if (type == "Button") button = true;
             }
+        const auto [w, h] = RectSize(node, parent);
         if (image && !sprite && !name.empty()) {
-            auto [w, h] = RectSize(node);
             const fs::path file = out / "UI" / tmpl / (name + ".png");
             if (w > 0 && h > 0) {
                 const float k = std::min(1.f, 256.f / std::max(w, h));
                 const int iw = std::max(4, static_cast<int>(std::lround(w * k)));
                 const int ih = std::max(4, static_cast<int>(std::lround(h * k)));
                 Canvas c(iw, ih);
-                const bool says = button && SaysSomething(node);
-                if (!says && Icon(c, name, 0, 0, c.fw(), c.fh())) {
+                const bool says = HasText(node);
+                const std::string look = ImageLook(tmpl, name);
+                if (IsVehicle(name)) {
+                    VehicleOn(c, name, 0, 0, c.fw(), c.fh());
                     Write(c, file);
-                } else if (button && !says) {
+                } else if (!look.empty()) {
+                    LookPicture(c, look);
+                    Write(c, file);
+                } else if (!says && Icon(c, name, 0, 0, c.fw(), c.fh())) {
+                    Write(c, file);
+                } else if (!says && !button && !parentName.empty() && Icon(c, parentName, 0, 0, c.fw(), c.fh())) {
+                    // A generic name ("Icon") takes its kind from what holds it ("Coins/Icon").
+                    Write(c, out / "UI" / tmpl / (parentName + "." + name + ".png"));
+                } else if (button && !says && (w * h < 0.4f * 960.f * 540.f || name == "BgBtn")) {
+                    // (A text-less button over most of the screen catches taps and shows nothing.)
                     ButtonPicture(c, tmpl, name);
                     Write(c, file);
                 }
@@ -616,28 +765,36 @@ struct Generator {
         }
         if (node.contains("children") && node["children"].is_array())
             for (const auto& ch : node["children"])
-                UiPictures(tmpl, ch);
+                UiPictures(tmpl, ch, {w, h}, name);
     }
 
-    // Whether a node or what it holds shows a text of its own.
-    static bool SaysSomething(const json& node) {
+    // Whether a node or what it holds has a text of its own (filled in by the game when empty here).
+    static bool HasText(const json& node) {
         if (node.contains("components") && node["components"].is_array())
             for (const auto& c : node["components"])
-                if (c.is_object() && c.value("type", "") == "Text" && !c.value("text", std::string()).empty())
-                    return true;
+                if (c.is_object() && c.value("type", "") == "Text") return true;
         if (node.contains("children") && node["children"].is_array())
             for (const auto& ch : node["children"])
-                if (SaysSomething(ch)) return true;
+                if (HasText(ch)) return true;
         return false;
     }
 
-    // A rect's fixed size; none for one stretched between its anchors.
-    static std::pair<float, float> RectSize(const json& node) {
-        if (!node.contains("rect") || !node["rect"].is_object()) return {0.f, 0.f};
+    // A rect's size: fixed, or its parent's share between its anchors plus its size.
+    static std::pair<float, float> RectSize(const json& node, std::pair<float, float> parent) {
+        if (!node.contains("rect") || !node["rect"].is_object()) return parent;
         const json& r = node["rect"];
-        if (r.contains("anchorMin") && r.contains("anchorMax") && r["anchorMin"] != r["anchorMax"]) return {0.f, 0.f};
-        if (!r.contains("size") || !r["size"].is_array() || r["size"].size() != 2) return {100.f, 100.f};
-        return {r["size"][0].get<float>(), r["size"][1].get<float>()};
+        auto two = [](const json& j, float a, float b) {
+            if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+                return std::make_pair(j[0].get<float>(), j[1].get<float>());
+            return std::make_pair(a, b);
+        };
+        auto size = two(r.value("size", json()), 100.f, 100.f);
+        if (r.contains("anchorMin") && r.contains("anchorMax")) {
+            const auto mn = two(r["anchorMin"], 0.5f, 0.5f), mx = two(r["anchorMax"], 0.5f, 0.5f);
+            size.first += (mx.first - mn.first) * parent.first;
+            size.second += (mx.second - mn.second) * parent.second;
+        }
+        return {std::max(0.f, size.first), std::max(0.f, size.second)};
     }
 
     void ButtonPicture(Canvas& c, const std::string& tmpl, const std::string& name) {
@@ -648,7 +805,6 @@ struct Generator {
             // A chapter on the map: a round marker with its number.
             c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{120, 70, 30});
             c.Ellipse(W / 2, H / 2, W * 0.42f, H * 0.42f, Rgba{240, 180, 60});
-            c.Text(name.substr(7), 0, 0, W, H, Rgba{255, 255, 255}, true, H * 0.5f);
             return;
         }
         if (name == "BgBtn" || name == "BtnTouch") {
@@ -802,13 +958,13 @@ struct Generator {
         const float W = c.fw(), H = c.fh();
         switch (kind) {
         case Kind::Tank:
-            Tank(c, Shade(Rgba{110, 140, 70}, 0.7f + 0.6f * static_cast<float>(Hash(name) % 100) / 100.f), false);
+            Tank(c, VehicleColor(name.starts_with("UiRole_") ? name.substr(7) : name), false);
             break;
         case Kind::Companion:
             Tank(c, Rgba{70, 120, 190}, true);
             break;
         case Kind::Plane:
-            Plane(c, Rgba{static_cast<uint8_t>(120 + Hash(name) % 100), 150, 200});
+            Plane(c, VehicleColor(name.starts_with("UiRole_") ? name.substr(7) : name));
             break;
         case Kind::Monster:
             MonsterPicture(c, name, col);
@@ -946,9 +1102,11 @@ struct Generator {
             const bool scene = f.parent_path() == assets / "scenes";
             std::string path = scene ? std::string() : fs::relative(f, Res()).replace_extension().generic_string();
             if (!scene && path.starts_with("Textures/")) continue;
-            if (j.contains("sprite") && j["sprite"].is_object() && j["sprite"].contains("texture") &&
-                j["sprite"]["texture"].is_string()) {
-                SpritePicture(path, j["sprite"]);
+            if (j.contains("sprite") && j["sprite"].is_object()) {
+                if (j["sprite"].contains("texture") && j["sprite"]["texture"].is_string())
+                    SpritePicture(path, j["sprite"]);
+                else
+                    PlainSpritePicture(path, j["sprite"]);
                 continue;
             }
             if (scene) {
