@@ -158,6 +158,8 @@ struct Window::Impl {
     std::map<std::tuple<std::string, int, int, uint32_t>, CachedText> texts;
     // Pictures by file, loaded on first use and kept while the window is open; null for a file that is not there.
     std::unordered_map<std::string, SDL_Texture*> pictures;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> surfaces;
+    std::unordered_map<SDL_Texture*, SDL_Texture*> mirrored;
     // The world's and the UI's pictures by object name (and, for the UI, the template it stands in).
     std::unordered_map<std::string, SDL_Texture*> named;
     std::vector<std::string> fallbacks;
@@ -173,6 +175,10 @@ struct Window::Impl {
             TTF_CloseFont(f);
         for (auto& [k, t] : pictures)
             if (t) SDL_DestroyTexture(t);
+        for (auto& [t, m] : mirrored)
+            if (m) SDL_DestroyTexture(m);
+        for (auto& [t, s] : surfaces)
+            SDL_FreeSurface(s);
         if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -197,14 +203,47 @@ struct Window::Impl {
         std::error_code ec;
         if (std::filesystem::is_regular_file(file, ec)) {
             if (SDL_Surface* s = IMG_Load(file.c_str())) {
-                tex = SDL_CreateTextureFromSurface(renderer, s);
+                if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                    tex = SDL_CreateTextureFromSurface(renderer, argb);
+                    if (tex) {
+                        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                        surfaces[tex] = argb;
+                    } else {
+                        SDL_FreeSurface(argb);
+                    }
+                }
                 SDL_FreeSurface(s);
-                if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             }
             if (!tex) Log::Error("window: cannot load the picture ", file.string(), ": ", IMG_GetError());
         }
         pictures.emplace(file.string(), tex);
         return tex;
+    }
+
+    // The picture turned left to right, made once: the software renderer mirrors a copy slowly.
+    SDL_Texture* Mirrored(SDL_Texture* tex) {
+        auto it = mirrored.find(tex);
+        if (it != mirrored.end()) return it->second;
+        SDL_Texture* out = nullptr;
+        auto s = surfaces.find(tex);
+        if (s != surfaces.end()) {
+            SDL_Surface* src = s->second;
+            if (SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                for (int y = 0; y < src->h; ++y) {
+                    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                                         static_cast<ptrdiff_t>(y) * src->pitch);
+                    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m->pixels) +
+                                                           static_cast<ptrdiff_t>(y) * m->pitch);
+                    for (int x = 0; x < src->w; ++x)
+                        to[x] = from[src->w - 1 - x];
+                }
+                out = SDL_CreateTextureFromSurface(renderer, m);
+                if (out) SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+                SDL_FreeSurface(m);
+            }
+        }
+        mirrored.emplace(tex, out);
+        return out;
     }
 
     // A sprite's picture: its texture's file among the textures, or one made for the sprite by its name.
@@ -231,11 +270,15 @@ struct Window::Impl {
         const SDL_Color s = ToSdl(c);
         SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
         SDL_SetTextureAlphaMod(tex, s.a);
+        if (flipX && !src) {
+            if (SDL_Texture* m = Mirrored(tex)) {
+                SDL_SetTextureColorMod(m, s.r, s.g, s.b);
+                SDL_SetTextureAlphaMod(m, s.a);
+                tex = m;
+            }
+        }
         const SDL_FRect dst{r.x0, r.y0, r.w(), r.h()};
-        if (flipX)
-            SDL_RenderCopyExF(renderer, tex, src, &dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
-        else
-            SDL_RenderCopyF(renderer, tex, src, &dst);
+        SDL_RenderCopyF(renderer, tex, src, &dst);
     }
 
     // A filled image drawn as far as it is filled: a bar cuts the picture, a radial fill is a pie of its colour.
@@ -629,10 +672,10 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, co
         return; // drawn in its own turn
     if (auto* g = go.GetComponent<CanvasGroup>(); g && g->enabled())
         alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-    // A copy of a template names the template its pictures were made for.
+    // A copy of a template (or a panel, a canvas of its own) names the template its pictures were made for.
     const std::string* scope = &parentScope;
     std::string own;
-    if (go.name().ends_with(ContentLoader::kCloneSuffix)) {
+    if (go.name().ends_with(ContentLoader::kCloneSuffix) || go.GetComponent<Canvas>()) {
         own = TemplateName(go.name());
         scope = &own;
     }

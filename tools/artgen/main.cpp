@@ -743,13 +743,18 @@ struct Generator {
                 const int iw = std::max(4, static_cast<int>(std::lround(w * k)));
                 const int ih = std::max(4, static_cast<int>(std::lround(h * k)));
                 Canvas c(iw, ih);
-                const bool says = HasText(node);
+                // A button says what it does with a text of its own or of a child; other images hold texts anywhere.
+                const bool says = button ? OwnText(node) : HasText(node);
+                const bool labelled = button && !says && ButtonLabel(tmpl, name).has_value();
                 const std::string look = ImageLook(tmpl, name);
                 if (IsVehicle(name)) {
                     VehicleOn(c, name, 0, 0, c.fw(), c.fh());
                     Write(c, file);
                 } else if (!look.empty()) {
                     LookPicture(c, look);
+                    Write(c, file);
+                } else if (labelled && (w * h < 0.4f * 960.f * 540.f || name == "BgBtn")) {
+                    ButtonPicture(c, tmpl, name);
                     Write(c, file);
                 } else if (!says && Icon(c, name, 0, 0, c.fw(), c.fh())) {
                     Write(c, file);
@@ -766,6 +771,20 @@ struct Generator {
         if (node.contains("children") && node["children"].is_array())
             for (const auto& ch : node["children"])
                 UiPictures(tmpl, ch, {w, h}, name);
+    }
+
+    static bool OwnText(const json& node) {
+        auto texty = [](const json& n) {
+            if (n.contains("components") && n["components"].is_array())
+                for (const auto& c : n["components"])
+                    if (c.is_object() && c.value("type", "") == "Text") return true;
+            return false;
+        };
+        if (texty(node)) return true;
+        if (node.contains("children") && node["children"].is_array())
+            for (const auto& ch : node["children"])
+                if (ch.is_object() && ch.value("active", true) && texty(ch)) return true;
+        return false;
     }
 
     // Whether a node or what it holds has a text of its own (filled in by the game when empty here).
