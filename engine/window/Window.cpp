@@ -122,12 +122,10 @@ std::string StripTags(const std::string& s) {
     return out;
 }
 
-// The template an object was copied from: its name without the copy suffixes.
+// The template an object was copied from: its name before the copy suffix (and the number a pool puts after it).
 std::string TemplateName(const std::string& name) {
-    std::string_view n(name);
-    const std::string_view suffix(ContentLoader::kCloneSuffix);
-    while (n.ends_with(suffix))
-        n.remove_suffix(suffix.size());
+    const size_t at = name.find(ContentLoader::kCloneSuffix);
+    std::string_view n(name.data(), at == std::string::npos ? name.size() : at);
     while (!n.empty() && n.back() == ' ')
         n.remove_suffix(1);
     return std::string(n);
@@ -177,6 +175,8 @@ struct Window::Impl {
             if (t) SDL_DestroyTexture(t);
         for (auto& [t, m] : mirrored)
             if (m) SDL_DestroyTexture(m);
+        for (auto& [k, t] : sized)
+            if (t) SDL_DestroyTexture(t);
         for (auto& [t, s] : surfaces)
             SDL_FreeSurface(s);
         if (frame) SDL_DestroyTexture(frame);
@@ -238,8 +238,12 @@ struct Window::Impl {
                         to[x] = from[src->w - 1 - x];
                 }
                 out = SDL_CreateTextureFromSurface(renderer, m);
-                if (out) SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-                SDL_FreeSurface(m);
+                if (out) {
+                    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+                    surfaces[out] = m;
+                } else {
+                    SDL_FreeSurface(m);
+                }
             }
         }
         mirrored.emplace(tex, out);
@@ -264,6 +268,55 @@ struct Window::Impl {
         return tex;
     }
 
+    // A world object's picture by its own name, remembered so that a frame of many objects makes no new strings.
+    std::unordered_map<std::string, SDL_Texture*> worldByName;
+    SDL_Texture* WorldPicture(const std::string& objectName) {
+        auto it = worldByName.find(objectName);
+        if (it != worldByName.end()) return it->second;
+        SDL_Texture* tex = NamedPicture("World", std::string(), TemplateName(objectName));
+        if (worldByName.size() > 4096) worldByName.clear();
+        worldByName.emplace(objectName, tex);
+        return tex;
+    }
+
+    // Pictures scaled to the size they are drawn at, made once: the software renderer copies a picture of the
+    // right size much faster than it scales one.
+    struct SizedKey {
+        SDL_Texture* tex;
+        int w, h;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedHash {
+        size_t operator()(const SizedKey& k) const {
+            return std::hash<const void*>{}(k.tex) ^ (static_cast<size_t>(k.w) * 73856093u) ^
+                   (static_cast<size_t>(k.h) * 19349663u);
+        }
+    };
+    std::unordered_map<SizedKey, SDL_Texture*, SizedHash> sized;
+    SDL_Texture* Sized(SDL_Texture* tex, int w, int h) {
+        const SizedKey key{tex, w, h};
+        auto it = sized.find(key);
+        if (it != sized.end()) return it->second;
+        SDL_Texture* out = nullptr;
+        auto s = surfaces.find(tex);
+        if (s != surfaces.end() && w > 0 && h > 0 && w * h <= 512 * 512) {
+            if (SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                SDL_SetSurfaceBlendMode(s->second, SDL_BLENDMODE_NONE);
+                SDL_BlitScaled(s->second, nullptr, m, nullptr);
+                out = SDL_CreateTextureFromSurface(renderer, m);
+                if (out) SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+                SDL_FreeSurface(m);
+            }
+        }
+        if (sized.size() > 2048) {
+            for (auto& [k, t] : sized)
+                if (t) SDL_DestroyTexture(t);
+            sized.clear();
+        }
+        sized.emplace(key, out);
+        return out;
+    }
+
     void Copy(SDL_Texture* tex, const ScreenRect& r, const Color& c, bool flipX = false,
               const SDL_Rect* src = nullptr) {
         if (c.a <= 0.f || r.w() <= 0.f || r.h() <= 0.f) return;
@@ -276,6 +329,24 @@ struct Window::Impl {
                 SDL_SetTextureAlphaMod(m, s.a);
                 tex = m;
             }
+        }
+        if (!src) {
+            // Whole pictures go at whole pixels, from a copy of their drawn size.
+            const int x = static_cast<int>(std::lround(r.x0)), y = static_cast<int>(std::lround(r.y0));
+            const int w = static_cast<int>(std::lround(r.x1)) - x, h = static_cast<int>(std::lround(r.y1)) - y;
+            if (w <= 0 || h <= 0) return;
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            if (tw != w || th != h) {
+                if (SDL_Texture* fit = Sized(tex, w, h)) {
+                    SDL_SetTextureColorMod(fit, s.r, s.g, s.b);
+                    SDL_SetTextureAlphaMod(fit, s.a);
+                    tex = fit;
+                }
+            }
+            const SDL_Rect dst{x, y, w, h};
+            SDL_RenderCopy(renderer, tex, nullptr, &dst);
+            return;
         }
         const SDL_FRect dst{r.x0, r.y0, r.w(), r.h()};
         SDL_RenderCopyF(renderer, tex, src, &dst);
@@ -525,7 +596,7 @@ void Window::Impl::DrawWorld() {
     auto insidePicture = [&](const GameObject& go) {
         int depth = 0;
         for (const Transform* p = go.transform().parent(); p && depth < 4; p = p->parent(), ++depth)
-            if (NamedPicture("World", std::string(), TemplateName(p->gameObject().name()))) return true;
+            if (WorldPicture(p->gameObject().name())) return true;
         return false;
     };
 
@@ -547,7 +618,7 @@ void Window::Impl::DrawWorld() {
         }
         // The picture made for the object's template, over its body's bounds (or its own size without one),
         // tinted by its material.
-        if (SDL_Texture* pic = NamedPicture("World", std::string(), TemplateName(go->name()))) {
+        if (SDL_Texture* pic = WorldPicture(go->name())) {
             Item it{firstRenderer ? firstRenderer->sortingOrder : 0,
                     0.f,
                     items.size(),
