@@ -771,7 +771,9 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, co
             }
             if (!tex) {
                 c = Multiply(c, ColorOfName(sprite ? sprite->name : go.name()));
-                if (c.a > 0.f && WantsLabel(go, r.w(), r.h())) {
+                // (A button over most of the frame is a tap anywhere, not a thing to read.)
+                if (c.a > 0.f && WantsLabel(go, r.w(), r.h()) &&
+                    !(r.w() >= 0.9f * static_cast<float>(frameW) && r.h() >= 0.9f * static_cast<float>(frameH))) {
                     labels.push_back({go.name(), r, LabelColor(c)});
                     fallbacks.push_back(go.name());
                 }

@@ -594,6 +594,24 @@ struct Generator {
         Write(c, out / "Sprites" / (stem + ".png"));
     }
 
+    // A speaker of the story: a round face of the speaker's own colour, in a frame.
+    static void Portrait(Canvas& c, const std::string& name) {
+        const float W = c.fw(), H = c.fh(), s = std::min(W, H);
+        const float cx = W / 2, cy = H / 2;
+        c.RoundRect(cx - s / 2, cy - s / 2, s, s, s * 0.12f, Rgba{60, 50, 40});
+        c.RoundRect(cx - s * 0.46f, cy - s * 0.46f, s * 0.92f, s * 0.92f, s * 0.1f, Rgba{120, 170, 210});
+        const Rgba hat = ColorOf(name);
+        c.Ellipse(cx, cy + s * 0.05f, s * 0.3f, s * 0.32f, Rgba{250, 215, 180});
+        c.Poly({{cx - s * 0.34f, cy - s * 0.12f},
+                {cx + s * 0.34f, cy - s * 0.12f},
+                {cx + s * 0.22f, cy - s * 0.36f},
+                {cx - s * 0.22f, cy - s * 0.36f}},
+               hat);
+        c.Ellipse(cx - s * 0.11f, cy + s * 0.02f, s * 0.04f, s * 0.05f, Rgba{30, 30, 30});
+        c.Ellipse(cx + s * 0.11f, cy + s * 0.02f, s * 0.04f, s * 0.05f, Rgba{30, 30, 30});
+        c.Rect(cx - s * 0.1f, cy + s * 0.18f, s * 0.2f, std::max(1.f, s * 0.03f), Rgba{160, 60, 60});
+    }
+
     // Tank0..Tank9 and Plane0..Plane9 name the player's vehicles.
     static bool IsVehicle(const std::string& name) {
         for (const char* p : {"Tank", "Plane"})
@@ -641,6 +659,30 @@ struct Generator {
             c.RoundRect(W * 0.4f, H * 0.02f, W * 0.22f, H * 0.6f, W * 0.1f, Rgba{60, 40, 30});
             c.RoundRect(W * 0.25f, H * 0.48f, W * 0.5f, H * 0.44f, W * 0.13f, Rgba{255, 225, 190});
             c.RoundRect(W * 0.43f, H * 0.05f, W * 0.16f, H * 0.55f, W * 0.08f, Rgba{255, 225, 190});
+        } else if (look == "joystick") {
+            c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{255, 255, 255, 40});
+        } else if (look == "ring") {
+            c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{255, 255, 255, 90});
+            c.Ellipse(W / 2, H / 2, W * 0.4f, H * 0.4f, Rgba{40, 40, 50, 90});
+        } else if (look == "knob") {
+            c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{60, 60, 70, 220});
+            c.Ellipse(W / 2, H / 2, W * 0.42f, H * 0.42f, Rgba{230, 230, 240, 230});
+        } else if (look == "fire") {
+            c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{120, 30, 20, 230});
+            c.Ellipse(W / 2, H / 2, W * 0.43f, H * 0.43f, Rgba{230, 70, 40, 230});
+            c.Text("攻击", 0, 0, W, H, Rgba{255, 255, 255}, true, H * 0.28f);
+        } else if (look == "arrow") {
+            c.Poly({{W * 0.1f, H * 0.35f},
+                    {W * 0.55f, H * 0.35f},
+                    {W * 0.55f, H * 0.15f},
+                    {W * 0.95f, H * 0.5f},
+                    {W * 0.55f, H * 0.85f},
+                    {W * 0.55f, H * 0.65f},
+                    {W * 0.1f, H * 0.65f}},
+                   Rgba{255, 210, 60, 230});
+        } else if (look.starts_with("banner:")) {
+            c.RoundRect(0, 0, W, H, H * 0.3f, Rgba{140, 20, 20, 200});
+            c.Text(look.substr(7), 0, 0, W, H, Rgba{255, 230, 120}, true, H * 0.6f);
         } else if (look.starts_with("text:")) {
             c.Text(look.substr(5), 0, 0, W, H, Rgba{255, 230, 120}, true, H * 0.6f);
         } else if (look.starts_with("logo:")) {
@@ -749,6 +791,9 @@ struct Generator {
                 const std::string look = ImageLook(tmpl, name);
                 if (IsVehicle(name)) {
                     VehicleOn(c, name, 0, 0, c.fw(), c.fh());
+                    Write(c, file);
+                } else if (!button && name.starts_with("Role_")) {
+                    Portrait(c, name);
                     Write(c, file);
                 } else if (!look.empty()) {
                     LookPicture(c, look);

@@ -10,6 +10,7 @@
 #include "game/garage/PanelSelectTank.h"
 #include "game/level/PanelGameFail.h"
 #include "game/level/PanelLevelGoal.h"
+#include "game/level/PanelStoryDialog.h"
 #include "game/level/TeachMgr.h"
 #include "game/player/FollowC.h"
 #include "game/shop/PanelGameShop.h"
@@ -18,11 +19,14 @@
 #include "game/ui/SpriteNumber.h"
 #include "tests/game/level/ChapterPlayFixture.h"
 #include "tests/game/ui/TitleScreenFixture.h"
+#include "tests/support/CampaignLoadout.h"
 #include "tests/support/ScreenCheck.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/WindowShots.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace eng;
 
@@ -44,6 +48,11 @@ Picture Look(WindowShots& screen, const char* what) {
         << what << " names in place of art:" << Lines(screen.win.fallbackLabels());
     const std::vector<std::string> faults = ScreenCheck::ButtonFaults();
     EXPECT_TRUE(faults.empty()) << what << ":" << Lines(faults);
+    // To look at them: SCREENS_DIR=folder keeps each screen as <what>.png.
+    if (const char* dir = getenv("SCREENS_DIR")) {
+        std::string error;
+        screen.win.SaveScreenshot(std::string(dir) + "/" + what + ".png", error);
+    }
     return p;
 }
 
@@ -145,10 +154,6 @@ TEST_F(LevelScreensWindowTest, TheGoalPanelShowsTheChapterNumberAndTheHudAndClea
     SpriteNumber* number = NumberAt(PanelLevelGoal::self, "Frame/Title/ChapterNum");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(ScreenCheck::ReadDigits(goal, *number), "12");
-    if (const char* dir = getenv("SHOTS_DIR")) {
-        std::string e;
-        screen.win.SaveScreenshot(std::string(dir) + "/goal12.png", e);
-    }
     PanelLevelGoal::self->gameObject().SetActive(false);
 
     ScriptedPlayer::Options o;
@@ -183,4 +188,26 @@ TEST_F(LevelScreensWindowTest, TheFailScreenShowsArtAndClearButtons) {
     })) << w.log().Dump();
     EXPECT_EQ(player.outcome(), ScriptedPlayer::Outcome::Lost);
     EXPECT_GE(shown, 30);
+}
+
+// The first boss chapter with the loadout the campaign reaches it with: the fight with the logger and his robot
+// tank, boss gauge and all.
+TEST_F(LevelScreensWindowTest, TheBossFightShowsArtAndClearButtons) {
+    Boot();
+    Open();
+    ASSERT_TRUE(ApplyCampaignLoadout(*data, kCampaignLoadouts[4]));
+    ScriptedPlayer player;
+    int frame = 0, bossFrames = 0;
+    Play(4, player, 600.f, [&] {
+        if (++frame % 30 != 0 || bossFrames > 0) return;
+        for (GameObject* go : w.engine().AllObjects())
+            if (go->activeInHierarchy() && go->name().starts_with("Boss0") && GamePanel::bePanelActive() &&
+                !PanelStoryDialog::bePanelActive()) {
+                bossFrames = frame;
+                w.RunFor(3.f);
+                Look(screen, "boss fight");
+                break;
+            }
+    });
+    EXPECT_GT(bossFrames, 0) << "no boss came";
 }
