@@ -379,9 +379,11 @@ struct Window::Impl {
             return Copy(tex, part, c, false, &src);
         }
         if (f >= 1.f) return tex ? Copy(tex, r, c) : Fill(r, c);
-        if (tex) Copy(tex, r, c);
-        Pie(r, tex ? Color(0.f, 0.f, 0.f, 0.45f * c.a) : c, tex ? 1.f - f : f,
-            tex ? !img.fillClockwise : img.fillClockwise);
+        if (tex) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+        Pie(r, c, f, img.fillClockwise, tex);
     }
 
     ScreenRect Flip(float x0, float y0, float x1, float y1) const {
@@ -421,7 +423,8 @@ struct Window::Impl {
     }
 
     // A pie of `amount` of a full turn, from the top, clockwise or not.
-    void Pie(const ScreenRect& r, const Color& c, float amount, bool clockwise) {
+    // A picture given is cut to the pie; a colour alone fills it.
+    void Pie(const ScreenRect& r, const Color& c, float amount, bool clockwise, SDL_Texture* tex = nullptr) {
         const SDL_Color s = ToSdl(c);
         const int steps = std::max(2, static_cast<int>(48 * amount));
         const float cx = (r.x0 + r.x1) * 0.5f, cy = (r.y0 + r.y1) * 0.5f;
@@ -433,15 +436,19 @@ struct Window::Impl {
             const float dir = clockwise ? 1.f : -1.f;
             return SDL_FPoint{cx + dir * rx * std::sin(a), cy - ry * std::cos(a)};
         };
+        auto uv = [&](SDL_FPoint p) {
+            return SDL_FPoint{(p.x - r.x0) / std::max(1.f, r.w()), (p.y - r.y0) / std::max(1.f, r.h())};
+        };
         for (int i = 0; i < steps; ++i) {
-            v.push_back({{cx, cy}, s, {0, 0}});
-            v.push_back({at(i), s, {0, 0}});
-            v.push_back({at(i + 1), s, {0, 0}});
+            const SDL_FPoint c0{cx, cy}, a = at(i), b = at(i + 1);
+            v.push_back({c0, s, uv(c0)});
+            v.push_back({a, s, uv(a)});
+            v.push_back({b, s, uv(b)});
         }
         SDL_Rect box{static_cast<int>(r.x0), static_cast<int>(r.y0), static_cast<int>(std::ceil(r.w())),
                      static_cast<int>(std::ceil(r.h()))};
         PushClip(box);
-        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
         PopClip();
     }
 
@@ -668,9 +675,11 @@ void Window::Impl::DrawWorld() {
             items.push_back(it);
         }
     }
-    // By sorting order, then far to near, then as found.
+    // By sorting order, then shapes (the scenery) under pictures (the things on it), then far to near, then as
+    // found.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
+        if ((a.picture != nullptr) != (b.picture != nullptr)) return b.picture != nullptr;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.seq < b.seq;
     });

@@ -659,6 +659,8 @@ struct Generator {
             c.RoundRect(W * 0.4f, H * 0.02f, W * 0.22f, H * 0.6f, W * 0.1f, Rgba{60, 40, 30});
             c.RoundRect(W * 0.25f, H * 0.48f, W * 0.5f, H * 0.44f, W * 0.13f, Rgba{255, 225, 190});
             c.RoundRect(W * 0.43f, H * 0.05f, W * 0.16f, H * 0.55f, W * 0.08f, Rgba{255, 225, 190});
+        } else if (look == "cooldown") {
+            c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{0, 0, 0, 140});
         } else if (look == "joystick") {
             c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{255, 255, 255, 40});
         } else if (look == "ring") {

@@ -9,6 +9,7 @@
 #include "game/garage/PanelSelectPlane.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/level/PanelGameFail.h"
+#include "game/level/PanelGameRelive.h"
 #include "game/level/PanelLevelGoal.h"
 #include "game/level/PanelStoryDialog.h"
 #include "game/level/TeachMgr.h"
@@ -76,6 +77,8 @@ protected:
 
 class LevelScreensWindowTest : public ChapterPlayFixture {
 protected:
+    // A revive panel of an earlier test's world may be left named as the current one; this world makes its own.
+    LevelScreensWindowTest() { PanelGameRelive::self = nullptr; }
     void Open() {
         std::string error;
         ASSERT_TRUE(screen.win.Open({}, error)) << error;
