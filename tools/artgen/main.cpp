@@ -659,6 +659,14 @@ struct Generator {
             c.RoundRect(W * 0.4f, H * 0.02f, W * 0.22f, H * 0.6f, W * 0.1f, Rgba{60, 40, 30});
             c.RoundRect(W * 0.25f, H * 0.48f, W * 0.5f, H * 0.44f, W * 0.13f, Rgba{255, 225, 190});
             c.RoundRect(W * 0.43f, H * 0.05f, W * 0.16f, H * 0.55f, W * 0.08f, Rgba{255, 225, 190});
+        } else if (look == "frame") {
+            // A marker around what it stands over: an edge, open in the middle.
+            const float t = std::max(3.f, std::min(W, H) * 0.05f);
+            const Rgba y{255, 220, 60};
+            c.Rect(0, 0, W, t, y);
+            c.Rect(0, H - t, W, t, y);
+            c.Rect(0, t, t, H - 2 * t, y);
+            c.Rect(W - t, t, t, H - 2 * t, y);
         } else if (look == "cooldown") {
             c.Ellipse(W / 2, H / 2, W / 2, H / 2, Rgba{0, 0, 0, 140});
         } else if (look == "joystick") {
@@ -800,6 +808,8 @@ struct Generator {
                 } else if (!look.empty()) {
                     LookPicture(c, look);
                     Write(c, file);
+                    // Also shared: the game may move such a piece under another panel (a tutorial's finger).
+                    Write(c, out / "UI" / (name + ".png"));
                 } else if (labelled && (w * h < 0.4f * 960.f * 540.f || name == "BgBtn")) {
                     ButtonPicture(c, tmpl, name);
                     Write(c, file);
