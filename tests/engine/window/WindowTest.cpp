@@ -202,18 +202,25 @@ TEST_F(WindowTest, DrawsRenderersThroughTheMainCameraAndTheUiOnTop) {
 }
 
 // The shipped content's pictures: every sprite file loads and its picture is there and loads (the texture it
-// names, or the one made for a sprite that names none); the ten digits of each number style are ten different
-// pictures.
+// names, or the one made for a sprite that names none), as does the picture of every texture a material is given; the
+// ten digits of each number style are ten different pictures.
 TEST_F(WindowTest, EverySpriteHasAPictureThatLoadsAndEachDigitStyleHasTenDifferentDigits) {
     const std::filesystem::path res = Resources::ResourcesDir();
-    int named = 0, plain = 0;
+    int named = 0, plain = 0, textures = 0;
     std::map<std::string, std::vector<Picture>> digits;
     for (const auto& e : std::filesystem::recursive_directory_iterator(res)) {
         if (!e.is_regular_file() || e.path().extension() != ".json") continue;
         std::ifstream in(e.path());
         const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-        if (!j.is_object() || !j.contains("sprite")) continue;
         const std::string path = std::filesystem::relative(e.path(), res).replace_extension().generic_string();
+        if (j.is_object() && j.size() == 1 && j.contains("texture") && j["texture"].is_object()) {
+            // A texture a material is given: its picture stands beside it.
+            SCOPED_TRACE(path);
+            EXPECT_GT(Picture::Load(res / (path + ".png")).w, 0);
+            ++textures;
+            continue;
+        }
+        if (!j.is_object() || !j.contains("sprite")) continue;
         SCOPED_TRACE(path);
         const auto sprite = Sprite::Load(path);
         ASSERT_NE(sprite, nullptr);
@@ -229,6 +236,7 @@ TEST_F(WindowTest, EverySpriteHasAPictureThatLoadsAndEachDigitStyleHasTenDiffere
     }
     EXPECT_GE(named, 280);
     EXPECT_GT(plain, 0);
+    EXPECT_GT(textures, 0);
     ASSERT_GE(digits.size(), 20u);
     for (const auto& [style, pics] : digits) {
         SCOPED_TRACE(style);
