@@ -432,6 +432,7 @@ struct Generator {
     json labels;
     std::set<std::string> written;
     int count = 0;
+    int skipped = 0;
 
     fs::path Res() const { return assets / "Resources"; }
 
@@ -1209,33 +1210,48 @@ struct Generator {
             if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         for (const fs::path& f : files) {
-            std::ifstream in(f);
-            json j = json::parse(in, nullptr, false);
-            if (j.is_discarded() || !j.is_object()) continue;
-            const bool scene = f.parent_path() == assets / "scenes";
-            std::string path = scene ? std::string() : fs::relative(f, Res()).replace_extension().generic_string();
-            if (!scene && path.starts_with("Textures/")) continue;
-            if (j.contains("texture") && j["texture"].is_object() && j.size() == 1) {
-                TexturePicture(path, j["texture"]);
-                continue;
+            // A file that cannot be read is told about and left out; the rest is still drawn.
+            try {
+                Draw(f);
+            } catch (const std::exception& e) {
+                std::cerr << "artgen: skipping " << f.string() << ": " << e.what() << "\n";
+                ++skipped;
             }
-            if (j.contains("sprite") && j["sprite"].is_object()) {
-                if (j["sprite"].contains("texture") && j["sprite"]["texture"].is_string())
-                    SpritePicture(path, j["sprite"]);
-                else
-                    PlainSpritePicture(path, j["sprite"]);
-                continue;
-            }
-            if (scene) {
-                if (j.contains("objects") && j["objects"].is_array())
-                    for (const auto& o : j["objects"])
-                        UiPictures("", o);
-                continue;
-            }
-            if (j.contains("name") && j["name"].is_string()) {
-                UiPictures(j["name"].get<std::string>(), j);
-                WorldPicture(path);
-            }
+        }
+    }
+
+    void Draw(const fs::path& f) {
+        std::ifstream in(f);
+        json j = json::parse(in, nullptr, false);
+        if (j.is_discarded()) {
+            std::cerr << "artgen: skipping " << f.string() << ": not JSON\n";
+            ++skipped;
+            return;
+        }
+        if (!j.is_object()) return;
+        const bool scene = f.parent_path() == assets / "scenes";
+        std::string path = scene ? std::string() : fs::relative(f, Res()).replace_extension().generic_string();
+        if (!scene && path.starts_with("Textures/")) return;
+        if (j.contains("texture") && j["texture"].is_object() && j.size() == 1) {
+            TexturePicture(path, j["texture"]);
+            return;
+        }
+        if (j.contains("sprite") && j["sprite"].is_object()) {
+            if (j["sprite"].contains("texture") && j["sprite"]["texture"].is_string())
+                SpritePicture(path, j["sprite"]);
+            else
+                PlainSpritePicture(path, j["sprite"]);
+            return;
+        }
+        if (scene) {
+            if (j.contains("objects") && j["objects"].is_array())
+                for (const auto& o : j["objects"])
+                    UiPictures("", o);
+            return;
+        }
+        if (j.contains("name") && j["name"].is_string()) {
+            UiPictures(j["name"].get<std::string>(), j);
+            WorldPicture(path);
         }
     }
 };
@@ -1273,6 +1289,10 @@ int main(int argc, char** argv) {
     Canvas::CloseFonts();
     TTF_Quit();
     SDL_Quit();
+    if (g.skipped > 0) {
+        std::cout << "artgen: wrote " << g.count << " pictures; " << g.skipped << " files skipped\n";
+        return 1;
+    }
     std::cout << "artgen: wrote " << g.count << " pictures (under " << g.out.string()
               << " and beside the texture stubs)\n";
     return 0;
