@@ -299,7 +299,7 @@ struct Window::Impl {
         if (it != sized.end()) return it->second;
         SDL_Texture* out = nullptr;
         auto s = surfaces.find(tex);
-        if (s != surfaces.end() && w > 0 && h > 0 && w * h <= 512 * 512) {
+        if (s != surfaces.end() && w > 0 && h > 0 && static_cast<int64_t>(w) * h <= 512 * 512) {
             if (SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
                 SDL_SetSurfaceBlendMode(s->second, SDL_BLENDMODE_NONE);
                 SDL_BlitScaled(s->second, nullptr, m, nullptr);
@@ -330,7 +330,8 @@ struct Window::Impl {
                 tex = m;
             }
         }
-        if (!src) {
+        const bool modest = r.x0 > -1e5f && r.x1 < 1e5f && r.y0 > -1e5f && r.y1 < 1e5f;
+        if (!src && modest) {
             // Whole pictures go at whole pixels, from a copy of their drawn size.
             const int x = static_cast<int>(std::lround(r.x0)), y = static_cast<int>(std::lround(r.y0));
             const int w = static_cast<int>(std::lround(r.x1)) - x, h = static_cast<int>(std::lround(r.y1)) - y;
