@@ -3,6 +3,7 @@
 // widgets read as their numbers.
 #include "app/ScriptedPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/window/Window.h"
 #include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelSelectChapter.h"
@@ -15,6 +16,7 @@
 #include "game/level/TeachMgr.h"
 #include "game/player/FollowC.h"
 #include "game/shop/PanelGameShop.h"
+#include "game/shop/PanelSevenLogin.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/PanelMainMenu.h"
 #include "game/ui/SpriteNumber.h"
@@ -143,6 +145,34 @@ TEST_F(FrontScreensWindowTest, TheFrontScreensShowArtAndClearButtonsAndTheShopsP
     ASSERT_TRUE(w.RunUntil([] { return PanelLevelGoal::bePanelActive(); }, 600));
     w.RunFor(1.f);
     Look(screen, "goal panel");
+}
+
+// Claiming today's login reward leaves a mark a player sees: the day's tile gets its tick.
+TEST_F(FrontScreensWindowTest, ClaimingTheLoginRewardTicksTheDaysTile) {
+    FrontScreenStatics::sevenLoginDue = true;
+    Boot();
+    RunIntro();
+    CloseNotice();
+    ASSERT_TRUE(w.RunUntil([] { return PanelSevenLogin::bePanelActive(); }, 300));
+    w.RunFor(1.f);
+    Open();
+    Transform* tick = PanelSevenLogin::self->transform().Find("Frame/Tiles/Day1/Gou");
+    ASSERT_NE(tick, nullptr);
+    // The tick's green, counted over its place on the tile.
+    auto green = [&](const Picture& p) {
+        Vector3 c[4];
+        static_cast<RectTransform&>(*tick).GetWorldCorners(c);
+        int n = 0;
+        for (float y = c[0].y; y < c[2].y; y += 1.f)
+            for (float x = c[0].x; x < c[2].x; x += 1.f)
+                n += p.AtScreen(x, y) == 0xff3cdc50u;
+        return n;
+    };
+    EXPECT_EQ(green(Look(screen, "login")), 0);
+    ASSERT_TRUE(Tap(PanelSevenLogin::self, "Frame/Buttons/BtnReward"));
+    w.RunFor(0.2f);
+    ASSERT_TRUE(PanelSevenLogin::bePanelActive());
+    EXPECT_GT(green(Look(screen, "login claimed")), 50);
 }
 
 // The goal panel of chapter 12 writes 1 and 2 where the chapter number stands; then chapter 1 is played: its HUD
