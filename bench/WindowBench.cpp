@@ -1,6 +1,6 @@
 // Drawing one busy frame through the window's software renderer under the offscreen driver: the test arena with
-// the tank firing, 60 live enemies, 200 bullets in flight and the HUD on top. Only the drawing is timed; the game
-// steps between the frames untimed.
+// the tank firing, 60 live enemies, 200 bullets in flight and the HUD on top, each drawn with its picture. Only the
+// drawing is timed; the game steps between the frames untimed.
 #include "engine/content/AssetRef.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/GameObject.h"
@@ -26,13 +26,15 @@ struct BusyFrame : BenchLevel {
         TopUp();
     }
 
-    // Brings the enemies back to 60 and the bullets in flight back to 200.
+    // Brings the enemies back to 60 and the bullets in flight back to 200, with the tank kept in the camera's view
+    // where they come at it.
     void TopUp() {
+        tank->transform().SetPosition(eng::Vector3(0.f, 0.5f, 10.f));
         static const char* const kinds[] = {"Enemys/Monster1", "Enemys/Monster2", "Enemys/Monster3",
                                             "Enemys/Monster6", "Enemys/Monster7", "Enemys/SkyEnemy0"};
         std::erase_if(enemies, [](const eng::Ref<Enemy>& e) { return !e || !e->gameObject().activeInHierarchy(); });
         for (int i = spawned; enemies.size() < 60 && i < spawned + 600; ++i) {
-            const eng::Vector3 at(0.f, 0.f, 16.f + 0.5f * static_cast<float>(i % 60));
+            const eng::Vector3 at(0.f, 0.f, 12.f + 0.25f * static_cast<float>(i % 60));
             eng::GameObject* go =
                 data->objectPool->SetSpawn(eng::PrefabRef(std::string(kinds[i % std::size(kinds)])), at);
             if (Enemy* e = go ? go->GetComponent<Enemy>() : nullptr) {
@@ -73,6 +75,13 @@ void BM_WindowBusyFrame(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(level.enemies.size());
     state.counters["bullets"] = static_cast<double>(level.bullets.size());
     state.counters["hud"] = GamePanel::self ? 1 : 0;
+    // Names written where a picture was missing; the frame is drawn with its textures when none are.
+    state.counters["fallbacks"] = static_cast<double>(window.fallbackLabels().size());
+    // The last frame, to look at: WINDOWBENCH_SHOT=file.png.
+    if (const char* shot = std::getenv("WINDOWBENCH_SHOT")) {
+        std::string err;
+        if (!window.SaveScreenshot(shot, err)) state.SkipWithError(err.c_str());
+    }
 }
 BENCHMARK(BM_WindowBusyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -28,10 +31,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -82,16 +87,36 @@ Color ColorOfName(const std::string& name) {
                  0.25f + 0.55f * static_cast<float>((h >> 16) & 0xff) / 255.f, 1.f);
 }
 
+// Generated pictures of the world are drawn at this many pixels to a world unit.
+constexpr float kPixelsPerUnit = 48.f;
+
+// A picture of the world keeps its own colours: only a material's colour set on purpose tints it, and a
+// "_TintColor" flash (a hit) blends toward its colour by its alpha.
+Color PictureTint(const Renderer& r) {
+    Color c = Color::white();
+    for (const Material& m : r.materials) {
+        if (m.HasProperty(Material::kColor)) c = Multiply(c, m.color());
+        if (m.HasProperty("_TintColor")) {
+            const Color t = m.GetColor("_TintColor");
+            const float k = std::clamp(t.a, 0.f, 1.f) * 0.6f;
+            c = Color(c.r + (t.r - c.r) * k, c.g + (t.g - c.g) * k, c.b + (t.b - c.b) * k, c.a);
+        }
+    }
+    if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r)) c = Multiply(c, sr->color);
+    return c;
+}
+
 // Black on light shapes, white on dark ones.
 Color LabelColor(const Color& c) {
     const float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return lum > 0.55f ? Color(0.f, 0.f, 0.f, c.a) : Color(1.f, 1.f, 1.f, c.a);
 }
 
-// Whether a picture without art gets its object's name: only when it is large enough and says nothing itself.
+// Whether a picture without art gets its object's name: a button large enough that says nothing itself, whose
+// name is then all that tells what it does.
 bool WantsLabel(const GameObject& go, float w, float h) {
     if (w < 48.f || h < 18.f) return false;
-    if (go.GetComponent<Text>()) return false;
+    if (!go.GetComponent<Button>() || go.GetComponent<Text>()) return false;
     const Transform& t = go.transform();
     for (int i = 0; i < t.childCount(); ++i)
         if (const Transform* c = t.GetChild(i);
@@ -121,6 +146,15 @@ std::string StripTags(const std::string& s) {
     return out;
 }
 
+// The template an object was copied from: its name before the copy suffix (and the number a pool puts after it).
+std::string TemplateName(const std::string& name) {
+    const size_t at = name.find(ContentLoader::kCloneSuffix);
+    std::string_view n(name.data(), at == std::string::npos ? name.size() : at);
+    while (!n.empty() && n.back() == ' ')
+        n.remove_suffix(1);
+    return std::string(n);
+}
+
 struct ScreenRect {
     float x0, y0, x1, y1; // top-left origin, frame pixels
     float w() const { return x1 - x0; }
@@ -144,6 +178,13 @@ struct Window::Impl {
         bool used = false;
     };
     std::map<std::tuple<std::string, int, int, uint32_t>, CachedText> texts;
+    // Pictures by file, loaded on first use and kept while the window is open; null for a file that is not there.
+    std::unordered_map<std::string, SDL_Texture*> pictures;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> surfaces;
+    std::unordered_map<SDL_Texture*, SDL_Texture*> mirrored;
+    // The world's and the UI's pictures by object name (and, for the UI, the template it stands in).
+    std::unordered_map<std::string, SDL_Texture*> named;
+    std::vector<std::string> fallbacks;
     bool sdlInit = false, ttfInit = false;
     bool fingerDown = false;
     SDL_Rect clip{};
@@ -154,6 +195,14 @@ struct Window::Impl {
             SDL_DestroyTexture(t.texture);
         for (auto& [s, f] : fonts)
             TTF_CloseFont(f);
+        for (auto& [k, t] : pictures)
+            if (t) SDL_DestroyTexture(t);
+        for (auto& [t, m] : mirrored)
+            if (m) SDL_DestroyTexture(m);
+        for (auto& [k, t] : sized)
+            if (t) SDL_DestroyTexture(t);
+        for (auto& [t, s] : surfaces)
+            SDL_FreeSurface(s);
         if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -169,6 +218,197 @@ struct Window::Impl {
         if (!f) Log::Error("window: cannot open font " + fontFile + ": " + TTF_GetError());
         fonts[size] = f;
         return f;
+    }
+
+    SDL_Texture* Picture(const std::filesystem::path& file) {
+        auto it = pictures.find(file.string());
+        if (it != pictures.end()) return it->second;
+        SDL_Texture* tex = nullptr;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            if (SDL_Surface* s = IMG_Load(file.c_str())) {
+                if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                    tex = SDL_CreateTextureFromSurface(renderer, argb);
+                    if (tex) {
+                        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                        surfaces[tex] = argb;
+                    } else {
+                        SDL_FreeSurface(argb);
+                    }
+                }
+                SDL_FreeSurface(s);
+            }
+            if (!tex) Log::Error("window: cannot load the picture ", file.string(), ": ", IMG_GetError());
+        }
+        pictures.emplace(file.string(), tex);
+        return tex;
+    }
+
+    // The picture turned left to right, made once: the software renderer mirrors a copy slowly.
+    SDL_Texture* Mirrored(SDL_Texture* tex) {
+        auto it = mirrored.find(tex);
+        if (it != mirrored.end()) return it->second;
+        SDL_Texture* out = nullptr;
+        auto s = surfaces.find(tex);
+        if (s != surfaces.end()) {
+            SDL_Surface* src = s->second;
+            if (SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                for (int y = 0; y < src->h; ++y) {
+                    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                                         static_cast<ptrdiff_t>(y) * src->pitch);
+                    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m->pixels) +
+                                                           static_cast<ptrdiff_t>(y) * m->pitch);
+                    for (int x = 0; x < src->w; ++x)
+                        to[x] = from[src->w - 1 - x];
+                }
+                out = SDL_CreateTextureFromSurface(renderer, m);
+                if (out) {
+                    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+                    surfaces[out] = m;
+                } else {
+                    SDL_FreeSurface(m);
+                }
+            }
+        }
+        mirrored.emplace(tex, out);
+        return out;
+    }
+
+    // A sprite's picture: its texture's file among the textures, or one made for the sprite by its name.
+    SDL_Texture* SpritePicture(const Sprite& sprite) {
+        if (sprite.texture.empty()) return NamedPicture("Sprites", std::string(), sprite.name);
+        return Picture(Resources::ResourcesDir() / "Textures" / sprite.texture);
+    }
+
+    // A picture found by name: in the folder of its template first, then among the shared ones.
+    SDL_Texture* NamedPicture(const char* folder, const std::string& scope, const std::string& name) {
+        std::string key = std::string(folder) + '/' + scope + '/' + name;
+        auto it = named.find(key);
+        if (it != named.end()) return it->second;
+        const std::filesystem::path dir = Resources::ResourcesDir() / "Textures" / folder;
+        SDL_Texture* tex = scope.empty() ? nullptr : Picture(dir / scope / (name + ".png"));
+        if (!tex) tex = Picture(dir / (name + ".png"));
+        named.emplace(std::move(key), tex);
+        return tex;
+    }
+
+    // A world object's picture by its own name, remembered so that a frame of many objects makes no new strings.
+    std::unordered_map<std::string, SDL_Texture*> worldByName;
+    SDL_Texture* WorldPicture(const std::string& objectName) {
+        auto it = worldByName.find(objectName);
+        if (it != worldByName.end()) return it->second;
+        SDL_Texture* tex = NamedPicture("World", std::string(), TemplateName(objectName));
+        if (worldByName.size() > 4096) worldByName.clear();
+        worldByName.emplace(objectName, tex);
+        return tex;
+    }
+
+    // Pictures scaled to the size they are drawn at, made once: the software renderer copies a picture of the
+    // right size much faster than it scales one.
+    struct SizedKey {
+        SDL_Texture* tex;
+        int w, h;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedHash {
+        size_t operator()(const SizedKey& k) const {
+            return std::hash<const void*>{}(k.tex) ^ (static_cast<size_t>(k.w) * 73856093u) ^
+                   (static_cast<size_t>(k.h) * 19349663u);
+        }
+    };
+    std::unordered_map<SizedKey, SDL_Texture*, SizedHash> sized;
+    SDL_Texture* Sized(SDL_Texture* tex, int w, int h) {
+        const SizedKey key{tex, w, h};
+        auto it = sized.find(key);
+        if (it != sized.end()) return it->second;
+        SDL_Texture* out = nullptr;
+        auto s = surfaces.find(tex);
+        if (s != surfaces.end() && w > 0 && h > 0 && static_cast<int64_t>(w) * h <= 512 * 512) {
+            if (SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                SDL_SetSurfaceBlendMode(s->second, SDL_BLENDMODE_NONE);
+                SDL_BlitScaled(s->second, nullptr, m, nullptr);
+                out = SDL_CreateTextureFromSurface(renderer, m);
+                if (out) SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+                SDL_FreeSurface(m);
+            }
+        }
+        if (sized.size() > 2048) {
+            for (auto& [k, t] : sized)
+                if (t) SDL_DestroyTexture(t);
+            sized.clear();
+        }
+        sized.emplace(key, out);
+        return out;
+    }
+
+    void Copy(SDL_Texture* tex, const ScreenRect& r, const Color& c, bool flipX = false,
+              const SDL_Rect* src = nullptr) {
+        if (c.a <= 0.f || r.w() <= 0.f || r.h() <= 0.f) return;
+        const SDL_Color s = ToSdl(c);
+        SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
+        SDL_SetTextureAlphaMod(tex, s.a);
+        if (flipX && !src) {
+            if (SDL_Texture* m = Mirrored(tex)) {
+                SDL_SetTextureColorMod(m, s.r, s.g, s.b);
+                SDL_SetTextureAlphaMod(m, s.a);
+                tex = m;
+            }
+        }
+        const bool modest = r.x0 > -1e5f && r.x1 < 1e5f && r.y0 > -1e5f && r.y1 < 1e5f;
+        if (!src && modest) {
+            // Whole pictures go at whole pixels, from a copy of their drawn size.
+            const int x = static_cast<int>(std::lround(r.x0)), y = static_cast<int>(std::lround(r.y0));
+            const int w = static_cast<int>(std::lround(r.x1)) - x, h = static_cast<int>(std::lround(r.y1)) - y;
+            if (w <= 0 || h <= 0) return;
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            if (tw != w || th != h) {
+                if (SDL_Texture* fit = Sized(tex, w, h)) {
+                    SDL_SetTextureColorMod(fit, s.r, s.g, s.b);
+                    SDL_SetTextureAlphaMod(fit, s.a);
+                    tex = fit;
+                }
+            }
+            const SDL_Rect dst{x, y, w, h};
+            SDL_RenderCopy(renderer, tex, nullptr, &dst);
+            return;
+        }
+        const SDL_FRect dst{r.x0, r.y0, r.w(), r.h()};
+        SDL_RenderCopyF(renderer, tex, src, &dst);
+    }
+
+    // A filled image drawn as far as it is filled: a bar cuts the picture, a radial fill is a pie of its colour.
+    void DrawFilled(const Image& img, SDL_Texture* tex, const ScreenRect& r, const Color& c) {
+        const float f = img.fillAmount();
+        if (f <= 0.f) return;
+        int tw = 0, th = 0;
+        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (img.fillMethod == Image::FillMethod::Horizontal) {
+            const float w = r.w() * f;
+            const bool fromRight = img.fillOrigin == 1;
+            const ScreenRect part =
+                fromRight ? ScreenRect{r.x1 - w, r.y0, r.x1, r.y1} : ScreenRect{r.x0, r.y0, r.x0 + w, r.y1};
+            if (!tex) return Fill(part, c);
+            const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * f)));
+            const SDL_Rect src{fromRight ? tw - sw : 0, 0, sw, th};
+            return Copy(tex, part, c, false, &src);
+        }
+        if (img.fillMethod == Image::FillMethod::Vertical) {
+            const float h = r.h() * f;
+            const bool fromTop = img.fillOrigin == 1;
+            const ScreenRect part =
+                fromTop ? ScreenRect{r.x0, r.y0, r.x1, r.y0 + h} : ScreenRect{r.x0, r.y1 - h, r.x1, r.y1};
+            if (!tex) return Fill(part, c);
+            const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * f)));
+            const SDL_Rect src{0, fromTop ? 0 : th - sh, tw, sh};
+            return Copy(tex, part, c, false, &src);
+        }
+        if (f >= 1.f) return tex ? Copy(tex, r, c) : Fill(r, c);
+        if (tex) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+        Pie(r, c, f, img.fillClockwise, tex);
     }
 
     ScreenRect Flip(float x0, float y0, float x1, float y1) const {
@@ -208,7 +448,8 @@ struct Window::Impl {
     }
 
     // A pie of `amount` of a full turn, from the top, clockwise or not.
-    void Pie(const ScreenRect& r, const Color& c, float amount, bool clockwise) {
+    // A picture given is cut to the pie; a colour alone fills it.
+    void Pie(const ScreenRect& r, const Color& c, float amount, bool clockwise, SDL_Texture* tex = nullptr) {
         const SDL_Color s = ToSdl(c);
         const int steps = std::max(2, static_cast<int>(48 * amount));
         const float cx = (r.x0 + r.x1) * 0.5f, cy = (r.y0 + r.y1) * 0.5f;
@@ -220,15 +461,19 @@ struct Window::Impl {
             const float dir = clockwise ? 1.f : -1.f;
             return SDL_FPoint{cx + dir * rx * std::sin(a), cy - ry * std::cos(a)};
         };
+        auto uv = [&](SDL_FPoint p) {
+            return SDL_FPoint{(p.x - r.x0) / std::max(1.f, r.w()), (p.y - r.y0) / std::max(1.f, r.h())};
+        };
         for (int i = 0; i < steps; ++i) {
-            v.push_back({{cx, cy}, s, {0, 0}});
-            v.push_back({at(i), s, {0, 0}});
-            v.push_back({at(i + 1), s, {0, 0}});
+            const SDL_FPoint c0{cx, cy}, a = at(i), b = at(i + 1);
+            v.push_back({c0, s, uv(c0)});
+            v.push_back({a, s, uv(a)});
+            v.push_back({b, s, uv(b)});
         }
         SDL_Rect box{static_cast<int>(r.x0), static_cast<int>(r.y0), static_cast<int>(std::ceil(r.w())),
                      static_cast<int>(std::ceil(r.h()))};
         PushClip(box);
-        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
         PopClip();
     }
 
@@ -304,7 +549,7 @@ struct Window::Impl {
     void DrawWorld();
     void DrawUi();
     void DrawCanvas(Canvas& canvas);
-    void DrawNode(Transform& t, Canvas& sortingCanvas, float alpha);
+    void DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, const std::string& scope);
     ScreenRect RectOf(const RectTransform& rt) const;
 };
 
@@ -322,7 +567,11 @@ ScreenRect Window::Impl::RectOf(const RectTransform& rt) const {
 }
 
 void Window::Impl::DrawWorld() {
+    // The main camera's view; without one (a garage's own camera), the one drawn last.
     Camera* cam = Camera::main();
+    if (!cam)
+        for (Camera* c : Camera::allCameras())
+            if (c && c->enabled() && c->gameObject().activeInHierarchy() && (!cam || c->depth > cam->depth)) cam = c;
     Engine* engine = Engine::Current();
     if (!cam || !engine) {
         Fill(ScreenRect{0, 0, float(frameW), float(frameH)}, Color(0.f, 0.f, 0.f, 1.f));
@@ -341,6 +590,8 @@ void Window::Impl::DrawWorld() {
         bool round;
         bool edgeOnly;
         const std::string* label;
+        SDL_Texture* picture;
+        bool flip;
     };
     std::vector<Item> items;
     struct Dots {
@@ -358,7 +609,6 @@ void Window::Impl::DrawWorld() {
         for (int i = 0; i < 8; ++i) {
             const Vector3 p((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
             const Vector3 s = cam->WorldToScreenPoint(p);
-            if (s.z < cam->nearClipPlane) return false;
             x0 = std::min(x0, s.x);
             x1 = std::max(x1, s.x);
             y0 = std::min(y0, s.y);
@@ -369,10 +619,23 @@ void Window::Impl::DrawWorld() {
         depth = z / 8.f;
         return out.x1 >= 0 && out.y1 >= 0 && out.x0 <= float(frameW) && out.y0 <= float(frameH);
     };
+    // A picture of the world faces right; one whose object looks the other way on screen is mirrored.
+    auto facesLeft = [&](const Transform& t) {
+        const Vector3 at = t.position();
+        return cam->WorldToScreenPoint(at + t.forward()).x < cam->WorldToScreenPoint(at).x - 1e-3f;
+    };
+    // An object inside a pictured one is part of that picture.
+    auto insidePicture = [&](const GameObject& go) {
+        int depth = 0;
+        for (const Transform* p = go.transform().parent(); p && depth < 4; p = p->parent(), ++depth)
+            if (WorldPicture(p->gameObject().name())) return true;
+        return false;
+    };
 
     for (GameObject* go : engine->AllObjects()) {
         if (!go->activeInHierarchy() || !cam->cullingMask.Contains(go->layer())) continue;
         Collider* collider = nullptr;
+        Renderer* firstRenderer = nullptr;
         bool hasRenderer = false;
         for (const auto& comp : go->components()) {
             if (auto* ps = dynamic_cast<ParticleSystem*>(comp.get())) {
@@ -380,17 +643,50 @@ void Window::Impl::DrawWorld() {
                     dots.push_back({ps->transform().position(), ps->particleCount(), ps->startColor});
             } else if (auto* col = dynamic_cast<Collider*>(comp.get())) {
                 if (col->enabled() && !collider) collider = col;
-            } else if (dynamic_cast<Renderer*>(comp.get())) {
+            } else if (auto* r = dynamic_cast<Renderer*>(comp.get())) {
                 hasRenderer = true;
+                if (!firstRenderer && r->enabled()) firstRenderer = r;
             }
         }
+        // The picture made for the object's template, over its body's bounds (or its own size without one),
+        // tinted by its material.
+        if (SDL_Texture* pic = WorldPicture(go->name())) {
+            Item it{firstRenderer ? firstRenderer->sortingOrder : 0,
+                    0.f,
+                    items.size(),
+                    {},
+                    firstRenderer ? PictureTint(*firstRenderer) : Color::white(),
+                    false,
+                    false,
+                    nullptr,
+                    pic,
+                    facesLeft(go->transform())};
+            Bounds b;
+            if (collider)
+                b = collider->bounds();
+            else if (firstRenderer)
+                b = firstRenderer->bounds();
+            else {
+                int tw = 0, th = 0;
+                SDL_QueryTexture(pic, nullptr, nullptr, &tw, &th);
+                const Vector3 scale = go->transform().lossyScale();
+                b = Bounds(go->transform().position(),
+                           Vector3(static_cast<float>(tw) / kPixelsPerUnit * std::fabs(scale.z),
+                                   static_cast<float>(th) / kPixelsPerUnit * std::fabs(scale.y),
+                                   static_cast<float>(tw) / kPixelsPerUnit * std::fabs(scale.z)));
+            }
+            if (project(b, it.rect, it.depth)) items.push_back(it);
+            continue;
+        }
+        if ((hasRenderer || collider) && insidePicture(*go)) continue;
         // The collider is the object's true outline when it has one.
         const bool round = collider && dynamic_cast<SphereCollider*>(collider) != nullptr;
         if (hasRenderer) {
             for (const auto& comp : go->components()) {
                 auto* r = dynamic_cast<Renderer*>(comp.get());
                 if (!r || !r->enabled()) continue;
-                Item it{r->sortingOrder, 0.f, items.size(), {}, Window::ShapeColor(*r), round, false, nullptr};
+                Item it{r->sortingOrder, 0.f,   items.size(), {},      Window::ShapeColor(*r),
+                        round,           false, nullptr,      nullptr, false};
                 if (!project(collider ? collider->bounds() : r->bounds(), it.rect, it.depth)) continue;
                 if (dynamic_cast<SpriteRenderer*>(r)) it.label = &go->name();
                 items.push_back(it);
@@ -399,19 +695,23 @@ void Window::Impl::DrawWorld() {
             // Without art the bodies are what there is to see; still areas (a trigger nothing moves) show only
             // their edge.
             const bool area = collider->isTrigger && !go->GetComponent<Rigidbody>();
-            Item it{0, 0.f, items.size(), {}, Window::ShapeColor(*go), round, area, nullptr};
+            Item it{0, 0.f, items.size(), {}, Window::ShapeColor(*go), round, area, nullptr, nullptr, false};
             if (!project(collider->bounds(), it.rect, it.depth)) continue;
             items.push_back(it);
         }
     }
-    // By sorting order, then far to near, then as found.
+    // By sorting order, then shapes (the scenery) under pictures (the things on it), then far to near, then as
+    // found.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
+        if ((a.picture != nullptr) != (b.picture != nullptr)) return b.picture != nullptr;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.seq < b.seq;
     });
     for (const Item& it : items) {
-        if (it.edgeOnly)
+        if (it.picture)
+            Copy(it.picture, it.rect, it.color, it.flip);
+        else if (it.edgeOnly)
             Outline(it.rect, it.color);
         else if (it.round)
             Ellipse(it.rect, it.color);
@@ -420,8 +720,10 @@ void Window::Impl::DrawWorld() {
             if (it.rect.w() >= 4.f && it.rect.h() >= 4.f)
                 Outline(it.rect, Color(it.color.r * 0.5f, it.color.g * 0.5f, it.color.b * 0.5f, it.color.a));
         }
-        if (it.label && it.rect.w() >= 60.f && it.rect.h() >= 18.f)
+        if (it.label && it.rect.w() >= 60.f && it.rect.h() >= 18.f) {
             DrawText(*it.label, 12, LabelColor(it.color), TextAnchor::MiddleCenter, it.rect);
+            fallbacks.push_back(*it.label);
+        }
     }
     for (const Dots& d : dots) {
         const Vector3 s = cam->WorldToScreenPoint(d.at);
@@ -465,16 +767,23 @@ void Window::Impl::DrawCanvas(Canvas& canvas) {
             if (g->ignoreParentGroups) break;
         }
     }
-    DrawNode(canvas.transform(), canvas, alpha);
+    DrawNode(canvas.transform(), canvas, alpha, std::string());
 }
 
-void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha) {
+void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, const std::string& parentScope) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
     if (auto* c = go.GetComponent<Canvas>(); c && c != &sortingCanvas && c->enabled() && c->sortingCanvas() == c)
         return; // drawn in its own turn
     if (auto* g = go.GetComponent<CanvasGroup>(); g && g->enabled())
         alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    // A copy of a template (or a panel, a canvas of its own) names the template its pictures were made for.
+    const std::string* scope = &parentScope;
+    std::string own;
+    if (go.name().ends_with(ContentLoader::kCloneSuffix) || go.GetComponent<Canvas>()) {
+        own = TemplateName(go.name());
+        scope = &own;
+    }
     auto* rt = dynamic_cast<RectTransform*>(&t);
     bool clipped = false;
     for (const auto& comp : go.components()) {
@@ -484,32 +793,31 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha) {
         Color c = g->color;
         c.a *= alpha;
         if (auto* img = dynamic_cast<Image*>(g)) {
-            // There is no art: a picture reads as a shape of its own colour, named when there is room.
+            // Its sprite's picture, else one made for the object, else a shape of its colour.
             const Sprite* sprite = img->sprite.get();
-            const bool art = sprite && !sprite->texture.empty();
-            if (!art) c = Multiply(c, ColorOfName(sprite ? sprite->name : go.name()));
-            if (!art && c.a > 0.f && WantsLabel(go, r.w(), r.h())) labels.push_back({go.name(), r, LabelColor(c)});
-            if (img->type == Image::Type::Filled) {
-                const float f = img->fillAmount();
-                if (f <= 0.f) continue;
-                if (img->fillMethod == Image::FillMethod::Horizontal) {
-                    const float w = r.w() * f;
-                    Fill(img->fillOrigin == 1 ? ScreenRect{r.x1 - w, r.y0, r.x1, r.y1}
-                                              : ScreenRect{r.x0, r.y0, r.x0 + w, r.y1},
-                         c);
-                } else if (img->fillMethod == Image::FillMethod::Vertical) {
-                    const float h = r.h() * f;
-                    Fill(img->fillOrigin == 1 ? ScreenRect{r.x0, r.y0, r.x1, r.y0 + h}
-                                              : ScreenRect{r.x0, r.y1 - h, r.x1, r.y1},
-                         c);
-                } else if (f >= 1.f) {
-                    Fill(r, c);
-                } else {
-                    Pie(r, c, f, img->fillClockwise);
-                }
-            } else {
-                Fill(r, c);
+            SDL_Texture* tex = sprite ? SpritePicture(*sprite) : nullptr;
+            if (!tex) {
+                // An image named for what it is, or for what holds it ("Coins/Icon").
+                const std::string mine = TemplateName(go.name());
+                const Transform* parent = t.parent();
+                if (parent) tex = NamedPicture("UI", *scope, parent->gameObject().name() + "." + mine);
+                if (!tex) tex = NamedPicture("UI", *scope, mine);
             }
+            if (!tex) {
+                c = Multiply(c, ColorOfName(sprite ? sprite->name : go.name()));
+                // (A button over most of the frame is a tap anywhere, not a thing to read.)
+                if (c.a > 0.f && WantsLabel(go, r.w(), r.h()) &&
+                    !(r.w() >= 0.9f * static_cast<float>(frameW) && r.h() >= 0.9f * static_cast<float>(frameH))) {
+                    labels.push_back({go.name(), r, LabelColor(c)});
+                    fallbacks.push_back(go.name());
+                }
+            }
+            if (img->type == Image::Type::Filled)
+                DrawFilled(*img, tex, r, c);
+            else if (tex)
+                Copy(tex, r, c);
+            else
+                Fill(r, c);
         } else if (dynamic_cast<RawImage*>(g)) {
             Fill(r, c);
         } else if (auto* text = dynamic_cast<Text*>(g)) {
@@ -534,7 +842,7 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha) {
         DrawText(l.text, 14, l.color, TextAnchor::MiddleCenter, l.rect);
     labels.clear();
     for (int i = 0; i < t.childCount(); ++i)
-        if (Transform* child = t.GetChild(i)) DrawNode(*child, sortingCanvas, alpha);
+        if (Transform* child = t.GetChild(i)) DrawNode(*child, sortingCanvas, alpha, *scope);
     if (clipped) PopClip();
 }
 
@@ -698,6 +1006,7 @@ void Window::Draw() {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     impl_->clipping = false;
     impl_->clipStack.clear();
+    impl_->fallbacks.clear();
     impl_->DrawWorld();
     impl_->DrawUi();
     impl_->ReleaseUnusedTexts();
@@ -708,6 +1017,10 @@ void Window::Draw() {
     const SDL_FRect dst{v.x, v.y, v.width, v.height};
     SDL_RenderCopyF(impl_->renderer, impl_->frame, nullptr, &dst);
     SDL_RenderPresent(impl_->renderer);
+}
+
+const std::vector<std::string>& Window::fallbackLabels() const {
+    return impl_->fallbacks;
 }
 
 bool Window::SaveScreenshot(const std::string& file, std::string& error) {

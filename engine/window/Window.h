@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -49,6 +50,8 @@ public:
 
     // Draws the current state of the game into the frame and shows it.
     void Draw();
+    // The object names the last frame wrote as labels on shapes, for things that had no picture to show.
+    const std::vector<std::string>& fallbackLabels() const;
     // Writes the last drawn frame as a PNG; false with `error` set when it cannot.
     bool SaveScreenshot(const std::string& file, std::string& error);
 
@@ -57,6 +60,10 @@ public:
     Rect viewport() const;
     std::optional<Vector2> WindowToScreen(int x, int y) const;
 
+    // Pictures come from assets/Resources/Textures/: a sprite's texture by its file name (Sprites/<sprite>.png for a
+    // sprite that names none); an image without a sprite by
+    // its object's name under UI/<template>/ or UI/; a world object by its template's name under World/, over its
+    // body's bounds and mirrored when it looks left. What has none is drawn as a shape.
     // The colour a renderer's shape is filled with: its material's colour (a colour of its name without one),
     // times "_TintColor" where set and a sprite's own colour; and that of a body drawn from its collider alone.
     static Color ShapeColor(const Renderer& r);

@@ -24,7 +24,7 @@ void SeedEndlessUnlocked(const fs::path& data) {
 // The way from the start notice to the endless goal: the garages' starts, then the chapter map's endless button.
 std::string ToTheEndlessGoal() {
     return ToTheTankGarage() + Tap(kUi + "PanelSelectTank(Clone)/BtnStart") +
-           "expect-panel PanelSelectPlane\nwait 1.5\n" + Tap(kUi + "PanelSelectPlane(Clone)/BtnStart") +
+           "expect-panel PanelSelectPlane\n" + DeclineOffers() + Tap(kUi + "PanelSelectPlane(Clone)/BtnStart") +
            "expect-panel PanelSelectChapter\nwait 1\n" + Tap(kUi + "PanelSelectChapter(Clone)/BtnWuJin") +
            "expect-panel PanelEndLessGoal\n";
 }

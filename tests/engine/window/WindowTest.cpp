@@ -1,13 +1,16 @@
 #include "engine/window/Window.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "tests/support/Picture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
@@ -17,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 
 using namespace eng;
 
@@ -192,4 +199,118 @@ TEST_F(WindowTest, DrawsRenderersThroughTheMainCameraAndTheUiOnTop) {
     EXPECT_EQ(p.AtScreen(425.f, 70.f), blue);
     EXPECT_EQ(p.AtScreen(500.f, 70.f), 0xff000000u);
     EXPECT_EQ(p.AtScreen(480.f, 470.f), 0xff000000u); // the hidden image
+}
+
+// The shipped content's pictures: every sprite file loads and its picture is there and loads (the texture it
+// names, or the one made for a sprite that names none), as does the picture of every texture a material is given; the
+// ten digits of each number style are ten different pictures.
+TEST_F(WindowTest, EverySpriteHasAPictureThatLoadsAndEachDigitStyleHasTenDifferentDigits) {
+    const std::filesystem::path res = Resources::ResourcesDir();
+    int named = 0, plain = 0, textures = 0;
+    std::map<std::string, std::vector<Picture>> digits;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(res)) {
+        if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+        std::ifstream in(e.path());
+        const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        const std::string path = std::filesystem::relative(e.path(), res).replace_extension().generic_string();
+        if (j.is_object() && j.size() == 1 && j.contains("texture") && j["texture"].is_object()) {
+            // A texture a material is given: its picture stands beside it.
+            SCOPED_TRACE(path);
+            EXPECT_GT(Picture::Load(res / (path + ".png")).w, 0);
+            ++textures;
+            continue;
+        }
+        if (!j.is_object() || !j.contains("sprite")) continue;
+        SCOPED_TRACE(path);
+        const auto sprite = Sprite::Load(path);
+        ASSERT_NE(sprite, nullptr);
+        const std::filesystem::path file = sprite->texture.empty()
+                                               ? res / "Textures" / "Sprites" / (sprite->name + ".png")
+                                               : res / "Textures" / sprite->texture;
+        const Picture p = Picture::Load(file);
+        EXPECT_GT(p.w, 0) << file;
+        EXPECT_GT(p.h, 0) << file;
+        (sprite->texture.empty() ? plain : named)++;
+        if (path.starts_with("UI/Numbers/") && sprite->name.size() == 1)
+            digits[std::filesystem::path(path).parent_path().string()].push_back(p);
+    }
+    EXPECT_GE(named, 280);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(textures, 0);
+    ASSERT_GE(digits.size(), 20u);
+    for (const auto& [style, pics] : digits) {
+        SCOPED_TRACE(style);
+        ASSERT_EQ(pics.size(), 10u);
+        for (size_t a = 0; a < pics.size(); ++a)
+            for (size_t b = a + 1; b < pics.size(); ++b)
+                EXPECT_NE(pics[a].px, pics[b].px) << a << " and " << b;
+    }
+}
+
+// A sprite's picture is drawn over its rect tinted by the image's colour; a world object is drawn as the
+// picture of its template over its body, mirrored when it looks the other way.
+TEST_F(WindowTest, PicturesAreTintedByTheirColourAndWorldPicturesFaceTheirObjectsWay) {
+    OpenWindow();
+    GameObject* canvas = MakeCanvas();
+    Image* bar = MakeImage(canvas, "Bar", Vector2(-200.f, -200.f), Vector2(480.f, 22.f), Color::white());
+    bar->sprite = AssetRef<Sprite>(std::string("UI/BossHp/HpBar0"));
+    Image* dim = MakeImage(canvas, "Dim", Vector2(-200.f, -150.f), Vector2(480.f, 22.f), Color(0.5f, 0.5f, 0.5f, 1.f));
+    dim->sprite = AssetRef<Sprite>(std::string("UI/BossHp/HpBar0"));
+
+    GameObject* camGo = GameObject::Create("Main Camera", nullptr, true);
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5.f;
+    cam->backgroundColor = Color(0.f, 0.f, 0.f, 1.f);
+    camGo->transform().SetPosition(Vector3(10.f, 0.f, 0.f));
+    camGo->transform().SetEulerAngles(Vector3(0.f, -90.f, 0.f));
+    GameObject* monster = GameObject::Create("Monster1(Clone)", nullptr, true);
+    monster->transform().SetPosition(Vector3(0.f, 1.f, 2.f));
+    auto* body = monster->AddComponent<CapsuleCollider>();
+    body->radius = 0.6f;
+    body->height = 2.f;
+    w.Step();
+
+    const Picture right = Shot();
+    EXPECT_TRUE(win.fallbackLabels().empty());
+    // The bar's lower part is its plain colour; the dimmed copy is half as bright.
+    const uint32_t full = right.AtScreen(280.f, 64.f), half = right.AtScreen(280.f, 114.f);
+    EXPECT_EQ(full, 0xffdc2828u);
+    EXPECT_EQ(half, 0xff6e1414u);
+
+    // The monster's picture fills its body's box with more than one colour, and mirrors when it turns round.
+    const Vector3 at = cam->WorldToScreenPoint(monster->transform().position());
+    const int x0 = static_cast<int>(at.x) - 25, x1 = static_cast<int>(at.x) + 25;
+    std::map<uint32_t, int> colours;
+    for (int x = x0; x < x1; ++x)
+        ++colours[right.AtScreen(static_cast<float>(x), at.y)];
+    EXPECT_GE(colours.size(), 3u);
+    monster->transform().SetEulerAngles(Vector3(0.f, 180.f, 0.f));
+    w.Step();
+    const Picture left = Shot();
+    // The picture's own left and right edges give the line it turns about.
+    float l = 1e9f, r = -1e9f;
+    for (float y = at.y - 40.f; y < at.y + 40.f; y += 2.f)
+        for (int x = x0 - 20; x < x1 + 20; ++x)
+            if (right.AtScreen(static_cast<float>(x), y) != 0xff000000u) {
+                l = std::min(l, static_cast<float>(x));
+                r = std::max(r, static_cast<float>(x));
+            }
+    ASSERT_LT(l, r);
+    // Where the picture is not the same on both sides, the turned one holds the other side's colour.
+    int sided = 0, same = 0, mirrored = 0;
+    for (float y = at.y - 40.f; y < at.y + 40.f; y += 2.f)
+        for (int x = x0; x < x1; ++x) {
+            const float fx = static_cast<float>(x), mx = l + r - fx;
+            const uint32_t c = right.AtScreen(fx, y);
+            if (c == right.AtScreen(mx, y) || c == right.AtScreen(mx - 1.f, y) || c == right.AtScreen(mx + 1.f, y))
+                continue;
+            ++sided;
+            same += left.AtScreen(fx, y) == c;
+            mirrored += left.AtScreen(mx, y) == c || left.AtScreen(mx - 1.f, y) == c || left.AtScreen(mx + 1.f, y) == c;
+        }
+    EXPECT_GT(sided, 40);
+    EXPECT_LT(same, sided / 2) << same << " of " << sided;
+    EXPECT_GT(mirrored, sided * 8 / 10) << mirrored << " of " << sided;
 }

@@ -1,3 +1,4 @@
+#include "engine/device/peers/AdApiPeer.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -125,6 +126,12 @@ TEST_F(FailPauseTest, ALossEndsOnTheFailPanelWhichHoldsOnePauseAndReturnsToTheGa
 
 // Every level on the forced-video list: leaving its defeat plays the video, which pays what its list shows.
 TEST_F(FailPauseTest, EveryListedLevelsForcedVideoPaysWhatItsListShows) {
+    // A phone with a video ready each time, so every level's video plays.
+    if (auto peer = AdApiPeer::Current()) {
+        peer->settings().fill = 1.0;
+        peer->settings().videoFill = 1.0;
+        peer->settings().playSuccess = 1.0;
+    }
     Enter(0, 0);
     StartPlay();
     const std::vector<int> listed = ADControl::instance->watchVideoByLevelResults;

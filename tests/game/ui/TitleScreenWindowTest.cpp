@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-// The title screen as drawn: the Start button stands where the UI lays it out, a shape with its name written on
+// The title screen as drawn: the Start button stands where the UI lays it out, a picture with its label written on
 // it; tapping it before the agreement is ticked shows the refusal toast, and the next frame differs only there.
 TEST_F(TitleScreenWindowTest, TheStartButtonIsDrawnWhereTheUiPutsItAndTheToastChangesOnlyItsOwnPlace) {
     Boot();
@@ -56,8 +56,9 @@ TEST_F(TitleScreenWindowTest, TheStartButtonIsDrawnWhereTheUiPutsItAndTheToastCh
     Box start;
     start.Add(static_cast<const RectTransform&>(menu->transform().Find("BtnStart")->gameObject().transform()));
     ASSERT_GT(start.x1 - start.x0, 60.f);
-    // The button's fill is the colour at its corner; its name's letters are pixels of another colour inside it.
-    const uint32_t fill = before.AtScreen(start.x0 + 3.f, start.y0 + 3.f);
+    // The button's fill is the colour just inside its left edge; its label's letters are pixels of another colour
+    // inside it.
+    const uint32_t fill = before.AtScreen(start.x0 + 0.1f * (start.x1 - start.x0), (start.y0 + start.y1) * 0.5f);
     EXPECT_NE(fill, before.AtScreen(start.x0 - 3.f, start.y0 - 3.f)) << "the button does not stand out";
     int letters = 0;
     for (float y = start.y0 + 2.f; y < start.y1 - 2.f; y += 1.f)
