@@ -11,12 +11,17 @@ inline std::string Tap(const std::string& path) {
     return "expect-object " + path + "\ntap " + path + "\n";
 }
 
-// Closes, as a player would, the offer a garage screen may push on arrival (a gift pack, a trial, a video gift).
+// The close buttons of the offers a garage screen may push on arrival (a gift pack, a trial, a video gift), under
+// the UI canvas.
+inline constexpr const char* kGarageOfferCloses[] = {
+    "PanelGiftRole1CJ_30(Clone)/Frame/BtnBack", "PanelGiftRole2WD_30(Clone)/Frame/BtnBack",
+    "PanelTryUseRole(Clone)/Frame/BtnBack",     "PanelLoginVideo(Clone)/Frame/BtnBack",
+    "PanelGiftVideo(Clone)/Frame/BtnBack",      "PanelTryRoleByVideo(Clone)/Frame/BtnClose"};
+
+// Closes, as a player would, the offer a garage screen may push on arrival.
 inline std::string DeclineOffers() {
     std::string s = "wait 1.5\n";
-    for (const char* close : {"PanelGiftRole1CJ_30(Clone)/Frame/BtnBack", "PanelGiftRole2WD_30(Clone)/Frame/BtnBack",
-                              "PanelTryUseRole(Clone)/Frame/BtnBack", "PanelLoginVideo(Clone)/Frame/BtnBack",
-                              "PanelGiftVideo(Clone)/Frame/BtnBack", "PanelTryRoleByVideo(Clone)/Frame/BtnClose"})
+    for (const char* close : kGarageOfferCloses)
         s += "if-object " + kUi + close + " tap " + kUi + close + "\n";
     return s + "wait 0.5\n";
 }

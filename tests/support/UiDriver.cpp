@@ -1,5 +1,7 @@
 #include "tests/support/UiDriver.h"
+#include "tests/support/ProgramScript.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiPointer.h"
 
@@ -46,4 +48,12 @@ void UiDriver::MoveTo(TestWorld& w, const Vector2& point, int fingerId) {
 void UiDriver::Release(TestWorld& w, const Vector2& point, int fingerId) {
     Input::Feed().TouchUp(fingerId, point);
     w.Step();
+}
+
+void UiDriver::DeclineOffers(TestWorld& w) {
+    w.RunFor(1.5f);
+    for (const char* close : kGarageOfferCloses) {
+        const std::string path = kUi + close;
+        if (eng::GameObject::Find(path) && ClickPath(w, path)) w.RunFor(0.5f);
+    }
 }

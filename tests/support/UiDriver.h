@@ -16,6 +16,8 @@ public:
     static void Drag(TestWorld& w, const eng::Vector2& from, const eng::Vector2& to, int frames, int fingerId = 0);
     // The phone's back key: Escape down, then up.
     static void PressBack(TestWorld& w);
+    // Lets a garage that just opened push its offer, then closes it as a player would.
+    static void DeclineOffers(TestWorld& w);
 
     // Single steps of a gesture, each followed by one frame.
     static void Press(TestWorld& w, const eng::Vector2& point, int fingerId = 0);

@@ -155,6 +155,7 @@ TEST_F(FailPauseTest, EveryListedLevelsForcedVideoPaysWhatItsListShows) {
         ASSERT_TRUE(w.RunUntil([list] { return list->btnClose->activeInHierarchy(); }, 600));
         Tap(list->btnClose.get());
         ASSERT_TRUE(BackInTheGarage()) << w.log().Dump();
+        UiDriver::DeclineOffers(w);
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(FrontScreensWindowTest, TheFrontScreensShowArtAndClearButtonsAndTheShopsP
     ASSERT_TRUE(Click("Control/BtnSelect"));
     ASSERT_TRUE(Click("BtnStart"));
     ASSERT_TRUE(w.RunUntil([] { return PanelSelectTank::bePanelActive(); }, 600));
-    w.RunFor(1.5f);
+    UiDriver::DeclineOffers(w);
     Look(screen, "tank garage");
 
     ASSERT_TRUE(Tap(PanelSelectTank::self, "TopCompent/Coins/BtnAdd"));
@@ -135,7 +135,7 @@ TEST_F(FrontScreensWindowTest, TheFrontScreensShowArtAndClearButtonsAndTheShopsP
 
     ASSERT_TRUE(Tap(PanelSelectTank::self, "BtnStart"));
     ASSERT_TRUE(w.RunUntil([] { return PanelSelectPlane::bePanelActive(); }, 600));
-    w.RunFor(1.5f);
+    UiDriver::DeclineOffers(w);
     Look(screen, "plane garage");
     ASSERT_TRUE(Tap(PanelSelectPlane::self, "BtnStart"));
     ASSERT_TRUE(w.RunUntil([] { return PanelSelectChapter::bePanelActive(); }, 600));
