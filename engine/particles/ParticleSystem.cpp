@@ -109,6 +109,7 @@ void ParticleSystem::StartCycle() {
 void ParticleSystem::Spawn(float age) {
     if (static_cast<int>(ages_.size()) >= maxParticles || age >= startLifetime) return;
     ages_.push_back(age);
+    ++born_;
 }
 
 // Emits what falls due within (from, to] of the cycle; `segment` = to - from seconds, at
@@ -211,7 +212,8 @@ void ParticleSystem::Register(TypeBuilder<ParticleSystem>& t) {
         .field("maxParticles", &ParticleSystem::maxParticles)
         .field("simulationSpeed", &ParticleSystem::simulationSpeed)
         .field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
-        .field("stopAction", &ParticleSystem::stopAction);
+        .field("stopAction", &ParticleSystem::stopAction)
+        .field("shapeBox", &ParticleSystem::shapeBox);
 }
 
 } // namespace eng

@@ -2,8 +2,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/particles/ParticleBurst.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -33,6 +35,10 @@ public:
     float simulationSpeed = 1.f;
     bool useUnscaledTime = false;
     ParticleStopAction stopAction = ParticleStopAction::None;
+    // The space particles start in: a box standing on the system's position (its base at that height, centred
+    // across), e.g. a stretch of sky for weather; zero starts them all at the position. Each particle then moves
+    // down by `startSpeed` for its age, wrapping back to the top of the box.
+    Vector3 shapeBox;
 
     ParticleSystem();
     ~ParticleSystem() override;
@@ -54,6 +60,10 @@ public:
     // True while emitting or while any particle lives, here or in an active child system.
     bool IsAlive(bool withChildren = true) const;
     int particleCount() const { return static_cast<int>(ages_.size()); }
+    // The ages of the living particles, oldest first, and the serial number of the oldest: particles are counted
+    // as they are born, so a particle keeps its number for its life (for a drawing that tells them apart).
+    const std::vector<float>& particleAges() const { return ages_; }
+    uint64_t firstParticleSerial() const { return born_ - ages_.size(); }
     // Seconds into the current cycle.
     float time() const { return time_; }
     void SetTime(float t);
@@ -75,6 +85,7 @@ private:
     void CheckFinished();
 
     std::vector<float> ages_;
+    uint64_t born_ = 0;
     float time_ = 0.f;
     double emitDebt_ = 0.0; // fractional particles owed by the emission rate
     bool playing_ = false;

@@ -547,6 +547,7 @@ struct Window::Impl {
     };
     std::vector<Label> labels;
     void DrawWorld();
+    void DrawFalling(const Camera& cam, const ParticleSystem& ps, float sx, float sy);
     void DrawUi();
     void DrawCanvas(Canvas& canvas);
     void DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, const std::string& scope);
@@ -600,6 +601,8 @@ void Window::Impl::DrawWorld() {
         Color color;
     };
     std::vector<Dots> dots;
+    // Systems that fill a box (weather): each particle drawn where it is in its fall.
+    std::vector<const ParticleSystem*> boxes;
     const float sx = static_cast<float>(frameW) / static_cast<float>(std::max(1, Camera::screenWidth()));
     const float sy = static_cast<float>(frameH) / static_cast<float>(std::max(1, Camera::screenHeight()));
 
@@ -639,8 +642,12 @@ void Window::Impl::DrawWorld() {
         bool hasRenderer = false;
         for (const auto& comp : go->components()) {
             if (auto* ps = dynamic_cast<ParticleSystem*>(comp.get())) {
-                if (ps->enabled() && ps->particleCount() > 0)
-                    dots.push_back({ps->transform().position(), ps->particleCount(), ps->startColor});
+                if (ps->enabled() && ps->particleCount() > 0) {
+                    if (ps->shapeBox.y > 0.f)
+                        boxes.push_back(ps);
+                    else
+                        dots.push_back({ps->transform().position(), ps->particleCount(), ps->startColor});
+                }
             } else if (auto* col = dynamic_cast<Collider*>(comp.get())) {
                 if (col->enabled() && !collider) collider = col;
             } else if (auto* r = dynamic_cast<Renderer*>(comp.get())) {
@@ -725,6 +732,8 @@ void Window::Impl::DrawWorld() {
             fallbacks.push_back(*it.label);
         }
     }
+    for (const ParticleSystem* ps : boxes)
+        DrawFalling(*cam, *ps, sx, sy);
     for (const Dots& d : dots) {
         const Vector3 s = cam->WorldToScreenPoint(d.at);
         if (s.z < cam->nearClipPlane) continue;
@@ -737,6 +746,36 @@ void Window::Impl::DrawWorld() {
                             cy + rad * std::sin(a) + 1.5f},
                  d.color);
         }
+    }
+}
+
+void Window::Impl::DrawFalling(const Camera& cam, const ParticleSystem& ps, float sx, float sy) {
+    const Vector3 base = ps.transform().position();
+    const Vector3 box = ps.shapeBox;
+    // A particle's size on screen: its world size at the system's depth, at least a pixel or two.
+    const Vector3 a = cam.WorldToScreenPoint(base), b = cam.WorldToScreenPoint(base + Vector3(0.f, ps.startSize, 0.f));
+    if (a.z < cam.nearClipPlane) return;
+    const float size = std::clamp(std::fabs(b.y - a.y) * sy, 2.f, 10.f);
+    const std::vector<float>& ages = ps.particleAges();
+    const uint64_t first = ps.firstParticleSerial();
+    for (size_t i = 0; i < ages.size(); ++i) {
+        // Where in the box a particle starts is fixed by its serial number, so it falls steadily from frame to frame.
+        uint64_t h = (first + i + 1) * 0x9E3779B97F4A7C15ull;
+        auto next = [&h] {
+            h ^= h >> 29;
+            h *= 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 32;
+            return static_cast<float>(h & 0xffffff) / static_cast<float>(0x1000000);
+        };
+        const float u = next(), v = next(), w = next();
+        const float drop = std::fmod(v * box.y + ages[i] * ps.startSpeed, box.y);
+        const Vector3 at = base + Vector3((w - 0.5f) * box.x, box.y - drop, (u - 0.5f) * box.z);
+        const Vector3 p = cam.WorldToScreenPoint(at);
+        if (p.z < cam.nearClipPlane) continue;
+        const float cx = p.x * sx, cy = static_cast<float>(frameH) - p.y * sy;
+        if (cx < -size || cy < -size || cx > static_cast<float>(frameW) + size || cy > static_cast<float>(frameH) + size)
+            continue;
+        Fill(ScreenRect{cx - size * 0.5f, cy - size * 0.5f, cx + size * 0.5f, cy + size * 0.5f}, ps.startColor);
     }
 }
 

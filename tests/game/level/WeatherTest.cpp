@@ -17,8 +17,11 @@
 #include "game/player/Player.h"
 #include "tests/game/player/LevelFixture.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WindowShots.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -349,3 +352,30 @@ TEST(WeatherContent, EveryKindHasItsPlainAndBigTemplate) {
 }
 
 } // namespace
+
+// In the window the snow is flakes across the sky of the view, not a cluster at the copy's foot.
+TEST_F(WeatherTest, TheWindowDrawsSnowAsFlakesAcrossTheView) {
+    WindowShots screen;
+    std::string error;
+    ASSERT_TRUE(screen.win.Open({}, error)) << error;
+    w.RunFor(0.5f);
+    const Picture before = screen.Shot();
+    weather->SetWeather(W::Snow, 2, Vector3::zero(), false);
+    w.RunFor(4.f);
+    const Picture after = screen.Shot();
+    ASSERT_EQ(after.px.size(), before.px.size());
+    auto whitish = [](uint32_t c) { return ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) > 200 && (c & 0xff) > 200; };
+    std::vector<bool> columns(10, false), rows(5, false);
+    int flakes = 0;
+    for (int y = 0; y < after.h; ++y)
+        for (int x = 0; x < after.w; ++x) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(after.w) + static_cast<size_t>(x);
+            if (!whitish(after.px[i]) || whitish(before.px[i])) continue;
+            ++flakes;
+            columns[static_cast<size_t>(x * 10 / after.w)] = true;
+            rows[static_cast<size_t>(y * 5 / after.h)] = true;
+        }
+    EXPECT_GT(flakes, 40);
+    EXPECT_GE(std::count(columns.begin(), columns.end(), true), 8) << "across the width of the view";
+    EXPECT_GE(std::count(rows.begin(), rows.end(), true), 3) << "from the sky down";
+}
