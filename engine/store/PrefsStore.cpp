@@ -190,8 +190,9 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
     // SQLite takes a file of no byte or one for an empty database and would write a fresh store over it without a
     // word; every store is at least one page, so a shorter file is no store at all.
     if (const std::uintmax_t size = fs::file_size(file_, ec); !ec && size < kSmallestStore) {
-        why =
-            size == 0 ? "the file is empty" : "the file is " + std::to_string(size) + " bytes, shorter than any store";
+        why = size == 0 ? "the file is empty"
+                        : "the file holds only " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+                              ", fewer than any store";
         return OpenResult::Unusable;
     }
 
