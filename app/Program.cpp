@@ -25,6 +25,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -104,18 +105,11 @@ bool EnterChapter(int chapterI) {
 // the revive.
 void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& player,
                      std::shared_ptr<ScriptedPlayer::Outcome> last) {
-    auto play = [&player, last](bool still, bool toClear) {
-        return [&player, last, still, toClear](const ScriptRunner::Args& a, ScriptRunner& r) -> std::string {
+    auto play = [&player, last](const std::string& name, bool still, bool toClear) {
+        return [&player, last, name, still, toClear](const ScriptRunner::Args& a, ScriptRunner& r) -> std::string {
             double seconds = 600;
-            if (a.size() > 1) return "play-level takes at most a number of seconds";
-            if (a.size() == 1) {
-                char* end = nullptr;
-                seconds = std::strtod(a[0].c_str(), &end);
-                if (a[0].empty() || end != a[0].c_str() + a[0].size() || !(seconds > 0) ||
-                    seconds > ScriptRunner::kMaxWaitSeconds)
-                    return "play-level takes a number of seconds above 0 and up to " +
-                           std::to_string(static_cast<int>(ScriptRunner::kMaxWaitSeconds));
-            }
+            if (a.size() > 1) return name + " takes at most a number of seconds";
+            if (a.size() == 1 && !ScriptRunner::ParseSeconds(a[0], seconds)) return ScriptRunner::SecondsRefusal(name);
             player = std::make_shared<ScriptedPlayer>(
                 ScriptedPlayer::Options{.standStill = still, .untilClearScreen = toClear});
             *last = ScriptedPlayer::Outcome::Playing;
@@ -131,9 +125,9 @@ void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& play
             return {};
         };
     };
-    script.AddCommand("play-level", play(false, false));
-    script.AddCommand("stand-still", play(true, false));
-    script.AddCommand("play-to-clear", play(false, true));
+    script.AddCommand("play-level", play("play-level", false, false));
+    script.AddCommand("stand-still", play("stand-still", true, false));
+    script.AddCommand("play-to-clear", play("play-to-clear", false, true));
     auto expect = [last](ScriptedPlayer::Outcome want, const char* name) {
         return [last, want, name](const ScriptRunner::Args& a, ScriptRunner&) -> std::string {
             if (!a.empty()) return std::string(name) + " takes no words";
@@ -149,9 +143,9 @@ void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& play
     script.AddCommand("show-saved", [](const ScriptRunner::Args& a, ScriptRunner&) -> std::string {
         if (a.empty()) return "show-saved takes one or more keys";
         for (const std::string& key : a)
-            Trace::Line("saved", key + "=" +
-                                     (eng::PlayerPrefs::HasKey(key) ? std::to_string(eng::PlayerPrefs::GetInt(key))
-                                                                    : std::string("none")));
+            Trace::Line("saved", ScriptRunner::SavedEntry(key, eng::PlayerPrefs::HasKey(key)
+                                                                   ? std::optional<int>(eng::PlayerPrefs::GetInt(key))
+                                                                   : std::nullopt));
         return {};
     });
     script.AddCommand("expect-fail", expect(ScriptedPlayer::Outcome::Lost, "expect-fail"));

@@ -14,13 +14,28 @@
 #include <sstream>
 
 namespace {
-// A wait of game time: finite, above zero and at most an hour.
-bool ToSeconds(const std::string& s, double& out) {
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size() && errno == 0 && std::isfinite(out) && out > 0 &&
-           out <= ScriptRunner::kMaxWaitSeconds;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits, an optional fraction and an optional exponent: what strtod reads besides holds signs, hexadecimal,
+// "inf" and "nan", which no script means.
+bool IsDecimal(const std::string& s) {
+    size_t i = 0, digits = 0;
+    while (i < s.size() && IsDigit(s[i]))
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && IsDigit(s[i]); ++i)
+            ++digits;
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i == s.size() || !IsDigit(s[i])) return false;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i;
+    }
+    return i == s.size();
 }
 
 // A whole count of frames, 1 to kMaxFrames, in plain digits.
@@ -32,12 +47,38 @@ bool ToFrames(const std::string& s, int& out) {
 }
 } // namespace
 
+bool ScriptRunner::ParseSeconds(const std::string& word, double& seconds) {
+    if (!IsDecimal(word)) return false;
+    errno = 0;
+    seconds = std::strtod(word.c_str(), nullptr);
+    return errno == 0 && std::isfinite(seconds) && seconds > 0 && seconds <= kMaxWaitSeconds;
+}
+
+std::string ScriptRunner::SecondsRefusal(const std::string& command) {
+    return command + " takes a number of seconds above 0 and up to " +
+           std::to_string(static_cast<int>(kMaxWaitSeconds));
+}
+
+std::string ScriptRunner::SavedEntry(const std::string& key, const std::optional<int>& value) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (char c : key) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '\\' || c == '=') {
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "=" + (value ? std::to_string(*value) : std::string("none"));
+}
+
 ScriptRunner::ScriptRunner() {
     AddCommand("wait", [](const Args& a, ScriptRunner& r) -> std::string {
         double s = 0;
-        if (a.size() != 1 || !ToSeconds(a[0], s))
-            return "wait takes a number of seconds above 0 and up to " +
-                   std::to_string(static_cast<int>(kMaxWaitSeconds));
+        if (a.size() != 1 || !ParseSeconds(a[0], s)) return SecondsRefusal("wait");
         r.WaitSeconds(s);
         return {};
     });

@@ -19,6 +19,15 @@ public:
     static constexpr double kMaxWaitSeconds = 3600;
     static constexpr int kMaxFrames = 10'000'000;
 
+    // A number of seconds for a command's word: plain decimal digits with an optional fraction and exponent (no
+    // sign, no hexadecimal), above 0 and at most kMaxWaitSeconds.
+    static bool ParseSeconds(const std::string& word, double& seconds);
+    // The refusal of a command that takes a number of seconds.
+    static std::string SecondsRefusal(const std::string& command);
+    // One key of show-saved, "KEY=VALUE" or "KEY=none". The key's control bytes, backslashes and '=' are written
+    // as \xNN, so that the trace line stays one line and its first '=' ends the key.
+    static std::string SavedEntry(const std::string& key, const std::optional<int>& value);
+
     ScriptRunner();
     bool Load(const std::filesystem::path& file, std::string& error);
     void LoadText(const std::string& text);

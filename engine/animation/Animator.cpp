@@ -13,8 +13,9 @@ namespace eng {
 
 namespace {
 using Controller = AnimatorController;
-// More passes than this in one frame only fire the events of the last ones.
-constexpr long long kMaxEventPasses = 64;
+// More passes than this in one frame only fire the events of the last ones: a frame's work for a state stays
+// bounded however short its loop or fast its play.
+constexpr int kMaxEventPasses = 4;
 } // namespace
 
 int Animator::StringToHash(std::string_view name) {
@@ -414,8 +415,10 @@ bool Animator::SendEvent(const Controller::Event& e, const Guard& guard) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->dying() && b->type().FindMethod(e.method))
             targets.emplace_back(b);
     if (targets.empty()) {
-        WarnOnce("event:" + e.method, Log::Join("Animator on '", gameObject().name(), "': animation event '", e.method,
-                                                "' has no receiver"));
+        // The text is made only for the first report: a short loop may cross the event many times a second.
+        Engine* engine = Engine::Current();
+        if (engine && engine->Module<AnimatorSystem>().FirstReport("event:" + e.method))
+            Log::Warning("Animator on '", gameObject().name(), "': animation event '", e.method, "' has no receiver");
         return true;
     }
     for (const auto& r : targets) {
@@ -440,16 +443,19 @@ bool Animator::FireEvents(size_t li, const Guard& guard) {
     const Controller::State& s = bound_->layers()[li].states[static_cast<size_t>(l.state)];
     if (s.events.empty()) return true;
     const uint32_t serial = l.serial;
-    long long first = s.loop ? static_cast<long long>(std::floor(from)) : 0;
-    const long long last = s.loop ? static_cast<long long>(std::floor(to)) : 0;
+    // Pass numbers stay doubles: a fast animator's time outgrows every integer type.
+    double first = s.loop ? std::floor(from) : 0;
+    const double last = s.loop ? std::floor(to) : 0;
     if (last - first > kMaxEventPasses) first = last - kMaxEventPasses;
-    for (long long pass = first; pass <= last; ++pass)
+    for (int k = 0; k <= kMaxEventPasses && first + k <= last; ++k) {
+        const double pass = first + k;
         for (const Controller::Event& e : s.events) {
-            const double at = static_cast<double>(pass) + e.time;
+            const double at = pass + e.time;
             if (at < from || (at == from && !inclusive) || at > to) continue;
             if (!SendEvent(e, guard)) return false;
             if (layers_[li].serial != serial) return true; // an event changed the state
         }
+    }
     return true;
 }
 

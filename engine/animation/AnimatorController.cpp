@@ -237,13 +237,23 @@ void ParseStateBody(const json& j, Controller::State& s, LoadContext& ctx) {
     const std::string empty;
     s.tag = Text(j, "tag", ctx, &empty);
     s.clip = Text(j, "clip", ctx, &s.name);
-    s.length = static_cast<float>(Number(j, "length", 1, ctx));
-    if (!(s.length > 0)) {
+    // Both are checked in double, before the cast: a float would turn 1e39 into infinity and 1e-50 into 0. Out
+    // of these ranges one frame would carry the state's time past what the frame's work can count.
+    const double length = Number(j, "length", 1, ctx);
+    if (!(length >= Controller::kMinLength && length <= Controller::kMaxLength)) {
         FieldScope scope(ctx, "length");
-        ctx.Fail("must be positive");
+        ctx.Fail(Log::Join("state \"", s.name, "\" has length ", length, "; it must be from ", Controller::kMinLength,
+                           " to ", Controller::kMaxLength, " seconds"));
     }
+    s.length = static_cast<float>(length);
     s.loop = Flag(j, "loop", false, ctx);
-    s.speed = static_cast<float>(Number(j, "speed", 1, ctx));
+    const double speed = Number(j, "speed", 1, ctx);
+    if (!(std::fabs(speed) <= Controller::kMaxSpeed)) {
+        FieldScope scope(ctx, "speed");
+        ctx.Fail(Log::Join("state \"", s.name, "\" has speed ", speed, "; it must be from -", Controller::kMaxSpeed,
+                           " to ", Controller::kMaxSpeed));
+    }
+    s.speed = static_cast<float>(speed);
     if (const json* events = List(j, "events", ctx))
         for (size_t i = 0; i < events->size(); ++i) {
             FieldScope a(ctx, "events");

@@ -20,9 +20,9 @@
 //       "name": "Idle",
 //       "tag": "",                // optional, see AnimatorStateInfo::IsTag
 //       "clip": "tank_idle",      // the clip name; the state name when omitted
-//       "length": 1.0,            // seconds of one pass at speed 1 (> 0, default 1)
+//       "length": 1.0,            // seconds of one pass at speed 1 (0.001 to 3600, default 1)
 //       "loop": true,             // default false: a one-shot
-//       "speed": 1.0,             // default 1; multiplied by Animator::speed
+//       "speed": 1.0,             // -100 to 100, default 1; multiplied by Animator::speed
 //       "events": [               // normalized times 0..1 within one pass
 //         {"time": 0.5, "method": "Footstep"},
 //         {"time": 0.9, "method": "Hit", "int": 2}        // or "float": 0.5, or "string": "x"
@@ -62,6 +62,11 @@ namespace eng {
 
 class AnimatorController {
 public:
+    // The range of a state's length (seconds) and speed.
+    static constexpr double kMinLength = 0.001;
+    static constexpr double kMaxLength = 3600;
+    static constexpr double kMaxSpeed = 100;
+
     enum class ParamType { Bool, Int, Float, Trigger };
     enum class ConditionMode { True, False, Equals, NotEqual, Greater, Less, Set };
 

@@ -32,6 +32,9 @@ constexpr const char* kSelect = "SELECT key, type, ivalue, fvalue, svalue FROM p
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
+// The smallest SQLite page; a database file holds at least its first page.
+constexpr std::uintmax_t kSmallestStore = 512;
+
 // Rows are written many to a statement: the per-statement cost is most of the cost of a small row.
 constexpr int kBatchRows = 50;
 
@@ -184,6 +187,14 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
     std::error_code ec;
     // A fresh install has no data folder yet; if this fails the open below says why.
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    // SQLite takes a file of no byte or one for an empty database and would write a fresh store over it without a
+    // word; every store is at least one page, so a shorter file is no store at all.
+    if (const std::uintmax_t size = fs::file_size(file_, ec); !ec && size < kSmallestStore) {
+        why = size == 0 ? "the file is empty"
+                        : "the file holds only " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+                              ", fewer than any store";
+        return OpenResult::Unusable;
+    }
 
     int rc =
         sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -30,6 +30,8 @@ public:
     void CheckBossAnimState() { SetCheckAnimState(); }
 
 private:
+    // The boss's own states; the enemy's stay reachable beside them.
+    using Enemy::SetState;
     void SetState(StateEnum s);
     void SetAnimParam(StateEnum s);
     void SetCheckAnimState();

@@ -83,6 +83,8 @@ private:
     void SetBossAttack();
     void SetCheckData();
     void showBigBoss();
+    // The boss's own states; the enemy's stay reachable beside them.
+    using GroundBoss::SetState;
     void SetState(StateEnum s);
     void ShowAttack(int i, bool on);
 };

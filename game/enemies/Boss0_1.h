@@ -81,6 +81,8 @@ private:
     void SetBossAttack();
     void SetCheckData();
     void SetTeach();
+    // The boss's own states; the enemy's stay reachable beside them.
+    using GroundBoss::SetState;
     void SetState(StateEnum s);
     void SetLightSigns(int entry, bool on, bool tip);
     bool IsLasting(int entry) const;

@@ -72,6 +72,8 @@ protected:
 private:
     void setInit();
     void SetAnimParam(StateEnum state);
+    // The boss's own states; the enemy's stay reachable beside them.
+    using GroundBoss::SetState;
     void SetState(StateEnum state) { SetAnimParam(state); }
     void SetCheckAnimState();
     void SetBossAttack();

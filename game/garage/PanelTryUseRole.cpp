@@ -27,6 +27,7 @@
 #include "game/ui/SpriteNumber.h"
 #include "game/ui/UiMgr.h"
 
+#include <climits>
 #include <utility>
 
 using namespace eng;
@@ -136,7 +137,7 @@ void PanelTryUseRole::openPanel(RoleType type, int index) {
     successPop = false;
     beStrong = false;
     showDetials();
-    ++rec->beTry;
+    if (rec->beTry < INT_MAX) ++rec->beTry; // a damaged store may hold the largest count
     d->SetSaveData();
     if (PanelTeach* teach = PanelTeach::self) {
         const bool ks = TarvicManager::self && TarvicManager::self->ShowBtUI;

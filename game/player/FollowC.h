@@ -233,7 +233,7 @@ public:
     void fixGunAngle();
     void SetControlAttack() { SetState(StateEnum::Attack); }
     // The plane's attack: base damage plus its growth at the saved level.
-    int GetDamage();
+    int GetDamage() override;
     // The damage the plane deals by ramming: its role's collision damage at its saved level.
     int GetColliderDamage() const;
     void ShootOtherBullets(float) {}
@@ -263,8 +263,8 @@ public:
     void setwudi() { iswudi = true; }
     void setNowudi();
     void resetHurtAudio() { showHurtAudio = false; }
-    // Hides and shows the plane around the combined form; not the actor base's disappearing.
-    void SetDisappear();
+    // Hides and shows the plane around the combined form, in place of the actor base's disappearing.
+    void SetDisappear() override;
     void SetAppear();
     void showtryfly();
     void showtryflyidle();

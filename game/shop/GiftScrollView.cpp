@@ -184,7 +184,7 @@ void GiftScrollView::BtnBuy(int slot) {
             break; // the birthday pack has no panel of its own here
         }
     }
-    Payment::SetBuy(sdkId, [sdkId, live = Ref<GiftScrollView>(this)] {
+    Payment::SetBuy(sdkId, [sdkId = sdkId, live = Ref<GiftScrollView>(this)] {
         PaymentData::BuyPaymentItem(sdkId, 1);
         if (GiftScrollView* view = live.get()) view->ShowGift();
         if (Logment::self) Logment::self->setCharge(ChargeLog(sdkId, 1));

@@ -11,6 +11,7 @@
 #include "game/services/TarvicManager.h"
 #include "game/shop/GiftBoxPathEnum.h"
 #include "game/shop/PaymentData.h"
+#include "game/shop/SavedCount.h"
 #include "game/shop/ShowGiftBox.h"
 
 #include <algorithm>
@@ -85,11 +86,12 @@ std::optional<DateTime> PanelBuyMonth::ServerDate() {
 
 void PanelBuyMonth::SetReadData() {
     beBuyMonthGift = GamePrefs::GetInt("beBuyMonthGift", 0) == 1;
-    CurGetMonthGiftNum = GamePrefs::GetInt("CurGetMonthGiftNum", 0);
-    InitBuyMonthDay = GamePrefs::GetInt("InitBuyMonthDay", 0);
+    CurGetMonthGiftNum = SavedCount::Read("CurGetMonthGiftNum", 0, 0, kDays);
+    InitBuyMonthDay = SavedCount::Read("InitBuyMonthDay", 0, 0, 366);
     InitBuyMonthYear = GamePrefs::GetInt("InitBuyMonthYear", 0);
     beHasGetFristReward = GamePrefs::GetInt("beHasGetFristReward", 0) == 1;
-    CurGetMonthDays = GamePrefs::GetInt("CurGetMonthDays", 1);
+    // A card in use is on day 1 at least; 0 marks one that ended.
+    CurGetMonthDays = SavedCount::Read("CurGetMonthDays", 1, beBuyMonthGift ? 1 : 0, kDays);
     hasGetMonthGift = true;
     if (!beBuyMonthGift) return;
     if (CurGetMonthGiftNum == 0) {

@@ -12,6 +12,7 @@
 #include "game/services/Payment.h"
 #include "game/shop/GiftPackCommon.h"
 #include "game/shop/PanelVip.h"
+#include "game/shop/SavedCount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +100,7 @@ float PanelDynamicGift::NextDelay() const {
 }
 
 void PanelDynamicGift::OnEnable() {
-    lastBuyNums = PlayerPrefs::GetInt(kStockKey, kFullStock);
+    lastBuyNums = SavedCount::Read(kStockKey, kFullStock, 0, kFullStock);
     if (lastBuyNums <= 2) {
         lastBuyNums = kFullStock;
         PlayerPrefs::SetInt(kStockKey, lastBuyNums);

@@ -10,6 +10,7 @@
 #include "game/services/LogmentMgr.h"
 #include "game/services/TarvicManager.h"
 #include "game/shop/PanelFlowerGet.h"
+#include "game/shop/SavedCount.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/UiMgr.h"
 
@@ -81,7 +82,7 @@ void PanelFlowerExchange::OnDestroy() {
 
 int PanelFlowerExchange::GetFlowerForEndLevel(int chapterI, bool) {
     if (!TarvicManager::self || !TarvicManager::self->beLaborDay) return 0;
-    const int total = GamePrefs::GetInt("getFlowerNumInDay", 0);
+    const int total = SavedCount::Read("getFlowerNumInDay", 0, 0, INT_MAX);
     const int base = (chapterI < 0 ? 0 : chapterI) / 5;
     // Both ends count: base + 1 or base + 2.
     int n = Random::Range(base + 1, base + 3);

@@ -16,6 +16,7 @@
 #include "game/services/TarvicManager.h"
 #include "game/shop/PanelLotteryGet.h"
 #include "game/shop/PanelTicketTips.h"
+#include "game/shop/SavedCount.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/ShowCostBtn.h"
 #include "game/ui/UiMgr.h"
@@ -106,7 +107,7 @@ bool PanelLotteryModule::CheckLotteryLimitNum() {
 }
 
 void PanelLotteryModule::GetLotteryLimitNum() {
-    lotteryLimitNum = GamePrefs::GetInt(kCapKey, 0);
+    lotteryLimitNum = SavedCount::Read(kCapKey, 0, 0, SavedCount::kMaxDaily);
     lastLotteryDayTm = PlayerPrefs::GetFloat(kCapDayKey, 0.f);
     const float today = static_cast<float>(Clock::Now().DayOfYear());
     if (lastLotteryDayTm != today) {
@@ -127,8 +128,8 @@ void PanelLotteryModule::AddLotteryLimitNum() {
 void PanelLotteryModule::Awake() {
     self = this;
     curDataTime = PlayerPrefs::GetString(kServerDayKey, "0");
-    getHasLotteryNum = GamePrefs::GetInt(kDayDrawsKey, 0);
-    allGetLotteryNumSum = GamePrefs::GetInt(kLifetimeKey, 0);
+    getHasLotteryNum = SavedCount::Read(kDayDrawsKey, 0, 0, SavedCount::kMaxDaily);
+    allGetLotteryNumSum = SavedCount::Read(kLifetimeKey, 0, 0, SavedCount::kMaxLifetime);
     beHasGetFirstLottery = GamePrefs::GetInt(kFirstKey, 0) != 0;
     AddEventListener({btnBack, btnStart});
     SetControlPhoneBack();

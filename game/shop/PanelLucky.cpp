@@ -16,6 +16,7 @@
 #include "game/shop/PanelLuckyPercent.h"
 #include "game/shop/PanelLuckyVideo.h"
 #include "game/shop/PanelTicketTips.h"
+#include "game/shop/SavedCount.h"
 #include "game/ui/PanelShowTips.h"
 #include "game/ui/ShowCostBtn.h"
 #include "game/ui/UiMgr.h"
@@ -105,7 +106,7 @@ bool PanelLucky::bePanelActive() {
 void PanelLucky::ReadLimitNums() {
     const float today = static_cast<float>(Clock::Now().DayOfYear());
     beNewDay = false;
-    curNomalLuckLimitNum = GamePrefs::GetInt("curNomalLuckLimitNum", 0);
+    curNomalLuckLimitNum = SavedCount::Read("curNomalLuckLimitNum", 0, 0, SavedCount::kMaxDaily);
     lastNomalLuckDayTm = PlayerPrefs::GetFloat("lastNomalLuckDayTm", 0.f);
     if (lastNomalLuckDayTm != today) {
         curNomalLuckLimitNum = 0;
@@ -114,7 +115,7 @@ void PanelLucky::ReadLimitNums() {
         PlayerPrefs::SetFloat("lastNomalLuckDayTm", today);
         beNewDay = true;
     }
-    curSpeicalLuckLimitNum = GamePrefs::GetInt("curSpeicalLuckLimitNum", 0);
+    curSpeicalLuckLimitNum = SavedCount::Read("curSpeicalLuckLimitNum", 0, 0, SavedCount::kMaxDaily);
     lastSpeicalLuckDayTm = PlayerPrefs::GetFloat("lastSpeicalLuckDayTm", 0.f);
     if (beNewDay) {
         curSpeicalLuckLimitNum = 0;

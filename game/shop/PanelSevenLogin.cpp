@@ -19,6 +19,7 @@
 #include "game/shop/PanelBuyMonth.h"
 #include "game/shop/PanelFlowerExchange.h"
 #include "game/shop/PanelVip.h"
+#include "game/shop/SavedCount.h"
 #include "game/shop/ShowGiftBox.h"
 #include "game/ui/PanelInAni.h"
 #include "game/ui/PanelShowTips.h"
@@ -87,12 +88,8 @@ int PanelSevenLogin::Today() {
 
 void PanelSevenLogin::getSevelLoginData() {
     ++loadCalls;
-    const int stored = GamePrefs::GetInt(kNumKey, 0);
-    saveGetLoginRewardNum = std::clamp(stored, 0, kClaimsPerCycle);
-    if (stored != saveGetLoginRewardNum)
-        Log::Warning("PanelSevenLogin: the stored \"", kNumKey, "\" ", stored, " is not a claim count 0 to ",
-                     kClaimsPerCycle, "; read as ", saveGetLoginRewardNum);
-    saveGetLoginRewardDay = GamePrefs::GetInt(kDayKey, 0);
+    saveGetLoginRewardNum = SavedCount::Read(kNumKey, 0, 0, kClaimsPerCycle);
+    saveGetLoginRewardDay = SavedCount::Read(kDayKey, 0, 0, 366);
     beGetFirstSevenDay = PlayerPrefs::GetString(kFirstKey, "0") == "1";
     const int today = Today();
     if (saveGetLoginRewardNum > kClaimsPerCycle - 1 && saveGetLoginRewardDay != today) {

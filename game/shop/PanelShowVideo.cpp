@@ -7,6 +7,7 @@
 #include "game/core/Tool.h"
 #include "game/garage/PanelVideoGet.h"
 #include "game/services/ADControl.h"
+#include "game/shop/SavedCount.h"
 
 using namespace eng;
 
@@ -41,7 +42,7 @@ bool PanelShowVideo::OpenPanel() {
     ADControl* ad = ADControl::instance;
     if (!ad || !ad->HasAd(WatchVideoSite::视频礼包) || ad->CheckWatchVideoShowTimeOver(WatchVideoType::视频礼包))
         return false;
-    const int shown = GamePrefs::GetInt(kShownKey, 0);
+    const int shown = SavedCount::Read(kShownKey, 0, 0, kMaxOpenings);
     if (shown > kMaxOpenings - 1) return false;
     // Counted at the opening, whether or not a video is watched.
     VideoGiftShowTime = shown + 1;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -153,6 +154,43 @@ TEST(ProgramTest, StoreThatRefusesWritesIsReplacedAndTheRunSaves) {
     eng::PrefsStore s;
     ASSERT_TRUE(s.Open(file));
     EXPECT_EQ(s.GetInt("coins"), 77);
+}
+
+// The play commands name themselves in their refusals and take plain decimal seconds only; show-saved keeps a key
+// with control bytes, '=' or a backslash on one line whose first '=' ends the key.
+TEST(ProgramTest, PlayCommandsRefuseOddSecondsAndShowSavedEscapesOddKeys) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    {
+        eng::PrefsStore s;
+        ASSERT_TRUE(s.Open(data / "prefs.db"));
+        s.SetInt("Coin=5", 7);
+        s.SetInt("A\001B", 3);
+        ASSERT_TRUE(s.Save());
+    }
+    struct Case {
+        std::string script;
+        int code;
+        std::vector<std::string> says;
+    };
+    for (const Case& c : {
+             Case{"stand-still 0x10\n", 1, {"line 1: stand-still takes a number of seconds above 0 and up to 3600"}},
+             Case{"play-to-clear 1 2\n", 1, {"line 1: play-to-clear takes at most a number of seconds"}},
+             Case{"play-level inf\n", 1, {"line 1: play-level takes a number of seconds above 0 and up to 3600"}},
+             Case{"show-saved Coin=5 A\001B Gone\\\n",
+                  0,
+                  {"saved   Coin\\x3d5=7\n", "saved   A\\x01B=3\n", "saved   Gone\\x5c=none\n"}},
+         }) {
+        const auto script = dir.path() / "s.txt";
+        std::ofstream(script, std::ios::trunc) << c.script;
+        const ProgramRun r = ProgramRun::Start(TestAssets() + " --data-dir " + ProgramRun::Quote(data) +
+                                               " --scene Test_Plain --script " + ProgramRun::Quote(script));
+        EXPECT_EQ(r.code, c.code) << c.script << r.out;
+        for (const std::string& says : c.says)
+            EXPECT_NE(r.out.find(says), std::string::npos) << c.script << r.out;
+        EXPECT_EQ(r.out.find('\x01'), std::string::npos) << r.out;
+    }
 }
 
 TEST(ProgramTest, ScriptsTapPathsAndPressBack) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 TEST(ScriptRunnerTest, RefusesWaitsAndCountsThatWouldNeverEndOrOverflow) {
@@ -14,12 +15,30 @@ TEST(ScriptRunnerTest, RefusesWaitsAndCountsThatWouldNeverEndOrOverflow) {
     const std::string seconds = "wait takes a number of seconds above 0 and up to 3600";
     const std::string frames = "frames takes a whole number of frames from 1 to 10000000";
     const Case cases[] = {
-        {"wait inf", seconds.c_str()},   {"wait -inf", seconds.c_str()},      {"wait nan", seconds.c_str()},
-        {"wait 1e30", seconds.c_str()},  {"wait 3600.5", seconds.c_str()},    {"wait 0", seconds.c_str()},
-        {"wait -1", seconds.c_str()},    {"wait 1s", seconds.c_str()},        {"wait 1e-400", seconds.c_str()},
-        {"frames 1e10", frames.c_str()}, {"frames 2.5", frames.c_str()},      {"frames -3", frames.c_str()},
-        {"frames 0", frames.c_str()},    {"frames 10000001", frames.c_str()}, {"frames 99999999999", frames.c_str()},
-        {"frames +5", frames.c_str()},   {"wait 1 2", seconds.c_str()},
+        {"wait inf", seconds.c_str()},
+        {"wait -inf", seconds.c_str()},
+        {"wait nan", seconds.c_str()},
+        {"wait 1e30", seconds.c_str()},
+        {"wait 3600.5", seconds.c_str()},
+        {"wait 0", seconds.c_str()},
+        {"wait -1", seconds.c_str()},
+        {"wait 1s", seconds.c_str()},
+        {"wait 1e-400", seconds.c_str()},
+        {"frames 1e10", frames.c_str()},
+        {"frames 2.5", frames.c_str()},
+        {"frames -3", frames.c_str()},
+        {"frames 0", frames.c_str()},
+        {"frames 10000001", frames.c_str()},
+        {"frames 99999999999", frames.c_str()},
+        {"frames +5", frames.c_str()},
+        {"wait 1 2", seconds.c_str()},
+        // Only plain decimals: strtod alone would also read these.
+        {"wait 0x10", seconds.c_str()},
+        {"wait 0x1p4", seconds.c_str()},
+        {"wait +1", seconds.c_str()},
+        {"wait .", seconds.c_str()},
+        {"wait 1e", seconds.c_str()},
+        {"wait infinity", seconds.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -28,13 +47,32 @@ TEST(ScriptRunnerTest, RefusesWaitsAndCountsThatWouldNeverEndOrOverflow) {
         EXPECT_FALSE(s.Tick(1.f / 60.f));
         EXPECT_EQ(s.error(), std::string("line 2: ") + c.error);
     }
-    for (const char* fine : {"wait 3600", "wait 0.0001", "wait 1e-3", "frames 1", "frames 10000000"}) {
+    for (const char* fine :
+         {"wait 3600", "wait 0.0001", "wait 1e-3", "wait .5", "wait 2.", "wait 2E+1", "frames 1", "frames 10000000"}) {
         SCOPED_TRACE(fine);
         ScriptRunner s;
         s.LoadText(fine);
         EXPECT_TRUE(s.Tick(1.f / 60.f));
         EXPECT_FALSE(s.failed());
     }
+}
+
+TEST(ScriptRunnerTest, SavedEntryKeepsAnOddKeyOnOneLineWithItsFirstEqualsEndingIt) {
+    const struct {
+        std::string key;
+        std::optional<int> value;
+        const char* shown;
+    } cases[] = {
+        {"Coin", 120, "Coin=120"},
+        {"Coin", std::nullopt, "Coin=none"},
+        {"Coin=5", std::nullopt, "Coin\\x3d5=none"},
+        {"a\nb\tc", -3, "a\\x0ab\\x09c=-3"},
+        {std::string("nul\0end", 7), 1, "nul\\x00end=1"},
+        {"back\\slash\x7f", 0, "back\\x5cslash\\x7f=0"},
+        {"金币", 9, "金币=9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScriptRunner::SavedEntry(c.key, c.value), c.shown) << c.shown;
 }
 
 // The longest wait at the smallest step ends on time: the time left must not stop shrinking once the step is

@@ -79,7 +79,15 @@ TEST_F(AnimatorControllerTest, ParserNamesTheFaultyField) {
          "unknown state behaviour"},
         {R"({"layers": [{"entry": "B", "states": [{"name": "A"}]}]})", "field layers.0.entry: no state \"B\""},
         {R"({"layers": [{"states": [{"name": "A"}, {"name": "A"}]}]})", "a second state named \"A\""},
-        {R"({"layers": [{"states": [{"name": "A", "length": 0}]}]})", "length: must be positive"},
+        {R"({"layers": [{"states": [{"name": "A", "length": 0}]}]})",
+         "length: state \"A\" has length 0; it must be from 0.001 to 3600 seconds"},
+        // Out of these ranges one frame carries the state's time past every integer.
+        {R"({"layers": [{"states": [{"name": "A"}, {"name": "Blink", "length": 1e-30}]}]})",
+         "states.1.length: state \"Blink\" has length 1e-30"},
+        {R"({"layers": [{"states": [{"name": "Hours", "length": 1e5}]}]})", "state \"Hours\" has length 100000"},
+        {R"({"layers": [{"states": [{"name": "Rush", "speed": 1e38}]}]})",
+         "states.0.speed: state \"Rush\" has speed 1e+38; it must be from -100 to 100"},
+        {R"({"layers": [{"states": [{"name": "Back", "speed": -101}]}]})", "state \"Back\" has speed -101"},
     };
     for (const auto& c : cases) {
         w.log().Clear();

@@ -155,6 +155,22 @@ TEST_F(AnimatorEventTest, EventWithoutReceiverIsLoggedOnce) {
     EXPECT_EQ(w.log().Count(LogLevel::Warning, "animation event 'Nobody' has no receiver"), 1);
 }
 
+// The shortest loop at the highest speed crosses 1667 passes a frame, and a fast animator carries its time past
+// every integer: each frame fires the events of a few passes only, and a missing receiver is warned about once.
+TEST_F(AnimatorEventTest, AFrameFiresTheEventsOfAFewPassesAtMost) {
+    Animator* a = Make("Events");
+    a->Play("Blur");
+    w.Step();
+    EXPECT_GE(sink->hits, 1);
+    EXPECT_LE(sink->hits, 5);
+    a->speed = 1e30f;
+    w.Step(3);
+    EXPECT_GE(sink->hits, 4);
+    EXPECT_LE(sink->hits, 20);
+    EXPECT_EQ(sink->lastHit, 2);
+    EXPECT_EQ(w.log().Count(LogLevel::Warning, "animation event 'Ghost' has no receiver"), 1);
+}
+
 TEST_F(AnimatorEventTest, EventThatChangesTheAnimatorStopsTheEventsAfterIt) {
     // Each state fires its first event, then Hit, both at 0.5.
     const struct {

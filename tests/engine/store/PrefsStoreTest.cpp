@@ -475,6 +475,9 @@ const Unreadable kUnreadable[] = {
          fs::resize_file(f, 2 * 4096 + 100);
      }},
     {"Text", [](const fs::path& f) { WriteBytes(f, "coins=100\nname=me\n"); }},
+    // SQLite itself would take these two for an empty database.
+    {"Empty", [](const fs::path& f) { WriteBytes(f, ""); }},
+    {"OneByte", [](const fs::path& f) { WriteBytes(f, "x"); }},
     {"OtherDatabase", [](const fs::path& f) { MakeWithSql(f, "CREATE TABLE scores(id INTEGER, points INTEGER)"); }},
     {"OtherLayout", [](const fs::path& f) { MakeWithSql(f, "CREATE TABLE prefs(name TEXT, value TEXT)"); }},
     {"DamagedPages", MakeDamaged},
@@ -526,16 +529,6 @@ TEST_F(PrefsStoreTest, EachUnreadableFileIsSetAsideUnderANewName) {
     ASSERT_EQ(errors_.size(), 2u);
     EXPECT_NE(errors_[1].find(Suffixed(File(), ".corrupt-2").string()), std::string::npos) << errors_[1];
     EXPECT_EQ(s.Count(), 0u);
-}
-
-TEST_F(PrefsStoreTest, EmptyFileIsAFreshStoreNotDamage) {
-    WriteBytes(File(), "");
-    PrefsStore s;
-    ASSERT_TRUE(s.Open(File()));
-    EXPECT_TRUE(errors_.empty());
-    EXPECT_FALSE(fs::exists(Suffixed(File(), ".corrupt-1")));
-    s.SetInt("a", 1);
-    EXPECT_TRUE(s.Save());
 }
 
 // Files that read well but refuse every write; each is set aside as found and its values move to a fresh store.

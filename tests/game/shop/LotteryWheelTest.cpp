@@ -15,6 +15,7 @@
 #include "game/shop/PaymentData.h"
 #include "game/ui/UiMgr.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -377,6 +378,21 @@ TEST_F(LotteryWheelTest, TheDailyCapStopsDrawsUntilTheNextLocalDay) {
     InitSet::self->LimitLuckNum = 0;
     wheel = Show();
     EXPECT_FALSE(Shown(wheel, "Frame/LimitNum"));
+}
+
+// A damaged store's counts: today's draws at the smallest int would overflow the line's arithmetic, and a negative
+// lifetime count would pick the weights of the first draws again.
+TEST_F(LotteryWheelTest, DamagedSavedCountsAreReadWithinTheirRangeAndLogged) {
+    InitSet::self->LimitLuckNum = 2;
+    PlayerPrefs::SetInt("lotteryLimitNum", INT_MIN);
+    PlayerPrefs::SetFloat("lastLotteryDayTm", 73.f); // today
+    PlayerPrefs::SetInt("allGetLotteryNumSum", -7);
+    PanelLotteryModule* wheel = Show();
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(TextOf(wheel, "Frame/LimitNum"), "今日还可抽奖2次");
+    EXPECT_EQ(wheel->allGetLotteryNumSum, 0);
+    EXPECT_GE(w.log().Count(LogLevel::Error, "Saved count \"lotteryLimitNum\" is -2147483648, outside 0..1000000"), 1);
+    EXPECT_EQ(w.log().Count(LogLevel::Error, "Saved count \"allGetLotteryNumSum\" is -7"), 1);
 }
 
 TEST_F(LotteryWheelTest, APausedGameStillSpinsTheWheelOnRealTimeAndClosesThePopup) {

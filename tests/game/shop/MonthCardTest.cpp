@@ -5,6 +5,7 @@
 #include "game/garage/PanelSelectTank.h"
 #include "game/shop/PanelBuyMonth.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,24 @@ TEST_F(MonthCardPanelTest, ThePanelSellsTheCardThenShowsItsClaim) {
     panel->ShowDetials();
     EXPECT_FALSE(panel->tipWord->gameObject().activeSelf());
     EXPECT_TRUE(panel->btnGet->activeSelf());
+}
+
+// A damaged store's day index of a card whose first claim is open: the claim line would count 31 less the
+// smallest int. It is read as the card's first day, with an error.
+TEST_F(MonthCardPanelTest, ADamagedDayCountIsReadWithinTheCardAndLogged) {
+    PlayerPrefs::SetInt("beBuyMonthGift", 1);
+    PlayerPrefs::SetInt("CurGetMonthGiftNum", 0);
+    PlayerPrefs::SetInt("InitBuyMonthDay", 70);
+    PlayerPrefs::SetInt("InitBuyMonthYear", 2026);
+    PlayerPrefs::SetInt("CurGetMonthDays", INT_MIN);
+    data->SetLoadData();
+    EXPECT_EQ(PanelBuyMonth::CurGetMonthDays, 1);
+    EXPECT_EQ(w.log().Count(eng::LogLevel::Error, "Saved count \"CurGetMonthDays\" is -2147483648, outside 1..30"), 1);
+    PanelBuyMonth::OpenPanel(false);
+    w.Step();
+    ASSERT_TRUE(PanelBuyMonth::bePanelActive()) << w.log().Dump();
+    EXPECT_EQ(PanelBuyMonth::self->tipWord->text, "还可领取30天");
+    EXPECT_TRUE(PanelBuyMonth::self->btnGet->activeSelf());
 }
 
 TEST_F(MonthCardPanelTest, TheGaragesMonthButtonShowsOnlyWhereOfferedAndOpensTheCard) {
