@@ -167,13 +167,7 @@ void AddEndlessCommand(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& pl
         const int waves = std::stoi(w);
         if (waves < 1 || waves > 1000) return usage;
         double seconds = 600;
-        if (a.size() == 2) {
-            char* end = nullptr;
-            seconds = std::strtod(a[1].c_str(), &end);
-            if (a[1].empty() || end != a[1].c_str() + a[1].size() || !(seconds > 0) ||
-                seconds > ScriptRunner::kMaxWaitSeconds)
-                return usage;
-        }
+        if (a.size() == 2 && !ScriptRunner::ParseSeconds(a[1], seconds)) return usage;
         player = std::make_shared<ScriptedPlayer>(ScriptedPlayer::Options{.endlessWaves = waves});
         *last = ScriptedPlayer::Outcome::Playing;
         r.WaitUntil(

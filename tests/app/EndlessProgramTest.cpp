@@ -89,7 +89,7 @@ TEST(EndlessProgramTest, AFastRunGoesOnPastItsStations) {
 
 TEST(EndlessProgramTest, PlayEndlessRefusesBadWords) {
     for (const char* line : {"play-endless", "play-endless 0", "play-endless three", "play-endless 1001",
-                             "play-endless 3 0", "play-endless 3 soon", "play-endless 3 60 more"}) {
+                             "play-endless 3 0", "play-endless 3 soon", "play-endless 3 0x10", "play-endless 3 60 more"}) {
         TempDir dir;
         const fs::path script = dir.path() / "s.txt";
         std::ofstream(script) << line << "\n";
