@@ -4,7 +4,12 @@
 #include "tests/support/Speakers.h"
 #include "tests/support/TestWorld.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace eng;
 
@@ -71,6 +76,30 @@ TEST_F(AudioOutTest, OneShotsAndLoopsSound) {
     source->Play();
     source->SetTime(30.f);
     EXPECT_GT(speakers.Listen(w, 0.3f), 0u);
+}
+
+// Every clip a table of the content names has its sound beside it, and the sound loads.
+TEST(AudioOutContentTest, EveryClipOfTheContentHasASoundThatLoads) {
+    namespace fs = std::filesystem;
+    const fs::path resources = fs::path(TANKGAME_ASSETS_DIR) / "Resources";
+    int clips = 0;
+    for (const auto& e : fs::recursive_directory_iterator(resources)) {
+        if (!e.is_regular_file() || e.path().filename() != "AudioClips.json") continue;
+        std::ifstream in(e.path());
+        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(table.is_object()) << e.path();
+        for (const auto& [key, length] : table.items()) {
+            const fs::path wav = e.path().parent_path() / (key + ".wav");
+            SDL_AudioSpec spec{};
+            Uint8* buf = nullptr;
+            Uint32 len = 0;
+            EXPECT_NE(SDL_LoadWAV(wav.string().c_str(), &spec, &buf, &len), nullptr) << wav << ": " << SDL_GetError();
+            EXPECT_GT(len, 0u) << wav;
+            SDL_FreeWAV(buf);
+            ++clips;
+        }
+    }
+    EXPECT_GT(clips, 200);
 }
 
 } // namespace
