@@ -99,6 +99,20 @@ bool EnterChapter(int chapterI) {
     return true;
 }
 
+// Lets the script wait, up to `seconds`, for the scripted player to be done, then keeps its outcome and lets it go.
+void WaitForThePlayer(ScriptRunner& r, std::shared_ptr<ScriptedPlayer>& player,
+                      const std::shared_ptr<ScriptedPlayer::Outcome>& last, double seconds, const char* what) {
+    r.WaitUntil(
+        [&player, last] {
+            if (!player->over()) return false;
+            *last = player->outcome();
+            player->Release();
+            player.reset();
+            return true;
+        },
+        seconds, what);
+}
+
 // `play-level [SECONDS]` lets the scripted player play the level until it is won or lost (up to SECONDS of game
 // time, 600 by default); `play-to-clear` plays on through the closing dialogue to the level-clear screen; `expect-win`
 // and `expect-fail` check how the last play ended. With `stand-still` the player touches nothing in play and declines
@@ -113,15 +127,7 @@ void AddPlayCommands(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& play
             player = std::make_shared<ScriptedPlayer>(
                 ScriptedPlayer::Options{.standStill = still, .untilClearScreen = toClear});
             *last = ScriptedPlayer::Outcome::Playing;
-            r.WaitUntil(
-                [&player, last] {
-                    if (!player->over()) return false;
-                    *last = player->outcome();
-                    player->Release();
-                    player.reset();
-                    return true;
-                },
-                seconds, "the level to end");
+            WaitForThePlayer(r, player, last, seconds, "the level to end");
             return {};
         };
     };
@@ -170,15 +176,7 @@ void AddEndlessCommand(ScriptRunner& script, std::shared_ptr<ScriptedPlayer>& pl
         if (a.size() == 2 && !ScriptRunner::ParseSeconds(a[1], seconds)) return usage;
         player = std::make_shared<ScriptedPlayer>(ScriptedPlayer::Options{.endlessWaves = waves});
         *last = ScriptedPlayer::Outcome::Playing;
-        r.WaitUntil(
-            [&player, last] {
-                if (!player->over()) return false;
-                *last = player->outcome();
-                player->Release();
-                player.reset();
-                return true;
-            },
-            seconds, "the endless run to end");
+        WaitForThePlayer(r, player, last, seconds, "the endless run to end");
         return {};
     });
 }

@@ -72,7 +72,7 @@ struct AudioOut::Impl {
 
     SDL_AudioDeviceID device = 0;
     bool sdlInit = false;
-    std::vector<Playing> playing; // shared with the device's thread under its lock
+    std::vector<Playing> playing;                       // shared with the device's thread under its lock
     std::map<std::string, std::shared_ptr<Pcm>> sounds; // by resource path; null when there is none
     std::set<std::string> heard;
     std::atomic<uint64_t> loud{0};
@@ -190,7 +190,8 @@ void AudioOut::Sync() {
     }
     for (const auto& p : playing)
         if (p.sounded) impl_->heard.insert(p.clip);
-    std::erase_if(playing, [](const Impl::Playing& p) { return !p.seen || (!p.loop && p.pos >= p.pcm->samples.size()); });
+    std::erase_if(playing,
+                  [](const Impl::Playing& p) { return !p.seen || (!p.loop && p.pos >= p.pcm->samples.size()); });
     SDL_UnlockAudioDevice(impl_->device);
 }
 

@@ -773,7 +773,8 @@ void Window::Impl::DrawFalling(const Camera& cam, const ParticleSystem& ps, floa
         const Vector3 p = cam.WorldToScreenPoint(at);
         if (p.z < cam.nearClipPlane) continue;
         const float cx = p.x * sx, cy = static_cast<float>(frameH) - p.y * sy;
-        if (cx < -size || cy < -size || cx > static_cast<float>(frameW) + size || cy > static_cast<float>(frameH) + size)
+        if (cx < -size || cy < -size || cx > static_cast<float>(frameW) + size ||
+            cy > static_cast<float>(frameH) + size)
             continue;
         Fill(ScreenRect{cx - size * 0.5f, cy - size * 0.5f, cx + size * 0.5f, cy + size * 0.5f}, ps.startColor);
     }

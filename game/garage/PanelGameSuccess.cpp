@@ -277,23 +277,12 @@ void PanelGameSuccess::BtnBack() {
     if (!canClick || leaving_) return;
     SendPage("返回", LogmentPathEnum::Path_SelectTank);
     if (PanelTeach::self) PanelTeach::self->SetFreeTeach(nullptr, Vector3(), false, TeachFingerDic::F_LeftDown);
-    ADControl* ad = ADControl::instance;
     const int level = Data::self ? Data::self->selectChapterI + 1 : 1;
-    if (ad && ad->CanWatchVideoByResultBack(level)) {
-        Ref<PanelGameSuccess> me(this);
-        ad->SetControlWatchVideo(
-            WatchVideoType::普通结算, WatchVideoSite::结算强弹广告, false,
-            [me] {
-                ADControl* ad = ADControl::instance;
-                if (!me.get() || !ad) return;
-                PanelVideoGet::OpenPanel("恭喜您观看视频成功，获得大量奖励",
-                                         ad->GetWatchVideoReward(WatchVideoType::普通结算), true, [me] {
-                                             if (PanelGameSuccess* p = me.get()) p->ReturnToGarage();
-                                         });
-            },
-            false);
+    Ref<PanelGameSuccess> me(this);
+    if (PanelVideoGet::ShowResultVideo(level, [me] {
+            if (PanelGameSuccess* p = me.get()) p->ReturnToGarage();
+        }))
         return;
-    }
     if (GamePanel::self) GamePanel::self->gameObject().SetActive(false);
     ReturnToGarage();
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/Data.h"
 #include "game/core/SoundEffectMgr.h"
+#include "game/services/ADControl.h"
 #include "game/ui/UIGameItemObj.h"
 #include "game/ui/UiMgr.h"
 
@@ -55,6 +56,20 @@ void PanelVideoGet::OpenPanel(const std::string& tip, const std::vector<GameItem
     self->beBtn = beBtn;
     self->callBack = std::move(callBack);
     self->Refresh();
+}
+
+bool PanelVideoGet::ShowResultVideo(int level, std::function<void()> then) {
+    ADControl* ad = ADControl::instance;
+    if (!ad || !ad->CanWatchVideoByResultBack(level)) return false;
+    ad->SetControlWatchVideo(
+        WatchVideoType::普通结算, WatchVideoSite::结算强弹广告, false,
+        [then = std::move(then)] {
+            if (ADControl* ad = ADControl::instance)
+                OpenPanel("恭喜您观看视频成功，获得大量奖励", ad->GetWatchVideoReward(WatchVideoType::普通结算), true,
+                          then);
+        },
+        false);
+    return true;
 }
 
 bool PanelVideoGet::bePanelActive() {

@@ -48,6 +48,9 @@ public:
 
     static void OpenPanel(const std::string& tip, const std::vector<GameItemData>& itemDataList, bool beBtn,
                           std::function<void()> callBack);
+    // The forced video a result screen plays for a listed level: the video's rewards are granted, this list shows
+    // what was paid and `then` runs once it is closed. False, with nothing done, when the level has none.
+    static bool ShowResultVideo(int level, std::function<void()> then);
     static bool bePanelActive();
     void Refresh();
     void Init() { Refresh(); }

@@ -158,24 +158,12 @@ void PanelGameFail::BtnBack() {
     // A second press while the way back runs would start it twice.
     if (leaving_) return;
     SendPage(PageEnum::Page_Btn, "返回", LogmentPathEnum::Path_SelectTank);
-    ADControl* ad = ADControl::instance;
     const int level = Data::self ? Data::self->selectChapterI + 1 : 1;
-    if (ad && ad->CanWatchVideoByResultBack(level)) {
-        // The controller grants the video's rewards; the list only shows what was paid.
-        Ref<PanelGameFail> me(this);
-        ad->SetControlWatchVideo(
-            WatchVideoType::普通结算, WatchVideoSite::结算强弹广告, false,
-            [me] {
-                ADControl* ad = ADControl::instance;
-                if (!me.get() || !ad) return;
-                PanelVideoGet::OpenPanel("恭喜您观看视频成功，获得大量奖励",
-                                         ad->GetWatchVideoReward(WatchVideoType::普通结算), true, [me] {
-                                             if (PanelGameFail* p = me.get()) p->Leave();
-                                         });
-            },
-            false);
+    Ref<PanelGameFail> me(this);
+    if (PanelVideoGet::ShowResultVideo(level, [me] {
+            if (PanelGameFail* p = me.get()) p->Leave();
+        }))
         return;
-    }
     Leave();
 }
 

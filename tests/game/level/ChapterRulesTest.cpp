@@ -141,7 +141,8 @@ protected:
         bool offerShown = false;
         Play(chapter, player, 400.f, [&] {
             const bool offer = PanelTryUseRole::bePanelActive();
-            if (offer && !offerShown) met.offers.emplace_back(PanelTryUseRole::self->roleType, PanelTryUseRole::self->roleI);
+            if (offer && !offerShown)
+                met.offers.emplace_back(PanelTryUseRole::self->roleType, PanelTryUseRole::self->roleI);
             offerShown = offer;
             if (PanelTeach::bePanelActive() && PanelTeach::self->teachEnum != TeachEnum::Teach_Null)
                 met.steps.insert(PanelTeach::self->teachEnum);

@@ -1,6 +1,6 @@
-#include "engine/device/peers/AdApiPeer.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/device/peers/AdApiPeer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeScale.h"
