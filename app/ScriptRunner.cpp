@@ -133,16 +133,15 @@ ScriptRunner::ScriptRunner() {
             10.f, "toast " + text);
         return {};
     });
-    AddCommand("unless-object", [](const Args& a, ScriptRunner& r) -> std::string {
-        if (a.size() < 2) return "unless-object takes an object path and a command";
-        if (eng::GameObject::Find(a[0])) return {};
-        return r.RunCommand(Args(a.begin() + 1, a.end()));
-    });
-    AddCommand("if-object", [](const Args& a, ScriptRunner& r) -> std::string {
-        if (a.size() < 2) return "if-object takes an object path and a command";
-        if (!eng::GameObject::Find(a[0])) return {};
-        return r.RunCommand(Args(a.begin() + 1, a.end()));
-    });
+    // `if-object` and `unless-object` run the rest of the line only when an object is there, or is not.
+    for (const bool wanted : {true, false}) {
+        const std::string name = wanted ? "if-object" : "unless-object";
+        AddCommand(name, [name, wanted](const Args& a, ScriptRunner& r) -> std::string {
+            if (a.size() < 2) return name + " takes an object path and a command";
+            if ((eng::GameObject::Find(a[0]) != nullptr) != wanted) return {};
+            return r.RunCommand(Args(a.begin() + 1, a.end()));
+        });
+    }
     AddCommand("expect-object", [](const Args& a, ScriptRunner& r) -> std::string {
         if (a.size() != 1) return "expect-object takes an object path";
         const std::string path = a[0];

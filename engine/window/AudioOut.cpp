@@ -27,15 +27,15 @@ struct Pcm {
 };
 
 std::shared_ptr<Pcm> LoadWav(const std::string& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(file.c_str(), &format, &buf, &len)) {
         Log::Warning("AudioOut: cannot read ", file, ": ", SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, AudioOut::kRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 1, AudioOut::kRate) < 0) {
         Log::Warning("AudioOut: cannot convert ", file, ": ", SDL_GetError());
         SDL_FreeWAV(buf);
         return nullptr;

@@ -89,47 +89,35 @@ TEST(ScriptRunnerTest, LongestWaitAtTheSmallestStepEnds) {
     EXPECT_NEAR(ticks, expected, 2);
 }
 
-TEST(ScriptRunnerTest, UnlessObjectRunsItsCommandOnlyWhenNothingIsThere) {
+// unless-object runs its command only when nothing is at the path, if-object only when something is.
+TEST(ScriptRunnerTest, UnlessObjectAndIfObjectRunTheirCommandByWhetherTheObjectIsThere) {
     TestWorld w(TestWorldOptions::Fixtures());
     ASSERT_TRUE(w.LoadScene("Test_Plain"));
-    // A present object skips the command; an absent one runs it, so the unknown command then fails the script.
-    ScriptRunner s;
-    s.LoadText("unless-object Menu fly away\n"
-               "unless-object Nobody frames 3\n"
-               "unless-object Nobody fly away\n");
-    int ticks = 0;
-    while (s.Tick(w.step())) {
-        w.Step();
-        ++ticks;
+    struct Case {
+        const char* command;
+        const char* skips; // the path that skips the command
+        const char* runs;  // the path that runs it
+    } cases[] = {{"unless-object", "Menu", "Nobody"}, {"if-object", "Nobody", "Menu"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string cmd = c.command;
+        // A skipped command does nothing; a run one does, so the unknown command then fails the script.
+        ScriptRunner s;
+        s.LoadText(cmd + " " + c.skips + " fly away\n" + cmd + " " + c.runs + " frames 3\n" + cmd + " " + c.runs +
+                   " fly away\n");
+        int ticks = 0;
+        while (s.Tick(w.step())) {
+            w.Step();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, 3);
+        EXPECT_EQ(s.error(), "line 3: unknown command fly");
+
+        ScriptRunner bad;
+        bad.LoadText(cmd + " Menu\n");
+        EXPECT_FALSE(bad.Tick(w.step()));
+        EXPECT_EQ(bad.error(), "line 1: " + cmd + " takes an object path and a command");
     }
-    EXPECT_EQ(ticks, 3);
-    EXPECT_EQ(s.error(), "line 3: unknown command fly");
-
-    ScriptRunner bad;
-    bad.LoadText("unless-object Menu\n");
-    EXPECT_FALSE(bad.Tick(w.step()));
-    EXPECT_EQ(bad.error(), "line 1: unless-object takes an object path and a command");
-}
-
-TEST(ScriptRunnerTest, IfObjectRunsItsCommandOnlyWhenTheObjectIsThere) {
-    TestWorld w(TestWorldOptions::Fixtures());
-    ASSERT_TRUE(w.LoadScene("Test_Plain"));
-    ScriptRunner s;
-    s.LoadText("if-object Nobody fly away\n"
-               "if-object Menu frames 3\n"
-               "if-object Menu fly away\n");
-    int ticks = 0;
-    while (s.Tick(w.step())) {
-        w.Step();
-        ++ticks;
-    }
-    EXPECT_EQ(ticks, 3);
-    EXPECT_EQ(s.error(), "line 3: unknown command fly");
-
-    ScriptRunner bad;
-    bad.LoadText("if-object Menu\n");
-    EXPECT_FALSE(bad.Tick(w.step()));
-    EXPECT_EQ(bad.error(), "line 1: if-object takes an object path and a command");
 }
 
 TEST(ScriptRunnerTest, LoadRefusesAFolderAndAMissingFile) {

@@ -90,10 +90,10 @@ TEST(AudioOutContentTest, EveryClipOfTheContentHasASoundThatLoads) {
         ASSERT_TRUE(table.is_object()) << e.path();
         for (const auto& [key, length] : table.items()) {
             const fs::path wav = e.path().parent_path() / (key + ".wav");
-            SDL_AudioSpec spec{};
+            SDL_AudioSpec format{};
             Uint8* buf = nullptr;
             Uint32 len = 0;
-            EXPECT_NE(SDL_LoadWAV(wav.string().c_str(), &spec, &buf, &len), nullptr) << wav << ": " << SDL_GetError();
+            EXPECT_NE(SDL_LoadWAV(wav.string().c_str(), &format, &buf, &len), nullptr) << wav << ": " << SDL_GetError();
             EXPECT_GT(len, 0u) << wav;
             SDL_FreeWAV(buf);
             ++clips;

@@ -38,6 +38,18 @@ protected:
         o.height = height;
         ASSERT_TRUE(win.Open(o, error)) << error;
     }
+    // The side view: an orthographic main camera on black that looks along -x, so world z runs right on screen.
+    Camera* MakeSideCamera() {
+        GameObject* camGo = GameObject::Create("Main Camera", nullptr, true);
+        camGo->SetTag("MainCamera");
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 5.f;
+        cam->backgroundColor = Color(0.f, 0.f, 0.f, 1.f);
+        camGo->transform().SetPosition(Vector3(10.f, 0.f, 0.f));
+        camGo->transform().SetEulerAngles(Vector3(0.f, -90.f, 0.f));
+        return cam;
+    }
     GameObject* MakeCanvas() {
         GameObject* go = GameObject::Create("Canvas", nullptr, true);
         go->AddComponent<Canvas>();
@@ -159,15 +171,7 @@ TEST_F(WindowTest, MouseClicksTapButtonsEscapeIsTheBackKeyAndClosingAsksToQuit) 
 // filled images only as far as they are filled, hidden objects not at all.
 TEST_F(WindowTest, DrawsRenderersThroughTheMainCameraAndTheUiOnTop) {
     OpenWindow();
-    GameObject* camGo = GameObject::Create("Main Camera", nullptr, true);
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 5.f;
-    cam->backgroundColor = Color(0.f, 0.f, 0.f, 1.f);
-    // The side view: the camera looks along -x, so world z runs right on screen.
-    camGo->transform().SetPosition(Vector3(10.f, 0.f, 0.f));
-    camGo->transform().SetEulerAngles(Vector3(0.f, -90.f, 0.f));
+    Camera* cam = MakeSideCamera();
     GameObject* box = GameObject::Create("Box", nullptr, true);
     box->transform().SetPosition(Vector3(0.f, 2.f, 3.f));
     auto* r = box->AddComponent<MeshRenderer>();
@@ -257,14 +261,7 @@ TEST_F(WindowTest, PicturesAreTintedByTheirColourAndWorldPicturesFaceTheirObject
     Image* dim = MakeImage(canvas, "Dim", Vector2(-200.f, -150.f), Vector2(480.f, 22.f), Color(0.5f, 0.5f, 0.5f, 1.f));
     dim->sprite = AssetRef<Sprite>(std::string("UI/BossHp/HpBar0"));
 
-    GameObject* camGo = GameObject::Create("Main Camera", nullptr, true);
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 5.f;
-    cam->backgroundColor = Color(0.f, 0.f, 0.f, 1.f);
-    camGo->transform().SetPosition(Vector3(10.f, 0.f, 0.f));
-    camGo->transform().SetEulerAngles(Vector3(0.f, -90.f, 0.f));
+    Camera* cam = MakeSideCamera();
     GameObject* monster = GameObject::Create("Monster1(Clone)", nullptr, true);
     monster->transform().SetPosition(Vector3(0.f, 1.f, 2.f));
     auto* body = monster->AddComponent<CapsuleCollider>();

@@ -3,21 +3,17 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/Pool.h"
 #include "game/enemies/Boss1.h"
-#include "game/level/BtnEndless.h"
 #include "game/level/ChangeInCameraMove.h"
 #include "game/level/FogTrigger.h"
-#include "game/level/PanelTeach.h"
 #include "game/level/PrefabLightmapData.h"
 #include "game/level/SetHTCameraAni.h"
 #include "game/level/SingleWeather.h"
-#include "game/level/StoryDialogMgr.h"
 #include "game/level/WeatherMgr.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/player/CombinationLab.h"
 #include "game/player/PlayerCombinationMgr.h"
-#include "game/ui/PanelMainMenu.h"
-#include "game/ui/UiMgr.h"
 #include "tests/game/enemies/BossFixture.h"
+#include "tests/game/modes/EndlessEntryFixture.h"
 #include "tests/game/modes/PkBattleFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,36 +64,7 @@ TEST_F(BossRoomWeatherTest, TheBossRoomsRainWaitsForTheEndOfTheEntranceCamera) {
     EXPECT_TRUE(weather->isWeather);
 }
 
-// The shipped game booted and the endless run entered from its start button.
-class EndlessWeatherTest : public LevelFixture {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(w.LoadScene("Boot"));
-        ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
-        data = Data::self;
-        UiMgr::self->HideMenuPanels(true);
-        std::fill(StoryDialogMgr::beShowDialogFlag.begin(), StoryDialogMgr::beShowDialogFlag.end(), 1);
-        if (!PanelTeach::self) {
-            GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
-            teach->AddComponent<PanelTeach>();
-            teach->SetActive(false);
-        }
-        ASSERT_TRUE(w.LoadScene("Data"));
-        data->objectPool = GameObject::Find("ObjectPool")->GetComponent<Pool>();
-        if (data->_savePlayers[0].level <= 0) data->_savePlayers[0].level = 1;
-        data->curPlayerI = 0;
-        GameObject* btn = w.Create("BtnEndless");
-        btn->AddComponent<BtnEndless>()->btnWujin();
-        ASSERT_TRUE(w.RunUntil(
-            [&] {
-                mgr = Player::self && GamePanel::bePanelActive() ? EndLessModeMgr::Instance() : nullptr;
-                return mgr && !mgr->loadedRoadList.empty();
-            },
-            900))
-            << w.log().Dump();
-    }
-    EndLessModeMgr* mgr = nullptr;
-};
+using EndlessWeatherTest = EndlessEntryFixture;
 
 // The run rolls its weather; the loaded road pieces take the baked lighting of the kind rolled, and the clear
 // lighting again when the weather goes.

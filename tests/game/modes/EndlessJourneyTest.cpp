@@ -3,24 +3,18 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiPointer.h"
 #include "game/core/Data.h"
-#include "game/core/Pool.h"
 #include "game/core/TimeScale.h"
 #include "game/enemies/EnemyCreat.h"
 #include "game/garage/PanelSelectTank.h"
 #include "game/garage/PanelVideoGet.h"
-#include "game/level/BtnEndless.h"
 #include "game/level/CameraMgr.h"
-#include "game/level/PanelTeach.h"
-#include "game/level/StoryDialogMgr.h"
 #include "game/modes/EndLessModeMgr.h"
 #include "game/modes/PanelEndLessGetTreasure.h"
 #include "game/modes/PanelEndLessSettle.h"
 #include "game/modes/PanelSupply.h"
 #include "game/services/ADControl.h"
 #include "game/services/WatchVideoType.h"
-#include "game/ui/PanelMainMenu.h"
-#include "game/ui/UiMgr.h"
-#include "tests/game/player/LevelFixture.h"
+#include "tests/game/modes/EndlessEntryFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,35 +24,8 @@ using namespace eng;
 
 namespace {
 
-// The shipped game booted and the endless run entered from its start button, as the goal panel does.
-class EndlessJourneyTest : public LevelFixture {
+class EndlessJourneyTest : public EndlessEntryFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(w.LoadScene("Boot"));
-        ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
-        data = Data::self;
-        UiMgr::self->HideMenuPanels(true);
-        std::fill(StoryDialogMgr::beShowDialogFlag.begin(), StoryDialogMgr::beShowDialogFlag.end(), 1);
-        if (!PanelTeach::self) {
-            GameObject* teach = w.Create("PanelTeach", &UiMgr::self->uiCanvas->transform());
-            teach->AddComponent<PanelTeach>();
-            teach->SetActive(false);
-        }
-        ASSERT_TRUE(w.LoadScene("Data"));
-        data->objectPool = GameObject::Find("ObjectPool")->GetComponent<Pool>();
-        if (data->_savePlayers[0].level <= 0) data->_savePlayers[0].level = 1;
-        data->curPlayerI = 0;
-        GameObject* btn = w.Create("BtnEndless");
-        btn->AddComponent<BtnEndless>()->btnWujin();
-        // The entry lays the road once the scene is in, behind the loading panel.
-        ASSERT_TRUE(w.RunUntil(
-            [&] {
-                mgr = Player::self && GamePanel::bePanelActive() ? EndLessModeMgr::Instance() : nullptr;
-                return mgr && !mgr->loadedRoadList.empty();
-            },
-            900))
-            << w.log().Dump();
-    }
     void DriveTo(float z) {
         Vector3 p = tank()->transform().position();
         p.z = z;
@@ -86,8 +53,6 @@ protected:
         data->isEndLessReward = true;
         GamePanel::self->showGameWin();
     }
-
-    EndLessModeMgr* mgr = nullptr;
 };
 
 // One run: road ahead, the first wave after its gap, its chest, the station and its panel at wave 1, the second
