@@ -19,7 +19,7 @@ using namespace eng;
 
 LevelFixture::LevelFixture() = default;
 
-void LevelFixture::Enter(int role, int chapter, const std::string& scene) {
+void LevelFixture::BootToThePool(int role) {
     ASSERT_TRUE(w.LoadScene("Boot"));
     ASSERT_TRUE(w.RunUntil([] { return PanelMainMenu::bePanelActive(); }, 1500)) << w.log().Dump();
     data = Data::self;
@@ -39,8 +39,13 @@ void LevelFixture::Enter(int role, int chapter, const std::string& scene) {
     ASSERT_NE(pool, nullptr);
     data->objectPool = pool->GetComponent<Pool>();
     data->curPlayerI = role;
-    data->selectChapterI = chapter;
     if (data->_savePlayers[role].level <= 0) data->_savePlayers[role].level = 1;
+}
+
+void LevelFixture::Enter(int role, int chapter, const std::string& scene) {
+    BootToThePool(role);
+    if (::testing::Test::HasFatalFailure()) return;
+    data->selectChapterI = chapter;
     if (beforeLevel) beforeLevel();
     ASSERT_TRUE(w.LoadScene(scene));
     ASSERT_NE(tank(), nullptr) << w.log().Dump();

@@ -18,6 +18,8 @@ protected:
     LevelFixture();
 
     // Boots and enters a level scene (the test level by default); the tank is `role`, the chapter index `chapter`.
+    // The shipped game booted past its title screen with the world pool's scene loaded and tank `role` current.
+    void BootToThePool(int role = 0);
     void Enter(int role = 0, int chapter = 5, const std::string& scene = "TestLevel");
     // Runs the drive-in and the opening line until play has started.
     void StartPlay();
