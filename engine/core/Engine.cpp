@@ -286,11 +286,14 @@ void Engine::RunDisable(GameObject& go) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
         if (!b) continue;
+        // A callback switched the object back on: its enable pass has run, and the rest stay enabled.
+        if (go.activeInHierarchy_ && !go.dying_) return;
         if (b->enableCalled_) {
             b->enableCalled_ = false;
             b->OnDisable();
         }
     }
+    if (go.activeInHierarchy_ && !go.dying_) return;
     for (size_t i = 0; i < go.components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
         if (!b) continue;

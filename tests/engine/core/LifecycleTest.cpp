@@ -2,7 +2,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/Waits.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/TestWorld.h"
 
@@ -354,4 +356,64 @@ TEST_F(LifecycleTest, UpdateListsFollowTheTypeNotTheBaseCall) {
         EXPECT_EQ(b->fixeds, 4);
     }
     EXPECT_EQ(hidden->updates, 4);
+}
+
+namespace {
+
+// Counts its frames in a routine, its disables and the triggers it hears.
+class Ticker : public Behaviour {
+public:
+    int ticks = 0, disables = 0, triggers = 0;
+    void Start() override { StartRoutine(Tick()); }
+    void OnDisable() override { ++disables; }
+    void OnTriggerEnter(Collider&) override { ++triggers; }
+
+private:
+    Routine Tick() {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame{};
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, AnObjectSwitchedBackOnByItsOwnDisableEndsWhollyActive) {
+    // The reactivating behaviour comes first, so the collider and the ticker after it are still to be disabled.
+    GameObject* go = w.Create("shell");
+    bool reactivated = false;
+    go->AddComponent<Hooked>()->onDisable = [&reactivated](Hooked& h) {
+        if (reactivated) return;
+        reactivated = true;
+        h.gameObject().SetActive(true);
+    };
+    auto* box = go->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    auto* ticker = go->AddComponent<Ticker>();
+    GameObject* wall = w.Create("wall");
+    wall->transform().SetPosition({0, 0, 10});
+    wall->AddComponent<BoxCollider>();
+    w.Step(2);
+    const int ticksBefore = ticker->ticks;
+    const size_t colliders = w.engine().Module<PhysicsWorld>().colliderCount();
+
+    go->SetActive(false);
+    ASSERT_TRUE(reactivated);
+    EXPECT_TRUE(go->activeInHierarchy());
+    EXPECT_EQ(ticker->disables, 0) << "a behaviour of an active object heard its disable";
+    EXPECT_EQ(w.engine().Module<PhysicsWorld>().colliderCount(), colliders);
+
+    w.Step(2);
+    EXPECT_GT(ticker->ticks, ticksBefore) << "the routines of an object that stayed active stopped";
+    go->transform().SetPosition({0, 0, 10});
+    w.Step(2);
+    EXPECT_EQ(ticker->triggers, 1) << "the collider left the physics world";
+
+    // Off for good, everything stops as usual.
+    go->SetActive(false);
+    EXPECT_EQ(ticker->disables, 1);
+    const int ticksOff = ticker->ticks;
+    w.Step(2);
+    EXPECT_EQ(ticker->ticks, ticksOff);
 }
