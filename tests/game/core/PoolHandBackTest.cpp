@@ -53,4 +53,5 @@ TEST_F(PoolHandBackTest, ABombHandedOutAgainWhileItIsPutAwayBurstsOnceAsAFreshOn
     EXPECT_TRUE(box->enabled()) << "the second burst opened";
     w.RunFor(0.3f);
     EXPECT_FALSE(box->enabled()) << "the second burst never ended";
+    onHide->hook = nullptr; // it outlives this scope until the world goes
 }
