@@ -154,6 +154,22 @@ std::string_view TemplateName(const std::string& name) {
     return n;
 }
 
+// The game's screen point under a window pixel of a frame shown at `v`, none outside it; or, keeping to the frame,
+// the nearest pixel's inside it (for a frame of at least a pixel).
+std::optional<Vector2> ScreenPoint(const Rect& v, int x, int y, bool keepInFrame) {
+    // Where the pixel's centre falls across the frame, 0 to 1 from its top left.
+    float fx = (static_cast<float>(x) + 0.5f - v.x) / v.width;
+    float fy = (static_cast<float>(y) + 0.5f - v.y) / v.height;
+    if (keepInFrame) {
+        fx = std::clamp(fx, 0.5f / v.width, 1.f - 0.5f / v.width);
+        fy = std::clamp(fy, 0.5f / v.height, 1.f - 0.5f / v.height);
+    } else if (fx < 0.f || fx > 1.f || fy < 0.f || fy > 1.f) {
+        return std::nullopt;
+    }
+    return Vector2(fx * static_cast<float>(Camera::screenWidth()),
+                   (1.f - fy) * static_cast<float>(Camera::screenHeight()));
+}
+
 struct ScreenRect {
     float x0, y0, x1, y1; // top-left origin, frame pixels
     float w() const { return x1 - x0; }
@@ -1015,11 +1031,7 @@ Rect Window::viewport() const {
 std::optional<Vector2> Window::WindowToScreen(int x, int y) const {
     const Rect v = viewport();
     if (v.width <= 0.f || v.height <= 0.f) return std::nullopt;
-    const float fx = (static_cast<float>(x) + 0.5f - v.x) / v.width;
-    const float fy = (static_cast<float>(y) + 0.5f - v.y) / v.height;
-    if (fx < 0.f || fx > 1.f || fy < 0.f || fy > 1.f) return std::nullopt;
-    return Vector2(fx * static_cast<float>(Camera::screenWidth()),
-                   (1.f - fy) * static_cast<float>(Camera::screenHeight()));
+    return ScreenPoint(v, x, y, false);
 }
 
 void Window::CancelFinger() {
@@ -1040,16 +1052,10 @@ void Window::LetGo() {
 }
 
 std::optional<Vector2> Window::FingerAt(int x, int y, bool keepInFrame) const {
-    // The window pixels that show the frame; none in a window too small to show any (a minimised one).
+    // No finger on a frame too small to show a whole pixel of it (a minimised window's).
     const Rect v = viewport();
-    const int x0 = static_cast<int>(v.x), x1 = static_cast<int>(v.x + v.width) - 1;
-    const int y0 = static_cast<int>(v.y), y1 = static_cast<int>(v.y + v.height) - 1;
-    if (x1 < x0 || y1 < y0) return std::nullopt;
-    if (keepInFrame) {
-        x = std::clamp(x, x0, x1);
-        y = std::clamp(y, y0, y1);
-    }
-    return WindowToScreen(x, y);
+    if (v.width < 1.f || v.height < 1.f) return std::nullopt;
+    return ScreenPoint(v, x, y, keepInFrame);
 }
 
 bool Window::PumpEvents() {
@@ -1088,7 +1094,7 @@ bool Window::PumpEvents() {
             break;
         case SDL_MOUSEMOTION:
             if (impl_->fingerDown) {
-                // A drag past the frame's edge stays at the edge rather than losing the finger.
+                // A drag past the frame's edge stays at the edge, half a pixel in, rather than losing the finger.
                 if (auto p = FingerAt(e.motion.x, e.motion.y, true))
                     feed.TouchMove(0, *p);
                 else

@@ -382,9 +382,8 @@ TEST_F(WindowTest, TextOfPartialAlphaBlendsOnceAndAFadingTextIsRenderedOnce) {
 }
 
 // The window's focus going away lets go of what the mouse and the keys held: the finger is cancelled (the button
-// under it is not clicked), the keys are up, and the next press is a new touch at once. A window too small to show
-// a pixel of the frame ends a held finger rather than placing it, and takes no new one.
-TEST_F(WindowTest, LosingFocusOrTheFrameCancelsTheHeldFingerAndReleasesTheKeys) {
+// under it is not clicked), the keys are up, and the next press is a new touch at once.
+TEST_F(WindowTest, LosingFocusCancelsTheHeldFingerAndReleasesTheKeys) {
     std::vector<std::pair<KeyCode, bool>> told;
     {
         std::string error;
@@ -446,21 +445,43 @@ TEST_F(WindowTest, LosingFocusOrTheFrameCancelsTheHeldFingerAndReleasesTheKeys) 
     PushMouse(SDL_MOUSEBUTTONUP, 480, 270);
     pump();
     EXPECT_EQ(clicks, 1);
+}
 
-    // A one pixel window shows no whole pixel of the frame: a finger held as it shrinks ends, a new one never
-    // begins.
-    SDL_Window* sdl = SDL_GetWindowFromID(1);
+// A finger dragged off the frame stays at its edge, up to its release, in a window whose bars are not whole pixels
+// wide; a window too small to show a pixel of the frame ends a held finger rather than placing it, and takes no new
+// one.
+TEST_F(WindowTest, AFingerDraggedOffTheFrameStaysAtItsEdgeAndAWindowWithoutAFrameTakesNone) {
+    auto pump = [&] {
+        ASSERT_TRUE(win.PumpEvents());
+        w.Step();
+    };
+    OpenWindow(1000, 545); // the frame 968.9 pixels wide, from x 15.6
+    ASSERT_NEAR(win.viewport().x, 15.56f, 0.01f);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 500, 272);
+    pump();
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 2;
+    motion.motion.y = 272;
+    SDL_PushEvent(&motion);
+    pump();
+    ASSERT_EQ(Finger(), "Moved");
+    PushMouse(SDL_MOUSEBUTTONUP, 0, 272);
+    pump();
+    ASSERT_EQ(Finger(), "Ended");
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 0.f, 1.f);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 270.f, 1.f);
+
+    OpenWindow();
+    SDL_Window* sdl = nullptr;
     for (Uint32 id = 1; !sdl && id < 64; ++id)
         sdl = SDL_GetWindowFromID(id);
     ASSERT_NE(sdl, nullptr);
-    w.Step();
     PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
     pump();
     ASSERT_EQ(Finger(), "Began");
     SDL_SetWindowSize(sdl, 1, 1);
     ASSERT_LT(win.viewport().height, 1.f);
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
     motion.motion.x = 0;
     motion.motion.y = 0;
     SDL_PushEvent(&motion);
@@ -471,5 +492,4 @@ TEST_F(WindowTest, LosingFocusOrTheFrameCancelsTheHeldFingerAndReleasesTheKeys) 
     pump();
     w.Step();
     EXPECT_EQ(Finger(), "none");
-    EXPECT_EQ(clicks, 1);
 }
