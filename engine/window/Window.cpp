@@ -228,8 +228,9 @@ struct Window::Impl {
     // The mouse's finger, down on the frame; and the keys the window told of going down and not yet up.
     bool fingerDown = false;
     std::vector<KeyCode> keysDown;
-    // A frame's working lists, kept from frame to frame so that drawing makes no new ones.
+    // The objects as the engine listed them for this frame, once for the world and the UI alike.
     std::vector<GameObject*> objects;
+    // A frame's working lists, kept from frame to frame so that drawing makes no new ones.
     std::vector<Canvas*> canvases;
     std::vector<SDL_Vertex> vertices;
     std::string nameKey, pictureName, plainText;
@@ -550,7 +551,7 @@ struct Window::Impl {
     void DrawText(const std::string& text, int size, const Color& color, TextAnchor anchor, const ScreenRect& r) {
         if (text.empty() || color.a <= 0.f) return;
         const int wrap = std::max(1, static_cast<int>(r.w()));
-        SDL_Color c = ToSdl(color);
+        const SDL_Color c = ToSdl(color);
         if (c.a == 0) return;
         const uint32_t rgb = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
         auto it = texts.find(TextKey{text, size, wrap, rgb});
