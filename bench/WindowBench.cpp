@@ -64,6 +64,8 @@ void BM_WindowBusyFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    window.Draw();
+    const size_t rendered = window.textsRendered();
     for (auto _ : state) {
         state.PauseTiming();
         level.TopUp();
@@ -75,6 +77,9 @@ void BM_WindowBusyFrame(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(level.enemies.size());
     state.counters["bullets"] = static_cast<double>(level.bullets.size());
     state.counters["hud"] = GamePanel::self ? 1 : 0;
+    // Texts rendered anew per frame once the first frame has drawn them all: only those whose words changed.
+    state.counters["textRenders"] =
+        benchmark::Counter(static_cast<double>(window.textsRendered() - rendered), benchmark::Counter::kAvgIterations);
     // Names written where a picture was missing; the frame is drawn with its textures when none are.
     state.counters["fallbacks"] = static_cast<double>(window.fallbackLabels().size());
     // The last frame, to look at: WINDOWBENCH_SHOT=file.png.

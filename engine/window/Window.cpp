@@ -35,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -126,9 +127,8 @@ bool WantsLabel(const GameObject& go, float w, float h) {
 }
 
 // Markup of rich text is not drawn.
-std::string StripTags(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
+void StripTags(const std::string& s, std::string& out) {
+    out.clear();
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '<') {
             const size_t close = s.find('>', i);
@@ -143,16 +143,31 @@ std::string StripTags(const std::string& s) {
         }
         out += s[i];
     }
-    return out;
 }
 
 // The template an object was copied from: its name before the copy suffix (and the number a pool puts after it).
-std::string TemplateName(const std::string& name) {
+std::string_view TemplateName(const std::string& name) {
     const size_t at = name.find(ContentLoader::kCloneSuffix);
     std::string_view n(name.data(), at == std::string::npos ? name.size() : at);
     while (!n.empty() && n.back() == ' ')
         n.remove_suffix(1);
-    return std::string(n);
+    return n;
+}
+
+// The game's screen point under a window pixel of a frame shown at `v`, none outside it; or, keeping to the frame,
+// the nearest pixel's inside it (for a frame of at least a pixel).
+std::optional<Vector2> ScreenPoint(const Rect& v, int x, int y, bool keepInFrame) {
+    // Where the pixel's centre falls across the frame, 0 to 1 from its top left.
+    float fx = (static_cast<float>(x) + 0.5f - v.x) / v.width;
+    float fy = (static_cast<float>(y) + 0.5f - v.y) / v.height;
+    if (keepInFrame) {
+        fx = std::clamp(fx, 0.5f / v.width, 1.f - 0.5f / v.width);
+        fy = std::clamp(fy, 0.5f / v.height, 1.f - 0.5f / v.height);
+    } else if (fx < 0.f || fx > 1.f || fy < 0.f || fy > 1.f) {
+        return std::nullopt;
+    }
+    return Vector2(fx * static_cast<float>(Camera::screenWidth()),
+                   (1.f - fy) * static_cast<float>(Camera::screenHeight()));
 }
 
 struct ScreenRect {
@@ -171,22 +186,54 @@ struct Window::Impl {
     int frameH = 0;
     std::string fontFile;
     std::map<int, TTF_Font*> fonts;
-    // Rendered texts, kept while they are drawn; a text not drawn in a frame is let go.
+    // Rendered texts, kept while they are drawn; a text not drawn in a frame is let go. A text is rendered opaque
+    // and faded as it is drawn, so one that fades keeps its picture.
     struct CachedText {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool used = false;
     };
-    std::map<std::tuple<std::string, int, int, uint32_t>, CachedText> texts;
+    struct TextKey {
+        std::string_view text;
+        int size, wrap;
+        uint32_t rgb;
+    };
+    struct StoredTextKey {
+        std::string text;
+        int size, wrap;
+        uint32_t rgb;
+        operator TextKey() const { return {text, size, wrap, rgb}; }
+    };
+    struct TextOrder {
+        using is_transparent = void;
+        static TextKey Of(const TextKey& k) { return k; }
+        static TextKey Of(const StoredTextKey& k) { return k; }
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            const TextKey x = Of(a), y = Of(b);
+            return std::tie(x.size, x.wrap, x.rgb, x.text) < std::tie(y.size, y.wrap, y.rgb, y.text);
+        }
+    };
+    std::map<StoredTextKey, CachedText, TextOrder> texts;
+    size_t textsRendered = 0;
     // Pictures by file, loaded on first use and kept while the window is open; null for a file that is not there.
     std::unordered_map<std::string, SDL_Texture*> pictures;
     std::unordered_map<SDL_Texture*, SDL_Surface*> surfaces;
     std::unordered_map<SDL_Texture*, SDL_Texture*> mirrored;
     // The world's and the UI's pictures by object name (and, for the UI, the template it stands in).
     std::unordered_map<std::string, SDL_Texture*> named;
+    // Sprites' pictures by their texture's file name.
+    std::unordered_map<std::string, SDL_Texture*> spriteTextures;
     std::vector<std::string> fallbacks;
     bool sdlInit = false, ttfInit = false;
+    // The mouse's finger, down on the frame; and the keys the window told of going down and not yet up.
     bool fingerDown = false;
+    std::vector<KeyCode> keysDown;
+    // The objects as the engine listed them for this frame, once for the world and the UI alike.
+    std::vector<GameObject*> objects;
+    // A frame's working lists, kept from frame to frame so that drawing makes no new ones.
+    std::vector<Canvas*> canvases;
+    std::vector<SDL_Vertex> vertices;
+    std::string nameKey, pictureName, plainText;
     SDL_Rect clip{};
     bool clipping = false;
 
@@ -276,19 +323,24 @@ struct Window::Impl {
 
     // A sprite's picture: its texture's file among the textures, or one made for the sprite by its name.
     SDL_Texture* SpritePicture(const Sprite& sprite) {
-        if (sprite.texture.empty()) return NamedPicture("Sprites", std::string(), sprite.name);
-        return Picture(Resources::ResourcesDir() / "Textures" / sprite.texture);
+        if (sprite.texture.empty()) return NamedPicture("Sprites", std::string_view(), sprite.name);
+        auto it = spriteTextures.find(sprite.texture);
+        if (it != spriteTextures.end()) return it->second;
+        SDL_Texture* tex = Picture(Resources::ResourcesDir() / "Textures" / sprite.texture);
+        spriteTextures.emplace(sprite.texture, tex);
+        return tex;
     }
 
     // A picture found by name: in the folder of its template first, then among the shared ones.
-    SDL_Texture* NamedPicture(const char* folder, const std::string& scope, const std::string& name) {
-        std::string key = std::string(folder) + '/' + scope + '/' + name;
-        auto it = named.find(key);
+    SDL_Texture* NamedPicture(const char* folder, std::string_view scope, std::string_view name) {
+        nameKey.assign(folder).append(1, '/').append(scope).append(1, '/').append(name);
+        auto it = named.find(nameKey);
         if (it != named.end()) return it->second;
         const std::filesystem::path dir = Resources::ResourcesDir() / "Textures" / folder;
-        SDL_Texture* tex = scope.empty() ? nullptr : Picture(dir / scope / (name + ".png"));
-        if (!tex) tex = Picture(dir / (name + ".png"));
-        named.emplace(std::move(key), tex);
+        const std::string file = std::string(name) + ".png";
+        SDL_Texture* tex = scope.empty() ? nullptr : Picture(dir / scope / file);
+        if (!tex) tex = Picture(dir / file);
+        named.emplace(nameKey, tex);
         return tex;
     }
 
@@ -297,7 +349,7 @@ struct Window::Impl {
     SDL_Texture* WorldPicture(const std::string& objectName) {
         auto it = worldByName.find(objectName);
         if (it != worldByName.end()) return it->second;
-        SDL_Texture* tex = NamedPicture("World", std::string(), TemplateName(objectName));
+        SDL_Texture* tex = NamedPicture("World", std::string_view(), TemplateName(objectName));
         if (worldByName.size() > 4096) worldByName.clear();
         worldByName.emplace(objectName, tex);
         return tex;
@@ -454,8 +506,8 @@ struct Window::Impl {
         const int steps = std::max(2, static_cast<int>(48 * amount));
         const float cx = (r.x0 + r.x1) * 0.5f, cy = (r.y0 + r.y1) * 0.5f;
         const float rx = r.w() * 0.75f, ry = r.h() * 0.75f; // past the corners; the clip keeps it in the rect
-        std::vector<SDL_Vertex> v;
-        v.reserve(static_cast<size_t>(steps) * 3);
+        std::vector<SDL_Vertex>& v = vertices;
+        v.clear();
         auto at = [&](int i) {
             const float a = 2.f * std::numbers::pi_v<float> * amount * static_cast<float>(i) / steps;
             const float dir = clockwise ? 1.f : -1.f;
@@ -500,26 +552,29 @@ struct Window::Impl {
         if (text.empty() || color.a <= 0.f) return;
         const int wrap = std::max(1, static_cast<int>(r.w()));
         const SDL_Color c = ToSdl(color);
-        const uint32_t rgba = (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
-        auto key = std::make_tuple(text, size, wrap, rgba);
-        auto it = texts.find(key);
+        if (c.a == 0) return;
+        const uint32_t rgb = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        auto it = texts.find(TextKey{text, size, wrap, rgb});
         if (it == texts.end()) {
             TTF_Font* font = Font(size);
             CachedText ct;
             if (font) {
-                SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, static_cast<Uint32>(wrap));
+                const SDL_Color opaque{c.r, c.g, c.b, 255};
+                SDL_Surface* surf =
+                    TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), opaque, static_cast<Uint32>(wrap));
                 if (surf) {
                     ct.texture = SDL_CreateTextureFromSurface(renderer, surf);
                     ct.w = surf->w;
                     ct.h = surf->h;
                     SDL_FreeSurface(surf);
-                    if (ct.texture) SDL_SetTextureAlphaMod(ct.texture, c.a);
+                    ++textsRendered;
                 }
             }
-            it = texts.emplace(key, ct).first;
+            it = texts.emplace(StoredTextKey{text, size, wrap, rgb}, ct).first;
         }
         it->second.used = true;
         if (!it->second.texture) return;
+        SDL_SetTextureAlphaMod(it->second.texture, c.a);
         const float w = static_cast<float>(it->second.w), h = static_cast<float>(it->second.h);
         const int col = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
         const float x = col == 0 ? r.x0 : col == 1 ? (r.x0 + r.x1 - w) * 0.5f : r.x1 - w;
@@ -546,11 +601,33 @@ struct Window::Impl {
         Color color;
     };
     std::vector<Label> labels;
+    // What the world's frame draws, in the order found.
+    struct Item {
+        int order;
+        float depth;
+        size_t seq;
+        ScreenRect rect;
+        Color color;
+        bool round;
+        bool edgeOnly;
+        const std::string* label;
+        SDL_Texture* picture;
+        bool flip;
+    };
+    std::vector<Item> items;
+    struct Dots {
+        Vector3 at;
+        int count;
+        Color color;
+    };
+    std::vector<Dots> dots;
+    // Systems that fill a box (weather): each particle drawn where it is in its fall.
+    std::vector<const ParticleSystem*> boxes;
     void DrawWorld();
     void DrawFalling(const Camera& cam, const ParticleSystem& ps, float sx, float sy);
     void DrawUi();
     void DrawCanvas(Canvas& canvas);
-    void DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, const std::string& scope);
+    void DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, std::string_view scope);
     ScreenRect RectOf(const RectTransform& rt) const;
 };
 
@@ -582,27 +659,9 @@ void Window::Impl::DrawWorld() {
     bg.a = 1.f;
     Fill(ScreenRect{0, 0, float(frameW), float(frameH)}, bg);
 
-    struct Item {
-        int order;
-        float depth;
-        size_t seq;
-        ScreenRect rect;
-        Color color;
-        bool round;
-        bool edgeOnly;
-        const std::string* label;
-        SDL_Texture* picture;
-        bool flip;
-    };
-    std::vector<Item> items;
-    struct Dots {
-        Vector3 at;
-        int count;
-        Color color;
-    };
-    std::vector<Dots> dots;
-    // Systems that fill a box (weather): each particle drawn where it is in its fall.
-    std::vector<const ParticleSystem*> boxes;
+    items.clear();
+    dots.clear();
+    boxes.clear();
     const float sx = static_cast<float>(frameW) / static_cast<float>(std::max(1, Camera::screenWidth()));
     const float sy = static_cast<float>(frameH) / static_cast<float>(std::max(1, Camera::screenHeight()));
 
@@ -635,7 +694,7 @@ void Window::Impl::DrawWorld() {
         return false;
     };
 
-    for (GameObject* go : engine->AllObjects()) {
+    for (GameObject* go : objects) {
         if (!go->activeInHierarchy() || !cam->cullingMask.Contains(go->layer())) continue;
         Collider* collider = nullptr;
         Renderer* firstRenderer = nullptr;
@@ -781,10 +840,8 @@ void Window::Impl::DrawFalling(const Camera& cam, const ParticleSystem& ps, floa
 }
 
 void Window::Impl::DrawUi() {
-    Engine* engine = Engine::Current();
-    if (!engine) return;
-    std::vector<Canvas*> canvases;
-    for (GameObject* go : engine->AllObjects()) {
+    canvases.clear();
+    for (GameObject* go : objects) {
         if (!go->activeInHierarchy()) continue;
         auto* c = go->GetComponent<Canvas>();
         if (c && c->enabled() && c->sortingCanvas() == c) canvases.push_back(c);
@@ -807,10 +864,10 @@ void Window::Impl::DrawCanvas(Canvas& canvas) {
             if (g->ignoreParentGroups) break;
         }
     }
-    DrawNode(canvas.transform(), canvas, alpha, std::string());
+    DrawNode(canvas.transform(), canvas, alpha, std::string_view());
 }
 
-void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, const std::string& parentScope) {
+void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, std::string_view parentScope) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
     if (auto* c = go.GetComponent<Canvas>(); c && c != &sortingCanvas && c->enabled() && c->sortingCanvas() == c)
@@ -818,12 +875,8 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, co
     if (auto* g = go.GetComponent<CanvasGroup>(); g && g->enabled())
         alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
     // A copy of a template (or a panel, a canvas of its own) names the template its pictures were made for.
-    const std::string* scope = &parentScope;
-    std::string own;
-    if (go.name().ends_with(ContentLoader::kCloneSuffix) || go.GetComponent<Canvas>()) {
-        own = TemplateName(go.name());
-        scope = &own;
-    }
+    std::string_view scope = parentScope;
+    if (go.name().ends_with(ContentLoader::kCloneSuffix) || go.GetComponent<Canvas>()) scope = TemplateName(go.name());
     auto* rt = dynamic_cast<RectTransform*>(&t);
     bool clipped = false;
     for (const auto& comp : go.components()) {
@@ -838,10 +891,12 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, co
             SDL_Texture* tex = sprite ? SpritePicture(*sprite) : nullptr;
             if (!tex) {
                 // An image named for what it is, or for what holds it ("Coins/Icon").
-                const std::string mine = TemplateName(go.name());
-                const Transform* parent = t.parent();
-                if (parent) tex = NamedPicture("UI", *scope, parent->gameObject().name() + "." + mine);
-                if (!tex) tex = NamedPicture("UI", *scope, mine);
+                const std::string_view mine = TemplateName(go.name());
+                if (const Transform* parent = t.parent()) {
+                    pictureName.assign(parent->gameObject().name()).append(1, '.').append(mine);
+                    tex = NamedPicture("UI", scope, pictureName);
+                }
+                if (!tex) tex = NamedPicture("UI", scope, mine);
             }
             if (!tex) {
                 c = Multiply(c, ColorOfName(sprite ? sprite->name : go.name()));
@@ -863,7 +918,8 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, co
         } else if (auto* text = dynamic_cast<Text*>(g)) {
             const float scale = sortingCanvas.scaleFactor() * std::fabs(rt->lossyScale().y);
             const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)));
-            DrawText(text->richText ? StripTags(text->text) : text->text, size, c, text->alignment, r);
+            if (text->richText) StripTags(text->text, plainText);
+            DrawText(text->richText ? plainText : text->text, size, c, text->alignment, r);
         }
     }
     // Masks keep what is below them inside their rect.
@@ -882,7 +938,7 @@ void Window::Impl::DrawNode(Transform& t, Canvas& sortingCanvas, float alpha, co
         DrawText(l.text, 14, l.color, TextAnchor::MiddleCenter, l.rect);
     labels.clear();
     for (int i = 0; i < t.childCount(); ++i)
-        if (Transform* child = t.GetChild(i)) DrawNode(*child, sortingCanvas, alpha, *scope);
+        if (Transform* child = t.GetChild(i)) DrawNode(*child, sortingCanvas, alpha, scope);
     if (clipped) PopClip();
 }
 
@@ -976,11 +1032,31 @@ Rect Window::viewport() const {
 std::optional<Vector2> Window::WindowToScreen(int x, int y) const {
     const Rect v = viewport();
     if (v.width <= 0.f || v.height <= 0.f) return std::nullopt;
-    const float fx = (static_cast<float>(x) + 0.5f - v.x) / v.width;
-    const float fy = (static_cast<float>(y) + 0.5f - v.y) / v.height;
-    if (fx < 0.f || fx > 1.f || fy < 0.f || fy > 1.f) return std::nullopt;
-    return Vector2(fx * static_cast<float>(Camera::screenWidth()),
-                   (1.f - fy) * static_cast<float>(Camera::screenHeight()));
+    return ScreenPoint(v, x, y, false);
+}
+
+void Window::CancelFinger() {
+    if (!impl_->fingerDown) return;
+    Input::Feed().TouchCancel(0);
+    impl_->fingerDown = false;
+}
+
+void Window::LetGo() {
+    CancelFinger();
+    // The keys' own releases will not come to a window without focus.
+    const std::vector<KeyCode> keys = std::move(impl_->keysDown);
+    impl_->keysDown.clear();
+    for (KeyCode k : keys) {
+        Input::Feed().KeyUp(k);
+        if (onKey_) onKey_(k, false);
+    }
+}
+
+std::optional<Vector2> Window::FingerAt(int x, int y, bool keepInFrame) const {
+    // No finger on a frame too small to show a whole pixel of it (a minimised window's).
+    const Rect v = viewport();
+    if (v.width < 1.f || v.height < 1.f) return std::nullopt;
+    return ScreenPoint(v, x, y, keepInFrame);
 }
 
 bool Window::PumpEvents() {
@@ -993,11 +1069,25 @@ bool Window::PumpEvents() {
             closeRequested_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                closeRequested_ = true;
+                break;
+            // A button or key held as the window goes away is never seen to come up: what it held lets go now.
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                LetGo();
+                break;
+            default:
+                break;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && !impl_->fingerDown) {
-                if (auto p = WindowToScreen(e.button.x, e.button.y)) {
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                // Down again without an up between: the up was lost, so the old touch ends first.
+                CancelFinger();
+                if (auto p = FingerAt(e.button.x, e.button.y, false)) {
                     feed.TouchDown(0, *p);
                     impl_->fingerDown = true;
                 }
@@ -1005,30 +1095,34 @@ bool Window::PumpEvents() {
             break;
         case SDL_MOUSEMOTION:
             if (impl_->fingerDown) {
-                // A drag past the frame's edge stays at the edge rather than losing the finger.
-                const Rect v = viewport();
-                const int x = std::clamp(e.motion.x, static_cast<int>(v.x), static_cast<int>(v.x + v.width) - 1);
-                const int y = std::clamp(e.motion.y, static_cast<int>(v.y), static_cast<int>(v.y + v.height) - 1);
-                if (auto p = WindowToScreen(x, y)) feed.TouchMove(0, *p);
+                // A drag past the frame's edge stays at the edge, half a pixel in, rather than losing the finger.
+                if (auto p = FingerAt(e.motion.x, e.motion.y, true))
+                    feed.TouchMove(0, *p);
+                else
+                    CancelFinger();
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && impl_->fingerDown) {
-                const Rect v = viewport();
-                const int x = std::clamp(e.button.x, static_cast<int>(v.x), static_cast<int>(v.x + v.width) - 1);
-                const int y = std::clamp(e.button.y, static_cast<int>(v.y), static_cast<int>(v.y + v.height) - 1);
-                feed.TouchUp(0, WindowToScreen(x, y).value_or(Vector2()));
-                impl_->fingerDown = false;
+                if (auto p = FingerAt(e.button.x, e.button.y, true)) {
+                    feed.TouchUp(0, *p);
+                    impl_->fingerDown = false;
+                } else {
+                    CancelFinger();
+                }
             }
             break;
         case SDL_KEYDOWN:
             if (const KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None && !e.key.repeat) {
+                if (std::find(impl_->keysDown.begin(), impl_->keysDown.end(), k) == impl_->keysDown.end())
+                    impl_->keysDown.push_back(k);
                 feed.KeyDown(k);
                 if (onKey_) onKey_(k, true);
             }
             break;
         case SDL_KEYUP:
             if (const KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None) {
+                std::erase(impl_->keysDown, k);
                 feed.KeyUp(k);
                 if (onKey_) onKey_(k, false);
             }
@@ -1047,8 +1141,11 @@ void Window::Draw() {
     impl_->clipping = false;
     impl_->clipStack.clear();
     impl_->fallbacks.clear();
+    impl_->objects.clear();
+    if (Engine* engine = Engine::Current()) impl_->objects = engine->AllObjects();
     impl_->DrawWorld();
     impl_->DrawUi();
+    impl_->objects.clear();
     impl_->ReleaseUnusedTexts();
     SDL_SetRenderTarget(impl_->renderer, nullptr);
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
@@ -1061,6 +1158,10 @@ void Window::Draw() {
 
 const std::vector<std::string>& Window::fallbackLabels() const {
     return impl_->fallbacks;
+}
+
+size_t Window::textsRendered() const {
+    return impl_->textsRendered;
 }
 
 bool Window::SaveScreenshot(const std::string& file, std::string& error) {

@@ -52,6 +52,9 @@ public:
     void Draw();
     // The object names the last frame wrote as labels on shapes, for things that had no picture to show.
     const std::vector<std::string>& fallbackLabels() const;
+    // How many texts were rendered into pictures since the window opened; a text drawn as in the frame before,
+    // at any alpha, reuses its picture.
+    size_t textsRendered() const;
     // Writes the last drawn frame as a PNG; false with `error` set when it cannot.
     bool SaveScreenshot(const std::string& file, std::string& error);
 
@@ -74,6 +77,13 @@ public:
     int frameHeight() const;
 
 private:
+    // Ends the mouse's touch without a release; and that and every key held, for a window that loses the player.
+    void CancelFinger();
+    void LetGo();
+    // The game's screen point of the finger at a window pixel, kept to the frame's edge or none outside it; none
+    // while the frame shows no pixel.
+    std::optional<Vector2> FingerAt(int x, int y, bool keepInFrame) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool closeRequested_ = false;

@@ -8,9 +8,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "tests/support/Picture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
@@ -78,6 +80,41 @@ protected:
         e.type = type;
         e.key.keysym.sym = key;
         SDL_PushEvent(&e);
+    }
+    void PushWindowEvent(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    }
+    // The mouse's finger as the frame just stepped sees it: "none" or its phase.
+    static std::string Finger() {
+        for (int i = 0; i < Input::touchCount(); ++i)
+            if (const Touch t = Input::GetTouch(i); t.fingerId == 0) {
+                static const char* const names[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+                return names[static_cast<int>(t.phase)];
+            }
+        return "none";
+    }
+    // A white text of this alpha in the middle of the frame, in big letters.
+    Text* MakeText(GameObject* parent, const std::string& text, float alpha) {
+        GameObject* go = GameObject::Create("Label", &parent->transform(), true);
+        auto& rt = static_cast<RectTransform&>(go->transform());
+        rt.SetSizeDelta(Vector2(600.f, 200.f));
+        auto* t = go->AddComponent<Text>();
+        t->text = text;
+        t->fontSize = 96;
+        t->alignment = TextAnchor::MiddleCenter;
+        t->color = Color(1.f, 1.f, 1.f, alpha);
+        return t;
+    }
+    // The strongest red over the middle of the frame, where the text stands on a blue background.
+    static int PeakRed(const Picture& p) {
+        int peak = 0;
+        for (float y = 180.f; y < 360.f; y += 1.f)
+            for (float x = 200.f; x < 760.f; x += 1.f)
+                peak = std::max(peak, static_cast<int>((p.AtScreen(x, y) >> 16) & 0xffu));
+        return peak;
     }
     Picture Shot() { return screen.Shot(); }
 
@@ -310,4 +347,149 @@ TEST_F(WindowTest, PicturesAreTintedByTheirColourAndWorldPicturesFaceTheirObject
     EXPECT_GT(sided, 40);
     EXPECT_LT(same, sided / 2) << same << " of " << sided;
     EXPECT_GT(mirrored, sided * 8 / 10) << mirrored << " of " << sided;
+}
+
+// A text of partial alpha is blended once over what lies under it: at half alpha, white on blue is half red; a
+// text faded by its canvas group keeps the picture it was rendered into, frame after frame of the fade.
+TEST_F(WindowTest, TextOfPartialAlphaBlendsOnceAndAFadingTextIsRenderedOnce) {
+    OpenWindow();
+    MakeSideCamera()->backgroundColor = Color(0.f, 0.f, 1.f, 1.f);
+    GameObject* canvas = MakeCanvas();
+    GameObject* group = GameObject::Create("Toast", &canvas->transform(), true);
+    auto* fade = group->AddComponent<CanvasGroup>();
+    Text* label = MakeText(group, "HHH", 1.f);
+    w.Step();
+
+    for (const float alpha : {1.f, 0.5f, 0.25f}) {
+        SCOPED_TRACE(alpha);
+        label->color.a = alpha;
+        EXPECT_NEAR(PeakRed(Shot()), 255.f * alpha, 4.f);
+    }
+
+    label->color.a = 1.f;
+    Shot();
+    const size_t rendered = win.textsRendered();
+    for (int frame = 1; frame <= 10; ++frame) {
+        fade->alpha = 1.f - 0.09f * static_cast<float>(frame);
+        w.Step();
+        EXPECT_NEAR(PeakRed(Shot()), 255.f * fade->alpha, 4.f) << frame;
+    }
+    EXPECT_EQ(win.textsRendered(), rendered);
+    // A new text is rendered anew.
+    label->text = "HHHH";
+    Shot();
+    EXPECT_EQ(win.textsRendered(), rendered + 1);
+}
+
+// The window's focus going away lets go of what the mouse and the keys held: the finger is cancelled (the button
+// under it is not clicked), the keys are up, and the next press is a new touch at once.
+TEST_F(WindowTest, LosingFocusCancelsTheHeldFingerAndReleasesTheKeys) {
+    std::vector<std::pair<KeyCode, bool>> told;
+    {
+        std::string error;
+        Window::Options o;
+        o.onKey = [&told](KeyCode k, bool down) { told.emplace_back(k, down); };
+        ASSERT_TRUE(win.Open(o, error)) << error;
+    }
+    GameObject* canvas = MakeCanvas();
+    int clicks = 0;
+    MakeImage(canvas, "Btn", Vector2(0.f, 0.f), Vector2(200.f, 100.f), Color::white())
+        ->gameObject()
+        .AddComponent<Button>()
+        ->onClick.AddListener([&clicks] { ++clicks; });
+    w.Step();
+    auto pump = [&] {
+        ASSERT_TRUE(win.PumpEvents());
+        w.Step();
+    };
+
+    for (const Uint8 event : {Uint8(SDL_WINDOWEVENT_FOCUS_LOST), Uint8(SDL_WINDOWEVENT_MINIMIZED)}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        told.clear();
+        PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
+        PushKey(SDL_KEYDOWN, SDLK_RIGHT);
+        pump();
+        EXPECT_EQ(Finger(), "Began");
+        EXPECT_TRUE(Input::GetKey(KeyCode::RightArrow));
+        PushWindowEvent(event);
+        pump();
+        EXPECT_EQ(Finger(), "Canceled");
+        EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow));
+        EXPECT_EQ(told,
+                  (std::vector<std::pair<KeyCode, bool>>{{KeyCode::RightArrow, true}, {KeyCode::RightArrow, false}}));
+        // The up that comes late changes nothing; the next press is a touch of its own at once, and its release
+        // clicks.
+        PushMouse(SDL_MOUSEBUTTONUP, 480, 270);
+        pump();
+        EXPECT_EQ(Finger(), "none");
+        PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
+        pump();
+        EXPECT_EQ(Finger(), "Began");
+        EXPECT_EQ(clicks, 0);
+        PushMouse(SDL_MOUSEBUTTONUP, 480, 270);
+        pump();
+        EXPECT_EQ(Finger(), "Ended");
+        EXPECT_EQ(clicks, 1);
+        clicks = 0;
+        w.Step();
+    }
+
+    // A press whose up was lost: the next press ends the old touch and begins anew a frame later.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
+    pump();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
+    pump();
+    EXPECT_EQ(Finger(), "Canceled");
+    w.Step();
+    EXPECT_EQ(Finger(), "Began");
+    PushMouse(SDL_MOUSEBUTTONUP, 480, 270);
+    pump();
+    EXPECT_EQ(clicks, 1);
+}
+
+// A finger dragged off the frame stays at its edge, up to its release, in a window whose bars are not whole pixels
+// wide; a window too small to show a pixel of the frame ends a held finger rather than placing it, and takes no new
+// one.
+TEST_F(WindowTest, AFingerDraggedOffTheFrameStaysAtItsEdgeAndAWindowWithoutAFrameTakesNone) {
+    auto pump = [&] {
+        ASSERT_TRUE(win.PumpEvents());
+        w.Step();
+    };
+    OpenWindow(1000, 545); // the frame 968.9 pixels wide, from x 15.6
+    ASSERT_NEAR(win.viewport().x, 15.56f, 0.01f);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 500, 272);
+    pump();
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 2;
+    motion.motion.y = 272;
+    SDL_PushEvent(&motion);
+    pump();
+    ASSERT_EQ(Finger(), "Moved");
+    PushMouse(SDL_MOUSEBUTTONUP, 0, 272);
+    pump();
+    ASSERT_EQ(Finger(), "Ended");
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 0.f, 1.f);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 270.f, 1.f);
+
+    OpenWindow();
+    SDL_Window* sdl = nullptr;
+    for (Uint32 id = 1; !sdl && id < 64; ++id)
+        sdl = SDL_GetWindowFromID(id);
+    ASSERT_NE(sdl, nullptr);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
+    pump();
+    ASSERT_EQ(Finger(), "Began");
+    SDL_SetWindowSize(sdl, 1, 1);
+    ASSERT_LT(win.viewport().height, 1.f);
+    motion.motion.x = 0;
+    motion.motion.y = 0;
+    SDL_PushEvent(&motion);
+    pump();
+    EXPECT_EQ(Finger(), "Canceled");
+    PushMouse(SDL_MOUSEBUTTONDOWN, 0, 0);
+    PushMouse(SDL_MOUSEBUTTONUP, 0, 0);
+    pump();
+    w.Step();
+    EXPECT_EQ(Finger(), "none");
 }

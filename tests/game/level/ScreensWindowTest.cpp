@@ -4,6 +4,7 @@
 #include "app/ScriptedPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/window/Window.h"
 #include "game/garage/PanelGameSuccess.h"
 #include "game/garage/PanelSelectChapter.h"
@@ -19,7 +20,9 @@
 #include "game/shop/PanelSevenLogin.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/PanelMainMenu.h"
+#include "game/ui/PanelShowTips.h"
 #include "game/ui/SpriteNumber.h"
+#include "game/ui/UiMgr.h"
 #include "tests/game/level/ChapterPlayFixture.h"
 #include "tests/game/ui/TitleScreenFixture.h"
 #include "tests/support/CampaignLoadout.h"
@@ -145,6 +148,37 @@ TEST_F(FrontScreensWindowTest, TheFrontScreensShowArtAndClearButtonsAndTheShopsP
     ASSERT_TRUE(w.RunUntil([] { return PanelLevelGoal::bePanelActive(); }, 600));
     w.RunFor(1.f);
     Look(screen, "goal panel");
+}
+
+// Start pressed before the agreement is ticked: its toast fades out over the title screen, drawn from the one
+// picture its text was rendered into.
+TEST_F(FrontScreensWindowTest, TheAgreementToastFadesFromOnePictureOfItsText) {
+    Boot();
+    RunIntro();
+    CloseNotice();
+    w.RunFor(1.f);
+    Open();
+    ASSERT_TRUE(Click("BtnStart"));
+    w.Step();
+    ASSERT_FALSE(UiMgr::self->panelShowTips->specialAniList.empty());
+    Ref<CanvasGroup> fade(UiMgr::self->panelShowTips->specialAniList.back()->GetComponent<CanvasGroup>());
+    ASSERT_TRUE(fade);
+    screen.win.Draw();
+    const size_t rendered = screen.win.textsRendered();
+    int frames = 0;
+    bool looked = false;
+    for (; fade && fade->gameObject().activeInHierarchy() && fade->alpha > 0.f && frames < 600; ++frames) {
+        w.Step();
+        if (!looked && fade->alpha <= 0.5f) {
+            Look(screen, "title screen, fading toast");
+            looked = true;
+        } else {
+            screen.win.Draw();
+        }
+    }
+    EXPECT_TRUE(looked);
+    EXPECT_GT(frames, 60) << "the toast rises, stays and fades";
+    EXPECT_EQ(screen.win.textsRendered(), rendered);
 }
 
 // Claiming today's login reward leaves a mark a player sees: the day's tile gets its tick.
