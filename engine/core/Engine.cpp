@@ -506,10 +506,15 @@ void Engine::DestroyScene(int scene) {
 
 std::vector<GameObject*> Engine::AllObjects() const {
     std::vector<GameObject*> out;
+    AllObjects(out);
+    return out;
+}
+
+void Engine::AllObjects(std::vector<GameObject*>& out) const {
+    out.clear();
     out.reserve(objects_.size());
     for (auto& o : objects_)
         out.push_back(o.get());
-    return out;
 }
 
 std::vector<Ref<Behaviour>> Engine::ActiveBehaviours() const {

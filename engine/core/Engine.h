@@ -65,6 +65,8 @@ public:
 
     // Every live game object, in creation order of their slots (no particular order).
     std::vector<GameObject*> AllObjects() const;
+    // The same into `out`, whose room is kept, for a caller that lists them every frame.
+    void AllObjects(std::vector<GameObject*>& out) const;
     size_t ObjectCount() const { return objects_.size(); }
 
     void SendApplicationPause(bool paused);

@@ -1142,7 +1142,7 @@ void Window::Draw() {
     impl_->clipStack.clear();
     impl_->fallbacks.clear();
     impl_->objects.clear();
-    if (Engine* engine = Engine::Current()) impl_->objects = engine->AllObjects();
+    if (Engine* engine = Engine::Current()) engine->AllObjects(impl_->objects);
     impl_->DrawWorld();
     impl_->DrawUi();
     impl_->objects.clear();
