@@ -103,7 +103,6 @@ private:
     int frame_ = 0;
 };
 
-
 // A fight: enemies standing on the ground and shells flying among them, all within a span of
 // z (the side view's long axis) and of x (its depth). Layers and the matrix are the game's: the
 // player's shells do not meet each other.
@@ -204,7 +203,6 @@ void BM_StepKinematic(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(level.world().contactCount());
 }
 BENCHMARK(BM_StepKinematic)->Unit(benchmark::kMicrosecond);
-
 
 // 60 enemies, 200 shells and 40 ground boxes over a whole level, within one screen's width, and
 // in one thin slice of z spread along the depth; the last also at twice the count.
