@@ -311,9 +311,12 @@ void PhysicsWorld::AddPair(uint32_t a, uint32_t b) {
 
 namespace {
 
+// Without early outs: most candidates fail on one axis or another, in no order a branch could
+// guess.
 bool BoundsTouch(const auto& a, const auto& b) {
-    return !(a.lo.x > b.hi.x || b.lo.x > a.hi.x || a.lo.y > b.hi.y || b.lo.y > a.hi.y || a.lo.z > b.hi.z ||
-             b.lo.z > a.hi.z);
+    const bool apart = (a.lo.x > b.hi.x) | (b.lo.x > a.hi.x) | (a.lo.y > b.hi.y) | (b.lo.y > a.hi.y) |
+                       (a.lo.z > b.hi.z) | (b.lo.z > a.hi.z);
+    return !apart;
 }
 
 float Along(const Vector3& v, int axis) {
@@ -354,6 +357,7 @@ void PhysicsWorld::Sweep(bool first) {
                        std::isnan(hi) ? std::numeric_limits<float>::infinity() : hi, i};
     };
     auto before = [](const SortKey& a, const SortKey& b) { return a.lo < b.lo || (a.lo == b.lo && a.index < b.index); };
+    bool sorted = false;
     if (first) {
         double sum[3] = {}, sq[3] = {};
         size_t m = 0;
@@ -367,23 +371,29 @@ void PhysicsWorld::Sweep(bool first) {
             }
             ++m;
         }
-        axis_ = 2;
+        int axis = 2;
         if (m > 0) {
             double best = sq[2] / m - (sum[2] / m) * (sum[2] / m);
             for (int a = 0; a < 2; ++a) {
                 const double var = sq[a] / m - (sum[a] / m) * (sum[a] / m);
                 if (var > best) {
                     best = var;
-                    axis_ = a;
+                    axis = a;
                 }
             }
         }
-        keys_.resize(n);
-        for (size_t i = 0; i < n; ++i)
-            keys_[i] = keyOf(static_cast<uint32_t>(i));
-        std::sort(keys_.begin(), keys_.end(), before);
-    } else {
-        // Only pushed bodies moved: nearly sorted.
+        // The last step's order is a good start while the same number of colliders stay.
+        if (axis != axis_ || keys_.size() != n) {
+            axis_ = axis;
+            keys_.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                keys_[i] = keyOf(static_cast<uint32_t>(i));
+            std::sort(keys_.begin(), keys_.end(), before);
+            sorted = true;
+        }
+    }
+    if (!sorted) {
+        // Nearly sorted: an insertion sort, unless too much has moved.
         for (SortKey& k : keys_)
             k = keyOf(k.index);
         size_t budget = 8 * n;
@@ -392,23 +402,49 @@ void PhysicsWorld::Sweep(bool first) {
                 std::swap(keys_[j], keys_[j - 1]);
         if (budget == 0) std::sort(keys_.begin(), keys_.end(), before);
     }
-    pairs_.clear();
-    if (SweepAxis(kSweepWork * n + 256)) return;
+    const size_t budget = kSweepWork * n + 256;
+    if (first) {
+        pairs_.clear();
+        if (!SweepAxis(budget, false)) {
+            pairs_.clear();
+            GridPairs();
+        }
+        // What no body moves stands for the rest of the step.
+        stillPairs_.clear();
+        for (const Pair& p : pairs_)
+            if (broad_[p.a].kind != Kind::Dynamic && broad_[p.b].kind != Kind::Dynamic) stillPairs_.push_back(p);
+        return;
+    }
+    pairs_ = stillPairs_;
+    if (SweepAxis(budget, true)) {
+        SortPairs();
+        return;
+    }
     pairs_.clear();
     GridPairs();
 }
 
 // False, with the search left unfinished, once it has compared more than `budget` candidates.
-bool PhysicsWorld::SweepAxis(size_t budget) {
+// With `movedOnly` only the pairs with a dynamic side.
+bool PhysicsWorld::SweepAxis(size_t budget, bool movedOnly) {
     const size_t n = keys_.size();
+    if (movedOnly) {
+        nextDynamic_.resize(n + 1);
+        nextDynamic_[n] = static_cast<uint32_t>(n);
+        for (size_t j = n; j-- > 0;)
+            nextDynamic_[j] =
+                broad_[keys_[j].index].kind == Kind::Dynamic ? static_cast<uint32_t>(j) : nextDynamic_[j + 1];
+    }
     size_t work = 0;
     for (size_t i = 0; i < n; ++i) {
         const SortKey& ka = keys_[i];
         const Broad& a = broad_[ka.index];
-        for (size_t j = i + 1; j < n && keys_[j].lo <= ka.hi; ++j) {
+        const bool all = !movedOnly || a.kind == Kind::Dynamic;
+        for (size_t j = all ? i + 1 : nextDynamic_[i + 1]; j < n && keys_[j].lo <= ka.hi;
+             j = all ? j + 1 : nextDynamic_[j + 1]) {
             if (++work > budget) return false;
             const Broad& b = broad_[keys_[j].index];
-            if (!Meets(a, b) || !BoundsTouch(a, b)) continue;
+            if (!BoundsTouch(a, b) || !Meets(a, b)) continue;
             AddPair(ka.index, keys_[j].index);
         }
     }
@@ -483,7 +519,7 @@ void PhysicsWorld::GridPairs() {
                 const CellEntry& ej = grid_.sorted[j];
                 if (ej.cell != ei.cell) continue;
                 const Broad& pb = broad_[ej.index];
-                if (!Meets(pa, pb) || !BoundsTouch(pa, pb)) continue;
+                if (!BoundsTouch(pa, pb) || !Meets(pa, pb)) continue;
                 if (FirstShared(spans_[ei.index], spans_[ej.index]) != ei.cell) continue;
                 AddPair(ei.index, ej.index);
             }
@@ -492,7 +528,12 @@ void PhysicsWorld::GridPairs() {
     }
     for (uint32_t l : large_)
         PairsWithLarge(l);
+    SortPairs();
+}
 
+// Puts the pairs in sweep order, the lower of each first.
+void PhysicsWorld::SortPairs() {
+    const size_t n = keys_.size();
     rank_.resize(n);
     for (size_t r = 0; r < n; ++r)
         rank_[keys_[r].index] = static_cast<uint32_t>(r);
@@ -513,7 +554,7 @@ void PhysicsWorld::PairsWithLarge(uint32_t l) {
     auto consider = [&](uint32_t j) {
         if (j == l || (spans_[j].large && j < l)) return;
         const Broad& pj = broad_[j];
-        if (!Meets(pl, pj) || !BoundsTouch(pl, pj)) return;
+        if (!BoundsTouch(pl, pj) || !Meets(pl, pj)) return;
         AddPair(l, j);
     };
     if (!Finite(pl.lo) || !Finite(pl.hi)) {
@@ -599,11 +640,18 @@ void PhysicsWorld::Push(Rigidbody& rb, Vector3 delta) {
 }
 
 void PhysicsWorld::FindContacts() {
-    fresh_.clear();
+    // In key order before the shapes are tested, so the contacts come out sorted.
+    keyed_.clear();
     for (const Pair& p : pairs_) {
+        uint32_t a = p.a, b = p.b;
+        if (proxies_[b].uid < proxies_[a].uid) std::swap(a, b);
+        keyed_.push_back({PairKey(proxies_[a].uid, proxies_[b].uid), a, b});
+    }
+    std::sort(keyed_.begin(), keyed_.end(), [](const KeyedPair& x, const KeyedPair& y) { return x.key < y.key; });
+    fresh_.clear();
+    for (const KeyedPair& p : keyed_) {
         const Proxy* a = &proxies_[p.a];
         const Proxy* b = &proxies_[p.b];
-        if (b->uid < a->uid) std::swap(a, b);
         Contact k;
         k.trigger = a->trigger || b->trigger;
         if (k.trigger) {
@@ -614,7 +662,7 @@ void PhysicsWorld::FindContacts() {
             k.point = c.point;
             k.normal = c.normal;
         }
-        k.key = PairKey(a->uid, b->uid);
+        k.key = p.key;
         k.uidA = a->uid;
         k.uidB = b->uid;
         k.a = a->collider;
@@ -625,7 +673,6 @@ void PhysicsWorld::FindContacts() {
         k.velB = b->vel;
         fresh_.push_back(std::move(k));
     }
-    std::sort(fresh_.begin(), fresh_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 }
 
 // Turns the change from the last step's pairs to this step's into events.

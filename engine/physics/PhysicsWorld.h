@@ -111,6 +111,10 @@ private:
     struct Pair {
         uint32_t a, b;
     };
+    struct KeyedPair {
+        uint64_t key;
+        uint32_t a, b; // a has the smaller uid
+    };
     // What the pair search reads of a proxy, kept close together.
     struct Broad {
         Vector3 lo, hi;
@@ -162,8 +166,9 @@ private:
     void BuildProxies();
     // Finds the pairs whose bounds touch, lowest along the sweep axis first.
     void Sweep(bool first);
-    bool SweepAxis(size_t budget);
+    bool SweepAxis(size_t budget, bool movedOnly);
     void GridPairs();
+    void SortPairs();
     void PlaceInGrid(uint32_t i);
     void PairsWithLarge(uint32_t l);
     bool Meets(const Broad& a, const Broad& b) const;
@@ -208,9 +213,12 @@ private:
     int axis_ = 2;                // 0 x, 1 y, 2 z
     Vector3 gridOrigin_;
     float gridInv_ = 1.f;
-    float smallDepth_ = 0.f; // the largest extent along the axis of a proxy in the grid
+    float smallDepth_ = 0.f;            // the largest extent along the axis of a proxy in the grid
+    std::vector<uint32_t> nextDynamic_; // in keys_, the first dynamic one from each place on
+    std::vector<Pair> stillPairs_;      // of the first sweep of a step, neither side dynamic
     std::vector<Pair> pairs_;
     std::vector<Pair> solid_;
+    std::vector<KeyedPair> keyed_;
     std::vector<Contact> fresh_;
 
     std::vector<Event> events_;
