@@ -164,7 +164,8 @@ private:
     void Integrate(Rigidbody& rb, float dt);
     Rigidbody* BodyOf(const Collider& c) const;
     void BuildProxies();
-    // Finds the pairs whose bounds touch, lowest along the sweep axis first.
+    // Finds the pairs whose bounds touch, lowest along the sweep axis first. Only dynamic bodies move
+    // within a step, so a later sweep keeps the first one's pairs that have none.
     void Sweep(bool first);
     bool SweepAxis(size_t budget, bool movedOnly);
     void GridPairs();
