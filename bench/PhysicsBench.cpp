@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -102,6 +103,91 @@ private:
     int frame_ = 0;
 };
 
+// A fight: enemies standing on the ground and shells flying among them, all within a span of
+// z (the side view's long axis) and of x (its depth). Layers and the matrix are the game's: the
+// player's shells do not meet each other.
+class Crowd {
+public:
+    Crowd(float spanZ, float spanX, int scale) {
+        EngineConfig config;
+        config.assetsDir = TANKGAME_ASSETS_DIR;
+        config.openStore = false;
+        engine_ = std::make_unique<Engine>(config);
+        world_ = &engine_->Module<PhysicsWorld>();
+        const int player = LayerMask::NameToLayer("Player");
+        const int enemy = LayerMask::NameToLayer("Enemy");
+        const int scene = LayerMask::NameToLayer("Scene");
+        world_->IgnoreLayerCollision(player, player, true);
+        uint32_t seed = 11;
+        auto rand01 = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+        // Ground pieces end to end along the longer side.
+        const int grounds = 40 * scale;
+        const bool alongZ = spanZ >= spanX;
+        for (int i = 0; i < grounds; ++i) {
+            GameObject* go = GameObject::Create("ground");
+            go->SetLayer(scene);
+            auto* box = go->AddComponent<BoxCollider>();
+            const float f = (i + 0.5f) / grounds;
+            if (alongZ) {
+                go->transform().SetPosition({spanX * 0.5f, -0.5f, f * spanZ});
+                box->size = {spanX, 1, spanZ / grounds};
+            } else {
+                go->transform().SetPosition({f * spanX, -0.5f, spanZ * 0.5f});
+                box->size = {spanX / grounds, 1, spanZ};
+            }
+        }
+        for (int i = 0; i < 60 * scale; ++i) {
+            GameObject* go = GameObject::Create("enemy");
+            go->SetLayer(enemy);
+            go->transform().SetPosition({rand01() * spanX, 0.5f + rand01() * 2.f, rand01() * spanZ});
+            go->AddComponent<BoxCollider>()->size = {0.8f, 1.f, 0.8f};
+            Rigidbody* rb = go->AddComponent<Rigidbody>();
+            rb->constraints = RigidbodyConstraints::FreezeRotation;
+        }
+        for (int i = 0; i < 200 * scale; ++i) {
+            GameObject* go = GameObject::Create("shell");
+            go->SetLayer(player);
+            go->transform().SetPosition({rand01() * spanX, 0.2f + rand01() * 3.f, rand01() * spanZ});
+            auto* box = go->AddComponent<BoxCollider>();
+            box->size = {0.4f, 0.4f, 0.6f};
+            box->isTrigger = true;
+            go->AddComponent<Hits>();
+            Rigidbody* rb = go->AddComponent<Rigidbody>();
+            rb->isKinematic = true;
+            rb->useGravity = false;
+            shells_.push_back({&go->transform(), (rand01() - 0.5f) * 0.6f, spanZ});
+        }
+        for (int i = 0; i < 50; ++i)
+            world_->Simulate(0.02f); // the enemies land and settle
+    }
+
+    // Shells fly along z and come round at the ends, moved by their transforms as the game's are.
+    void Step() {
+        for (Shell& s : shells_) {
+            Vector3 p = s.t->position();
+            p.z += s.speed;
+            if (p.z > s.span) p.z -= s.span;
+            if (p.z < 0.f) p.z += s.span;
+            s.t->SetPosition(p);
+        }
+        world_->Simulate(0.02f);
+    }
+    PhysicsWorld& world() { return *world_; }
+
+private:
+    struct Shell {
+        Transform* t;
+        float speed;
+        float span;
+    };
+    std::unique_ptr<Engine> engine_;
+    PhysicsWorld* world_ = nullptr;
+    std::vector<Shell> shells_;
+};
+
 void BM_StepMovedByTransform(benchmark::State& state) {
     Level level(false);
     for (auto _ : state)
@@ -117,6 +203,25 @@ void BM_StepKinematic(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(level.world().contactCount());
 }
 BENCHMARK(BM_StepKinematic)->Unit(benchmark::kMicrosecond);
+
+// 60 enemies, 200 shells and 40 ground boxes over a whole level, within one screen's width, and
+// in one thin slice of z spread along the depth; the last also at twice the count.
+void BM_CrowdStep(benchmark::State& state) {
+    const float spanZ = static_cast<float>(state.range(0));
+    const float spanX = static_cast<float>(state.range(1));
+    Crowd crowd(spanZ, spanX, static_cast<int>(state.range(2)));
+    for (auto _ : state)
+        crowd.Step();
+    state.counters["contacts"] = static_cast<double>(crowd.world().contactCount());
+}
+BENCHMARK(BM_CrowdStep)
+    ->ArgNames({"z", "x", "scale"})
+    ->Args({800, 4, 1})
+    ->Args({20, 4, 1})
+    ->Args({20, 4, 2})
+    ->Args({1, 200, 1})
+    ->Args({1, 200, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RaycastAlongTheLevel(benchmark::State& state) {
     Level level(false);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -29,6 +30,27 @@ void Freeze(Vector3& v, RigidbodyConstraints c) {
 
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < LayerMask::kLayers;
+}
+
+// Grid cells are packed 21 bits an axis; far ones share the last.
+constexpr int32_t kMaxCell = (1 << 21) - 1;
+constexpr int64_t kMaxCells = 64; // a proxy over more is tested against every other
+constexpr float kMinCell = 1e-4f;
+constexpr size_t kSweepWork = 24; // candidates a collider, on average, before the grid takes over
+
+uint64_t CellKey(int32_t x, int32_t y, int32_t z) {
+    return uint64_t(uint32_t(x)) | (uint64_t(uint32_t(y)) << 21) | (uint64_t(uint32_t(z)) << 42);
+}
+
+uint32_t Bucket(uint64_t key, uint32_t mask) {
+    key ^= key >> 31;
+    key *= 0xbf58476d1ce4e5b9ull;
+    key ^= key >> 29;
+    return static_cast<uint32_t>(key) & mask;
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 bool Involves(const auto& contact, uint32_t uid) {
@@ -189,7 +211,7 @@ void PhysicsWorld::Simulate(float dt) {
         if (rb->stepMoved_.x != 0.f || rb->stepMoved_.z != 0.f) movers_.push_back(rb);
     }
     BuildProxies();
-    Sweep();
+    Sweep(true);
     if (!dynamic_.empty()) {
         // Bodies move up or down first and then across, each leg followed by the push-out, so a
         // body on a row of boxes is held up by the box under it before it slides onto the next.
@@ -198,8 +220,8 @@ void PhysicsWorld::Simulate(float dt) {
             proxies_[i].moved = Vector3::zero();
         for (Rigidbody* rb : movers_)
             Push(*rb, {rb->stepMoved_.x, 0.f, rb->stepMoved_.z});
-        Sweep();
-        if (Resolve()) Sweep();
+        Sweep(false);
+        if (Resolve()) Sweep(false);
     }
     FindContacts();
     Compare();
@@ -243,8 +265,11 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& c) const {
 
 void PhysicsWorld::BuildProxies() {
     proxies_.clear();
+    broad_.clear();
     dynamic_.clear();
     proxies_.reserve(colliders_.size());
+    for (Rigidbody* rb : bodies_)
+        rb->firstProxy_ = -1;
     const float margin = 0.5f * contactOffset_;
     const Vector3 grow(margin, margin, margin);
     for (Collider* c : colliders_) {
@@ -261,38 +286,290 @@ void PhysicsWorld::BuildProxies() {
         p.kind = !p.rb ? Kind::Static : (p.rb->isKinematic ? Kind::Kinematic : Kind::Dynamic);
         p.moved = p.kind == Kind::Dynamic ? Vector3(0.f, p.rb->stepMoved_.y, 0.f) : Vector3::zero();
         p.trigger = c->isTrigger;
-        if (p.kind == Kind::Dynamic) dynamic_.push_back(static_cast<uint32_t>(proxies_.size()));
+        p.nextOfBody = -1;
+        if (p.kind == Kind::Dynamic) {
+            p.nextOfBody = p.rb->firstProxy_;
+            p.rb->firstProxy_ = static_cast<int>(proxies_.size());
+            dynamic_.push_back(static_cast<uint32_t>(proxies_.size()));
+        }
         proxies_.push_back(p);
+        broad_.push_back({p.lo, p.hi, p.go, p.rb, p.layer, p.kind, p.trigger});
     }
 }
 
-bool PhysicsWorld::Interacts(const Proxy& a, const Proxy& b) const {
+bool PhysicsWorld::Meets(const Broad& a, const Broad& b) const {
     if (a.go == b.go) return false;
     if (a.rb && a.rb == b.rb) return false;
     if (!a.trigger && !b.trigger && a.kind != Kind::Dynamic && b.kind != Kind::Dynamic) return false;
-    if (!LayersCollide(a.layer, b.layer)) return false;
-    if (!ignoredPairs_.empty() && ignoredPairs_.count(PairKey(a.uid, b.uid))) return false;
+    return LayersCollide(a.layer, b.layer);
+}
+
+void PhysicsWorld::AddPair(uint32_t a, uint32_t b) {
+    if (!ignoredPairs_.empty() && ignoredPairs_.count(PairKey(proxies_[a].uid, proxies_[b].uid))) return;
+    pairs_.push_back({a, b});
+}
+
+namespace {
+
+// Without early outs: most candidates fail on one axis or another, in no order a branch could
+// guess.
+bool BoundsTouch(const auto& a, const auto& b) {
+    const bool apart = (a.lo.x > b.hi.x) | (b.lo.x > a.hi.x) | (a.lo.y > b.hi.y) | (b.lo.y > a.hi.y) |
+                       (a.lo.z > b.hi.z) | (b.lo.z > a.hi.z);
+    return !apart;
+}
+
+float Along(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
+// The cell holding the corner where two spans' overlap starts: a pair sharing several cells is
+// taken in that one only.
+uint64_t FirstShared(const auto& a, const auto& b) {
+    return CellKey(std::max(a.lo[0], b.lo[0]), std::max(a.lo[1], b.lo[1]), std::max(a.lo[2], b.lo[2]));
+}
+
+} // namespace
+
+void PhysicsWorld::CellTable::Group() {
+    uint32_t buckets = 16;
+    while (buckets < entries.size())
+        buckets *= 2;
+    mask = buckets - 1;
+    ends.assign(buckets + 1, 0);
+    for (const CellEntry& e : entries)
+        ++ends[Bucket(e.cell, mask) + 1];
+    for (uint32_t b = 0; b < buckets; ++b)
+        ends[b + 1] += ends[b];
+    sorted.resize(entries.size());
+    for (const CellEntry& e : entries)
+        sorted[ends[Bucket(e.cell, mask)]++] = e; // leaves ends[b] at the end of bucket b
+}
+
+// Sort and sweep along the axis the colliders spread most along: z, the long axis of a side
+// view, unless a crowd stands in one depth line. Where even that axis is crowded, a grid.
+void PhysicsWorld::Sweep(bool first) {
+    const size_t n = proxies_.size();
+    auto keyOf = [this](uint32_t i) {
+        const Broad& p = broad_[i];
+        const float lo = Along(p.lo, axis_), hi = Along(p.hi, axis_);
+        return SortKey{std::isnan(lo) ? -std::numeric_limits<float>::infinity() : lo,
+                       std::isnan(hi) ? std::numeric_limits<float>::infinity() : hi, i};
+    };
+    auto before = [](const SortKey& a, const SortKey& b) { return a.lo < b.lo || (a.lo == b.lo && a.index < b.index); };
+    bool sorted = false;
+    if (first) {
+        double sum[3] = {}, sq[3] = {};
+        size_t m = 0;
+        for (const Broad& p : broad_) {
+            if (!Finite(p.lo) || !Finite(p.hi)) continue;
+            const Vector3 c = (p.lo + p.hi) * 0.5f;
+            const double v[3] = {c.x, c.y, c.z};
+            for (int a = 0; a < 3; ++a) {
+                sum[a] += v[a];
+                sq[a] += v[a] * v[a];
+            }
+            ++m;
+        }
+        int axis = 2;
+        if (m > 0) {
+            double best = sq[2] / m - (sum[2] / m) * (sum[2] / m);
+            for (int a = 0; a < 2; ++a) {
+                const double var = sq[a] / m - (sum[a] / m) * (sum[a] / m);
+                if (var > best) {
+                    best = var;
+                    axis = a;
+                }
+            }
+        }
+        // The last step's order is a good start while the same number of colliders stay.
+        if (axis != axis_ || keys_.size() != n) {
+            axis_ = axis;
+            keys_.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                keys_[i] = keyOf(static_cast<uint32_t>(i));
+            std::sort(keys_.begin(), keys_.end(), before);
+            sorted = true;
+        }
+    }
+    if (!sorted) {
+        // Nearly sorted: an insertion sort, unless too much has moved.
+        for (SortKey& k : keys_)
+            k = keyOf(k.index);
+        size_t budget = 8 * n;
+        for (size_t i = 1; i < n && budget > 0; ++i)
+            for (size_t j = i; j > 0 && before(keys_[j], keys_[j - 1]) && budget > 0; --j, --budget)
+                std::swap(keys_[j], keys_[j - 1]);
+        if (budget == 0) std::sort(keys_.begin(), keys_.end(), before);
+    }
+    const size_t budget = kSweepWork * n + 256;
+    if (first) {
+        pairs_.clear();
+        if (!SweepAxis(budget, false)) {
+            pairs_.clear();
+            GridPairs();
+        }
+        // What no body moves stands for the rest of the step.
+        stillPairs_.clear();
+        for (const Pair& p : pairs_)
+            if (broad_[p.a].kind != Kind::Dynamic && broad_[p.b].kind != Kind::Dynamic) stillPairs_.push_back(p);
+        return;
+    }
+    pairs_ = stillPairs_;
+    if (SweepAxis(budget, true)) {
+        SortPairs();
+        return;
+    }
+    pairs_.clear();
+    GridPairs();
+}
+
+// False, with the search left unfinished, once it has compared more than `budget` candidates.
+// With `movedOnly` only the pairs with a dynamic side.
+bool PhysicsWorld::SweepAxis(size_t budget, bool movedOnly) {
+    const size_t n = keys_.size();
+    if (movedOnly) {
+        nextDynamic_.resize(n + 1);
+        nextDynamic_[n] = static_cast<uint32_t>(n);
+        for (size_t j = n; j-- > 0;)
+            nextDynamic_[j] =
+                broad_[keys_[j].index].kind == Kind::Dynamic ? static_cast<uint32_t>(j) : nextDynamic_[j + 1];
+    }
+    size_t work = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const SortKey& ka = keys_[i];
+        const Broad& a = broad_[ka.index];
+        const bool all = !movedOnly || a.kind == Kind::Dynamic;
+        for (size_t j = all ? i + 1 : nextDynamic_[i + 1]; j < n && keys_[j].lo <= ka.hi;
+             j = all ? j + 1 : nextDynamic_[j + 1]) {
+            if (++work > budget) return false;
+            const Broad& b = broad_[keys_[j].index];
+            if (!BoundsTouch(a, b) || !Meets(a, b)) continue;
+            AddPair(ka.index, keys_[j].index);
+        }
+    }
     return true;
 }
 
-// Sort and sweep along z, the long axis of a side view.
-void PhysicsWorld::Sweep() {
-    const size_t n = proxies_.size();
-    keys_.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        keys_[i] = {proxies_[i].lo.z, static_cast<uint32_t>(i)};
-    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) { return a.z < b.z; });
-    pairs_.clear();
-    for (size_t i = 0; i < n; ++i) {
-        const Proxy& a = proxies_[keys_[i].index];
-        const float hz = a.hi.z;
-        for (size_t j = i + 1; j < n && keys_[j].z <= hz; ++j) {
-            const Proxy& b = proxies_[keys_[j].index];
-            if (a.lo.y > b.hi.y || b.lo.y > a.hi.y || a.lo.x > b.hi.x || b.lo.x > a.hi.x) continue;
-            if (!Interacts(a, b)) continue;
-            pairs_.push_back({keys_[i].index, keys_[j].index});
-        }
+// Where a proxy stands in the grid: its cells, or large when it covers too many.
+void PhysicsWorld::PlaceInGrid(uint32_t i) {
+    const Broad& p = broad_[i];
+    CellSpan& s = spans_[i];
+    s.large = true;
+    if (!Finite(p.lo) || !Finite(p.hi)) return;
+    // Truncation is the floor here, as the offset from the origin is not negative.
+    auto cellOf = [this](float v, float o) {
+        const float f = (v - o) * gridInv_;
+        if (!(f > 0.f)) return 0;
+        return f >= static_cast<float>(kMaxCell) ? kMaxCell : static_cast<int32_t>(f);
+    };
+    const Vector3& o = gridOrigin_;
+    const int32_t lo[3] = {cellOf(p.lo.x, o.x), cellOf(p.lo.y, o.y), cellOf(p.lo.z, o.z)};
+    const int32_t hi[3] = {cellOf(p.hi.x, o.x), cellOf(p.hi.y, o.y), cellOf(p.hi.z, o.z)};
+    if (int64_t{hi[0] - lo[0] + 1} * int64_t{hi[1] - lo[1] + 1} * int64_t{hi[2] - lo[2] + 1} > kMaxCells) return;
+    s.large = false;
+    for (int a = 0; a < 3; ++a) {
+        s.lo[a] = lo[a];
+        s.hi[a] = hi[a];
     }
+    smallDepth_ = std::max(smallDepth_, Along(p.hi, axis_) - Along(p.lo, axis_));
+    for (int32_t z = lo[2]; z <= hi[2]; ++z)
+        for (int32_t y = lo[1]; y <= hi[1]; ++y)
+            for (int32_t x = lo[0]; x <= hi[0]; ++x)
+                grid_.entries.push_back({CellKey(x, y, z), i});
+}
+
+// A uniform grid of cells twice the median size: pairs of proxies sharing a cell, and each
+// large proxy against those that can reach it. The pairs are then put in sweep order.
+void PhysicsWorld::GridPairs() {
+    const size_t n = proxies_.size();
+    gridOrigin_ = Vector3(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::max());
+    extents_.clear();
+    for (const Broad& p : broad_) {
+        if (!Finite(p.lo) || !Finite(p.hi)) continue;
+        gridOrigin_ =
+            Vector3(std::min(gridOrigin_.x, p.lo.x), std::min(gridOrigin_.y, p.lo.y), std::min(gridOrigin_.z, p.lo.z));
+        extents_.push_back(std::max({p.hi.x - p.lo.x, p.hi.y - p.lo.y, p.hi.z - p.lo.z}));
+    }
+    float cell = 1.f;
+    if (!extents_.empty()) {
+        auto mid = extents_.begin() + static_cast<std::ptrdiff_t>(extents_.size() / 2);
+        std::nth_element(extents_.begin(), mid, extents_.end());
+        if (*mid * 2.f > kMinCell) cell = *mid * 2.f;
+    }
+    gridInv_ = 1.f / cell;
+    spans_.resize(n);
+    smallDepth_ = 0.f;
+    grid_.entries.clear();
+    for (uint32_t i = 0; i < n; ++i)
+        PlaceInGrid(i);
+    grid_.Group();
+    large_.clear();
+    for (uint32_t i = 0; i < n; ++i)
+        if (spans_[i].large) large_.push_back(i);
+
+    uint32_t begin = 0;
+    for (uint32_t b = 0; b <= grid_.mask; ++b) {
+        const uint32_t end = grid_.ends[b];
+        for (uint32_t i = begin; i < end; ++i) {
+            const CellEntry& ei = grid_.sorted[i];
+            const Broad& pa = broad_[ei.index];
+            for (uint32_t j = i + 1; j < end; ++j) {
+                const CellEntry& ej = grid_.sorted[j];
+                if (ej.cell != ei.cell) continue;
+                const Broad& pb = broad_[ej.index];
+                if (!BoundsTouch(pa, pb) || !Meets(pa, pb)) continue;
+                if (FirstShared(spans_[ei.index], spans_[ej.index]) != ei.cell) continue;
+                AddPair(ei.index, ej.index);
+            }
+        }
+        begin = end;
+    }
+    for (uint32_t l : large_)
+        PairsWithLarge(l);
+    SortPairs();
+}
+
+// Puts the pairs in sweep order, the lower of each first.
+void PhysicsWorld::SortPairs() {
+    const size_t n = keys_.size();
+    rank_.resize(n);
+    for (size_t r = 0; r < n; ++r)
+        rank_[keys_[r].index] = static_cast<uint32_t>(r);
+    order_.clear();
+    for (const Pair& p : pairs_) {
+        const uint64_t ra = rank_[p.a], rb = rank_[p.b];
+        order_.push_back(ra < rb ? (ra << 32) | rb : (rb << 32) | ra);
+    }
+    std::sort(order_.begin(), order_.end());
+    for (size_t k = 0; k < order_.size(); ++k)
+        pairs_[k] = {keys_[order_[k] >> 32].index, keys_[order_[k] & 0xffffffffu].index};
+}
+
+// A large proxy against those whose extent along the axis can reach it (all of them when its
+// bounds are not finite). Two large ones pair once, from the lower index.
+void PhysicsWorld::PairsWithLarge(uint32_t l) {
+    const Broad& pl = broad_[l];
+    auto consider = [&](uint32_t j) {
+        if (j == l || (spans_[j].large && j < l)) return;
+        const Broad& pj = broad_[j];
+        if (!BoundsTouch(pl, pj) || !Meets(pl, pj)) return;
+        AddPair(l, j);
+    };
+    if (!Finite(pl.lo) || !Finite(pl.hi)) {
+        for (uint32_t j = 0; j < keys_.size(); ++j)
+            consider(j);
+        return;
+    }
+    // Proxies in the grid start at most smallDepth_ before it; large ones anywhere.
+    const float from = Along(pl.lo, axis_) - smallDepth_;
+    const float to = Along(pl.hi, axis_);
+    auto it = std::lower_bound(keys_.begin(), keys_.end(), from, [](const SortKey& k, float v) { return k.lo < v; });
+    for (; it != keys_.end() && it->lo <= to; ++it)
+        if (!spans_[it->index].large) consider(it->index);
+    for (uint32_t j : large_)
+        consider(j);
 }
 
 bool PhysicsWorld::Resolve() {
@@ -351,22 +628,30 @@ void PhysicsWorld::Push(Rigidbody& rb, Vector3 delta) {
     if (delta.x == 0.f && delta.y == 0.f && delta.z == 0.f) return;
     Transform& t = rb.transform();
     t.SetPosition(t.position() + delta);
-    for (uint32_t i : dynamic_) {
-        Proxy& p = proxies_[i];
-        if (p.rb != &rb) continue;
+    for (int i = rb.firstProxy_; i >= 0; i = proxies_[static_cast<size_t>(i)].nextOfBody) {
+        Proxy& p = proxies_[static_cast<size_t>(i)];
         p.shape.Translate(delta);
         p.lo += delta;
         p.hi += delta;
         p.moved += delta;
+        broad_[static_cast<size_t>(i)].lo = p.lo;
+        broad_[static_cast<size_t>(i)].hi = p.hi;
     }
 }
 
 void PhysicsWorld::FindContacts() {
-    fresh_.clear();
+    // In key order before the shapes are tested, so the contacts come out sorted.
+    keyed_.clear();
     for (const Pair& p : pairs_) {
+        uint32_t a = p.a, b = p.b;
+        if (proxies_[b].uid < proxies_[a].uid) std::swap(a, b);
+        keyed_.push_back({PairKey(proxies_[a].uid, proxies_[b].uid), a, b});
+    }
+    std::sort(keyed_.begin(), keyed_.end(), [](const KeyedPair& x, const KeyedPair& y) { return x.key < y.key; });
+    fresh_.clear();
+    for (const KeyedPair& p : keyed_) {
         const Proxy* a = &proxies_[p.a];
         const Proxy* b = &proxies_[p.b];
-        if (b->uid < a->uid) std::swap(a, b);
         Contact k;
         k.trigger = a->trigger || b->trigger;
         if (k.trigger) {
@@ -377,7 +662,7 @@ void PhysicsWorld::FindContacts() {
             k.point = c.point;
             k.normal = c.normal;
         }
-        k.key = PairKey(a->uid, b->uid);
+        k.key = p.key;
         k.uidA = a->uid;
         k.uidB = b->uid;
         k.a = a->collider;
@@ -388,7 +673,6 @@ void PhysicsWorld::FindContacts() {
         k.velB = b->vel;
         fresh_.push_back(std::move(k));
     }
-    std::sort(fresh_.begin(), fresh_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 }
 
 // Turns the change from the last step's pairs to this step's into events.

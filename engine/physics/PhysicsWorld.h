@@ -99,15 +99,46 @@ private:
         Vector3 vel;    // its body's velocity before contacts
         uint32_t uid;
         int layer;
+        int nextOfBody; // the next proxy of the same dynamic body, or -1
         Kind kind;
         bool trigger;
     };
+    // A proxy's extent along the sweep axis.
     struct SortKey {
-        float z;
+        float lo, hi;
         uint32_t index;
     };
     struct Pair {
         uint32_t a, b;
+    };
+    struct KeyedPair {
+        uint64_t key;
+        uint32_t a, b; // a has the smaller uid
+    };
+    // What the pair search reads of a proxy, kept close together.
+    struct Broad {
+        Vector3 lo, hi;
+        const GameObject* go;
+        const Rigidbody* rb;
+        int layer;
+        Kind kind;
+        bool trigger;
+    };
+    // One grid cell a proxy covers.
+    struct CellEntry {
+        uint64_t cell;
+        uint32_t index;
+    };
+    struct CellSpan {
+        int32_t lo[3], hi[3];
+        bool large; // tested against all others instead of through the grid
+    };
+    // Cell entries grouped by a hash of their cell.
+    struct CellTable {
+        std::vector<CellEntry> entries, sorted;
+        std::vector<uint32_t> ends; // of each bucket in sorted
+        uint32_t mask = 0;
+        void Group();
     };
     struct Contact {
         uint64_t key; // smaller uid in the high half
@@ -133,8 +164,16 @@ private:
     void Integrate(Rigidbody& rb, float dt);
     Rigidbody* BodyOf(const Collider& c) const;
     void BuildProxies();
-    void Sweep();
-    bool Interacts(const Proxy& a, const Proxy& b) const;
+    // Finds the pairs whose bounds touch, lowest along the sweep axis first. Only dynamic bodies move
+    // within a step, so a later sweep keeps the first one's pairs that have none.
+    void Sweep(bool first);
+    bool SweepAxis(size_t budget, bool movedOnly);
+    void GridPairs();
+    void SortPairs();
+    void PlaceInGrid(uint32_t i);
+    void PairsWithLarge(uint32_t l);
+    bool Meets(const Broad& a, const Broad& b) const;
+    void AddPair(uint32_t a, uint32_t b);
     bool Resolve();
     void Push(Rigidbody& rb, Vector3 delta);
     void FindContacts();
@@ -164,9 +203,23 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<uint32_t> dynamic_;
     std::vector<Rigidbody*> movers_;
-    std::vector<SortKey> keys_;
+    std::vector<SortKey> keys_;  // along the sweep axis
+    std::vector<uint32_t> rank_; // of each proxy along it
+    std::vector<Broad> broad_;
+    std::vector<CellSpan> spans_;
+    CellTable grid_;
+    std::vector<uint32_t> large_;
+    std::vector<float> extents_;
+    std::vector<uint64_t> order_; // pairs by rank, to sort them
+    int axis_ = 2;                // 0 x, 1 y, 2 z
+    Vector3 gridOrigin_;
+    float gridInv_ = 1.f;
+    float smallDepth_ = 0.f;            // the largest extent along the axis of a proxy in the grid
+    std::vector<uint32_t> nextDynamic_; // in keys_, the first dynamic one from each place on
+    std::vector<Pair> stillPairs_;      // of the first sweep of a step, neither side dynamic
     std::vector<Pair> pairs_;
     std::vector<Pair> solid_;
+    std::vector<KeyedPair> keyed_;
     std::vector<Contact> fresh_;
 
     std::vector<Event> events_;

@@ -43,6 +43,7 @@ private:
     Vector3 stepMoved_;    // by its velocity this step
     Vector3 moveTarget_;
     bool moveQueued_ = false;
+    int firstProxy_ = -1; // of this step, for the push-out
 };
 
 } // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/Waits.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/Biont.h"
 #include "game/core/GamePlayers.h"
@@ -142,6 +143,10 @@ void Data::Awake() {
     playerLayerMask = playerLayer >= 0 ? 1 << playerLayer : 0;
     enemyLayerMask = enemyLayer >= 0 ? 1 << enemyLayer : 0;
     sceneLayerMask = sceneLayer >= 0 ? 1 << sceneLayer : 0;
+    // The player's side shares one layer, its shots included: they pass through one another and no handler
+    // there reacts to its own side, so such pairs are never formed. The default layer keeps meeting itself, as
+    // the enemies' straight shot stops on a player's shell there.
+    if (playerLayer >= 0) Physics::IgnoreLayerCollision(playerLayer, playerLayer);
 }
 
 void Data::Start() {
