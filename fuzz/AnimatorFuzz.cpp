@@ -7,14 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "fuzz/FuzzInput.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 constexpr size_t kStatesPlayed = 8;
@@ -27,16 +26,11 @@ public:
     static void Register(eng::TypeBuilder<FuzzEventSink>& t) { t.method("Hit", &FuzzEventSink::Hit); }
 };
 
-void Write(const std::filesystem::path& file, const uint8_t* data, size_t size) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TempDir assets;
-    Write(assets.path() / "Resources" / "Fuzz" / "Controller.json", data, size);
+    FuzzInput(data, size).WriteTo(assets.path() / "Resources" / "Fuzz" / "Controller.json");
 
     TestWorldOptions options;
     options.assetsDir = assets.path();

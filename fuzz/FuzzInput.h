@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,13 @@ public:
                 out.back() += c;
         }
         return out;
+    }
+
+    // Writes the whole input as `file`, making its folders.
+    void WriteTo(const std::filesystem::path& file) const {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
     }
 
 private:

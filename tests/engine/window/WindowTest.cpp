@@ -81,6 +81,18 @@ protected:
         e.key.keysym.sym = key;
         SDL_PushEvent(&e);
     }
+    void PushMotion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+    // The window's events taken in, then a frame.
+    void Pump() {
+        ASSERT_TRUE(win.PumpEvents());
+        w.Step();
+    }
     void PushWindowEvent(Uint8 event) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -398,21 +410,17 @@ TEST_F(WindowTest, LosingFocusCancelsTheHeldFingerAndReleasesTheKeys) {
         .AddComponent<Button>()
         ->onClick.AddListener([&clicks] { ++clicks; });
     w.Step();
-    auto pump = [&] {
-        ASSERT_TRUE(win.PumpEvents());
-        w.Step();
-    };
 
     for (const Uint8 event : {Uint8(SDL_WINDOWEVENT_FOCUS_LOST), Uint8(SDL_WINDOWEVENT_MINIMIZED)}) {
         SCOPED_TRACE(static_cast<int>(event));
         told.clear();
         PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
         PushKey(SDL_KEYDOWN, SDLK_RIGHT);
-        pump();
+        Pump();
         EXPECT_EQ(Finger(), "Began");
         EXPECT_TRUE(Input::GetKey(KeyCode::RightArrow));
         PushWindowEvent(event);
-        pump();
+        Pump();
         EXPECT_EQ(Finger(), "Canceled");
         EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow));
         EXPECT_EQ(told,
@@ -420,14 +428,14 @@ TEST_F(WindowTest, LosingFocusCancelsTheHeldFingerAndReleasesTheKeys) {
         // The up that comes late changes nothing; the next press is a touch of its own at once, and its release
         // clicks.
         PushMouse(SDL_MOUSEBUTTONUP, 480, 270);
-        pump();
+        Pump();
         EXPECT_EQ(Finger(), "none");
         PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
-        pump();
+        Pump();
         EXPECT_EQ(Finger(), "Began");
         EXPECT_EQ(clicks, 0);
         PushMouse(SDL_MOUSEBUTTONUP, 480, 270);
-        pump();
+        Pump();
         EXPECT_EQ(Finger(), "Ended");
         EXPECT_EQ(clicks, 1);
         clicks = 0;
@@ -436,14 +444,14 @@ TEST_F(WindowTest, LosingFocusCancelsTheHeldFingerAndReleasesTheKeys) {
 
     // A press whose up was lost: the next press ends the old touch and begins anew a frame later.
     PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
-    pump();
+    Pump();
     PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
-    pump();
+    Pump();
     EXPECT_EQ(Finger(), "Canceled");
     w.Step();
     EXPECT_EQ(Finger(), "Began");
     PushMouse(SDL_MOUSEBUTTONUP, 480, 270);
-    pump();
+    Pump();
     EXPECT_EQ(clicks, 1);
 }
 
@@ -451,23 +459,15 @@ TEST_F(WindowTest, LosingFocusCancelsTheHeldFingerAndReleasesTheKeys) {
 // wide; a window too small to show a pixel of the frame ends a held finger rather than placing it, and takes no new
 // one.
 TEST_F(WindowTest, AFingerDraggedOffTheFrameStaysAtItsEdgeAndAWindowWithoutAFrameTakesNone) {
-    auto pump = [&] {
-        ASSERT_TRUE(win.PumpEvents());
-        w.Step();
-    };
     OpenWindow(1000, 545); // the frame 968.9 pixels wide, from x 15.6
     ASSERT_NEAR(win.viewport().x, 15.56f, 0.01f);
     PushMouse(SDL_MOUSEBUTTONDOWN, 500, 272);
-    pump();
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.x = 2;
-    motion.motion.y = 272;
-    SDL_PushEvent(&motion);
-    pump();
+    Pump();
+    PushMotion(2, 272);
+    Pump();
     ASSERT_EQ(Finger(), "Moved");
     PushMouse(SDL_MOUSEBUTTONUP, 0, 272);
-    pump();
+    Pump();
     ASSERT_EQ(Finger(), "Ended");
     EXPECT_NEAR(Input::GetTouch(0).position.x, 0.f, 1.f);
     EXPECT_NEAR(Input::GetTouch(0).position.y, 270.f, 1.f);
@@ -478,18 +478,16 @@ TEST_F(WindowTest, AFingerDraggedOffTheFrameStaysAtItsEdgeAndAWindowWithoutAFram
         sdl = SDL_GetWindowFromID(id);
     ASSERT_NE(sdl, nullptr);
     PushMouse(SDL_MOUSEBUTTONDOWN, 480, 270);
-    pump();
+    Pump();
     ASSERT_EQ(Finger(), "Began");
     SDL_SetWindowSize(sdl, 1, 1);
     ASSERT_LT(win.viewport().height, 1.f);
-    motion.motion.x = 0;
-    motion.motion.y = 0;
-    SDL_PushEvent(&motion);
-    pump();
+    PushMotion(0, 0);
+    Pump();
     EXPECT_EQ(Finger(), "Canceled");
     PushMouse(SDL_MOUSEBUTTONDOWN, 0, 0);
     PushMouse(SDL_MOUSEBUTTONUP, 0, 0);
-    pump();
+    Pump();
     w.Step();
     EXPECT_EQ(Finger(), "none");
 }

@@ -91,10 +91,7 @@ TEST_F(KeyboardPlayTest, RightArrowAndJDriveTheTankRightWhileItFires) {
 
     PushKey(SDL_KEYDOWN, SDLK_RIGHT);
     PushKey(SDL_KEYDOWN, SDLK_j);
-    for (int i = 0; i < 120; ++i) {
-        shots.win.PumpEvents();
-        w.Step();
-    }
+    Frames(120);
     EXPECT_TRUE(GamePanel::self->joystick->isClick);
     EXPECT_TRUE(GamePanel::self->isAttackBtnDown);
     EXPECT_GT(Player::self->transform().position().z, x0 + 1.f) << "driven right";
@@ -102,10 +99,7 @@ TEST_F(KeyboardPlayTest, RightArrowAndJDriveTheTankRightWhileItFires) {
 
     PushKey(SDL_KEYUP, SDLK_RIGHT);
     PushKey(SDL_KEYUP, SDLK_j);
-    for (int i = 0; i < 5; ++i) {
-        shots.win.PumpEvents();
-        w.Step();
-    }
+    Frames(5);
     EXPECT_FALSE(GamePanel::self->joystick->isClick);
     EXPECT_FALSE(GamePanel::self->isAttackBtnDown);
 }

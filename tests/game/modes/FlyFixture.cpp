@@ -38,3 +38,11 @@ void FlyLevelTest::StartQuietSection() {
 void FlyLevelTest::HoldFire() {
     FollowC::self->flyShoot->SetActive(false);
 }
+
+void FlyQuietTest::SetUp() {
+    FlyLevelTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    StartQuietSection();
+    ASSERT_FALSE(HasFatalFailure());
+    HoldFire();
+}

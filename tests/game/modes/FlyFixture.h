@@ -22,3 +22,10 @@ protected:
     FlyShootModel* fly = nullptr;
     FlyEnemyWave* seq = nullptr;
 };
+
+// The section running without its shipped waves and with the plane's gun put away: the test alone places the
+// enemies and decides who is hit.
+class FlyQuietTest : public FlyLevelTest {
+protected:
+    void SetUp() override;
+};

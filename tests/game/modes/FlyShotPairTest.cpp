@@ -25,16 +25,7 @@ private:
     }
 };
 
-class FlyShotPairTest : public FlyLevelTest {
-protected:
-    void SetUp() override {
-        FlyLevelTest::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        StartQuietSection();
-        ASSERT_FALSE(HasFatalFailure());
-        HoldFire();
-    }
-};
+class FlyShotPairTest : public FlyQuietTest {};
 
 // Two of the plane's gun shots from the pool, flying one on top of the other: the shipped layer matrix keeps the
 // player's side from meeting itself, so neither hears the other, step after step.

@@ -56,15 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Weights, FlyGunPickTest,
                                            PickCase{"overOne", {0.6f, 0.6f, 0.5f}, {0.6f, 0.4f, 0.f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class FlyWeaponTest : public FlyLevelTest {
+class FlyWeaponTest : public FlyQuietTest {
 protected:
-    void SetUp() override {
-        FlyLevelTest::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        StartQuietSection();
-        ASSERT_FALSE(HasFatalFailure());
-        HoldFire();
-    }
     // A fly enemy hovering at an offset from the plane, on the live sky list.
     ObjectBase* Enemy(const Vector3& offset) {
         GameObject* go = data->objectPool->SetSpawn(PrefabRef("Enemys/Fly/FlyEnemy0"),
@@ -191,16 +184,7 @@ TEST_F(FlyWeaponTest, AGunBulletHitsOnlyInsideTheWidenedView) {
 
 // Everything that can fight in the sky takes the fly gun's bullets: the waves' enemies, the flying boss's sky copy
 // and the enemies it throws. One the gun cannot hurt would hold its wave, and the level, for ever.
-class FlyGunTargetTest : public FlyLevelTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        FlyLevelTest::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        StartQuietSection();
-        ASSERT_FALSE(HasFatalFailure());
-        HoldFire();
-    }
-};
+class FlyGunTargetTest : public FlyQuietTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FlyGunTargetTest, AGunBulletHurtsIt) {
     GameObject* go =

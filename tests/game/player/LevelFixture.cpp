@@ -90,8 +90,8 @@ Enemy* LevelFixture::AddTarget(const std::string& name, float z, int hp) {
     return e;
 }
 
-void LevelFixture::StartPlayWithoutTargets() {
-    Enter();
+void LevelFixture::StartPlayWithoutTargets(int role) {
+    Enter(role);
     StartPlay();
     for (const char* n : {"Target0", "Target1", "Target2"})
         eng::GameObject::Find(n)->SetActive(false);

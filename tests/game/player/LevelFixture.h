@@ -25,7 +25,7 @@ protected:
     void StartPlay();
     // Enter and StartPlay with the level's own targets hidden and off the live list, for cases that place their own;
     // the companion plane is held back (HoldPlane) so it fights none of them.
-    void StartPlayWithoutTargets();
+    void StartPlayWithoutTargets(int role = 0);
     // The path of a HUD object for the UI driver, e.g. Hud("NomalPanel/AttackBtn").
     std::string Hud(const std::string& child) const;
     // The screen point at the centre of a HUD object.

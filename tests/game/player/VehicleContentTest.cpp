@@ -35,12 +35,7 @@ protected:
     void Play(int role) {
         // The combination button's one-time tutorial has been seen; it holds the HUD's buttons while it runs.
         PlayerPrefs::SetInt("beHasTeachBtnTransform", 1);
-        Enter(role);
-        StartPlay();
-        for (const char* n : {"Target0", "Target1", "Target2"})
-            GameObject::Find(n)->SetActive(false);
-        data->curGroundEnemyBionts.clear();
-        HoldPlane();
+        StartPlayWithoutTargets(role);
     }
 
     // The copies of a template that the world pool holds.
